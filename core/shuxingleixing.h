@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+
+// Attribute kinds. The numbers are stored in save files and in catalogue rows.
+enum class shuxingleixing : int32_t {
+    Wushuxing = 0,
+    Hp = 1,
+    Mp = 2,
+    Atk = 3,
+    Mag = 4,
+    Def = 5,
+    Res = 6,
+    Hph = 7,
+    Mph = 8,
+    Hjct = 9,
+    Fsct = 10,
+    Per = 11,
+    Perq = 12,
+    Zengshang = 13,
+    Jianshang = 14,
+    Jinengxiaoguo = 15,
+    Baifenbihjct = 16,
+    Baifenbifsct = 17,
+    Zhiliaoxiaoguo = 18,
+    Pershangxian = 19,
+    Perqshangxian = 20,
+    Cdjianshao = 21,
+    Gongjicishujiacheng = 22,
+    Mingzhonglv = 23,
+    Shanbilv = 24,
+    Kongzhikangxing = 25,
+    Speed = 26,
+    Shuxingchengzhanglv = 27,
+    Xixue = 28,
+};
