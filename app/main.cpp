@@ -1,0 +1,2 @@
+// The console host comes next; until then the program only starts and stops.
+int main() { return 0; }
