@@ -1,0 +1,528 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/Log.h"
+#include "skills/Choujiang.h"
+#include "skills/Jinengbiao.h"
+
+namespace {
+
+using Catalogue = engine::OrderedMap<int32_t, Jineng>;
+using IdSet = std::set<int32_t>;
+
+// "2, 4, 71-78, 1000" -> {2, 4, 71, ..., 78, 1000}. The expectations below are id lists
+// written out by hand, never derived from the table they check.
+IdSet Ids(std::string_view list) {
+    IdSet out;
+    size_t at = 0;
+    while (at < list.size()) {
+        size_t end = list.find(',', at);
+        if (end == std::string_view::npos) end = list.size();
+        std::string item(list.substr(at, end - at));
+        const size_t dash = item.find('-', 1);
+        if (dash == std::string::npos) {
+            out.insert(std::stoi(item));
+        } else {
+            for (int32_t i = std::stoi(item.substr(0, dash)); i <= std::stoi(item.substr(dash + 1)); ++i)
+                out.insert(i);
+        }
+        at = end + 1;
+    }
+    return out;
+}
+
+IdSet Union(std::initializer_list<IdSet> sets) {
+    IdSet out;
+    for (const IdSet& s : sets) out.insert(s.begin(), s.end());
+    return out;
+}
+
+IdSet Where(const Catalogue& cat, const std::function<bool(const Jineng&)>& pred) {
+    IdSet out;
+    for (const auto& [id, row] : cat) {
+        if (pred(row)) out.insert(id);
+    }
+    return out;
+}
+
+// Every row holds `typical(id)` unless one of `lists` names it.
+template <class V>
+void ExpectColumn(const Catalogue& cat, const char* column, const std::function<V(const Jineng&)>& get,
+                  const std::function<V(int32_t)>& typical, const std::vector<std::pair<V, IdSet>>& lists) {
+    IdSet seen;
+    for (const auto& [value, ids] : lists) {
+        for (int32_t id : ids) {
+            EXPECT_TRUE(seen.insert(id).second) << column << ": id " << id << " listed twice";
+            EXPECT_TRUE(cat.Contains(id)) << column << ": id " << id << " missing";
+        }
+    }
+    for (const auto& [id, row] : cat) {
+        V expected = typical(id);
+        for (const auto& [value, ids] : lists) {
+            if (ids.count(id) != 0) expected = value;
+        }
+        EXPECT_TRUE(get(row) == expected) << column << " of row " << id;
+    }
+}
+
+template <class V>
+std::function<V(int32_t)> Always(V value) {
+    return [value](int32_t) { return value; };
+}
+
+// The hero-exclusive rows, by hero.
+const std::vector<std::pair<int32_t, IdSet>> kHeroRows = {
+    {0, Ids("44, 45, 46")},       {1, Ids("47, 48, 49, 85")},
+    {2, Ids("53, 55, 56")},       {3, Ids("31, 50, 51, 52, 94")},
+    {4, Ids("30, 37, 82, 96")},   {5, Ids("32, 33, 57")},
+    {6, Ids("35, 36, 42, 43")},   {7, Ids("58, 59, 60, 83")},
+    {8, Ids("121-128, 136-141")}, {9, Ids("129-135")},
+    {10, Ids("147-150")},         {11, Ids("151-154")},
+    {12, Ids("157-160")},         {13, Ids("161-165")},
+    {14, Ids("166-171")},         {15, Ids("172-175")},
+    {16, Ids("176-179")},         {17, Ids("180, 181")},
+    {18, Ids("182-185")},         {19, Ids("186-190")},
+};
+
+IdSet AllHeroRows() {
+    IdSet out;
+    for (const auto& [hero, ids] : kHeroRows) out.insert(ids.begin(), ids.end());
+    return out;
+}
+
+const IdSet kHybrids = Ids("25, 37, 48, 57, 92, 134, 142, 149, 155, 170, 180, 186");
+const IdSet kEnemyPassives = Ids("1017-1056, 1058, 1062, 1067, 1070, 1074, 1078, 1081, 1085, 1086");
+
+bool EndsWithPassiveMark(const std::string& name) {
+    const std::string mark = "(被动)";
+    return name.size() >= mark.size() && name.compare(name.size() - mark.size(), mark.size(), mark) == 0;
+}
+
+class JinengCatalogueTest : public ::testing::Test {
+  protected:
+    engine::Context ctx;
+    Choujiang* choujiang = Choujiang::Instance();
+    const Catalogue& cat = choujiang->quanjineng;
+};
+
+TEST_F(JinengCatalogueTest, HoldsEveryIdOnceInAscendingOrder) {
+    ASSERT_NE(choujiang, nullptr);
+    ASSERT_EQ(cat.Size(), 278u);
+    std::vector<int32_t> walked;
+    for (const auto& [id, row] : cat) {
+        walked.push_back(id);
+        EXPECT_EQ(row.Id, id);
+    }
+    std::vector<int32_t> expected;
+    for (int32_t id = 0; id <= 190; ++id) expected.push_back(id);
+    for (int32_t id = 1000; id <= 1086; ++id) expected.push_back(id);
+    EXPECT_EQ(walked, expected);
+    for (int32_t absent : {-1, 191, 500, 999, 1087, 2000}) {
+        EXPECT_FALSE(cat.Contains(absent)) << absent;
+    }
+}
+
+TEST_F(JinengCatalogueTest, KindsPerGroup) {
+    const IdSet heroRows = AllHeroRows();
+    ASSERT_EQ(heroRows.size(), 93u);
+    struct Count {
+        int active = 0, passive = 0, both = 0;
+    };
+    Count general, hero, enemy;
+    for (const auto& [id, row] : cat) {
+        const bool isEnemy = id >= 1000;
+        EXPECT_EQ(row.Difangjineng, isEnemy) << id;
+        Count& c = isEnemy ? enemy : heroRows.count(id) != 0 ? hero : general;
+        switch (row.Beidong) {
+            case Jinengzhudongbeidong::Zhudong:
+                ++c.active;
+                break;
+            case Jinengzhudongbeidong::Beidong:
+                ++c.passive;
+                break;
+            case Jinengzhudongbeidong::Zhudongbeidong:
+                ++c.both;
+                break;
+            case Jinengzhudongbeidong::Moren:
+                ADD_FAILURE() << "row " << id << " has no kind";
+                break;
+        }
+        // A player or hero row is a passive exactly when its name says so; enemy names
+        // never do, and their passives are a fixed list.
+        const bool passive = row.Beidong == Jinengzhudongbeidong::Beidong;
+        if (isEnemy) {
+            EXPECT_FALSE(EndsWithPassiveMark(row.Name)) << id;
+            EXPECT_EQ(passive, kEnemyPassives.count(id) != 0) << id;
+        } else {
+            EXPECT_EQ(passive, EndsWithPassiveMark(row.Name)) << id;
+        }
+        EXPECT_EQ(row.Beidong == Jinengzhudongbeidong::Zhudongbeidong, kHybrids.count(id) != 0) << id;
+    }
+    EXPECT_EQ(general.active, 48);
+    EXPECT_EQ(general.passive, 46);
+    EXPECT_EQ(general.both, 4);
+    EXPECT_EQ(hero.active, 60);
+    EXPECT_EQ(hero.passive, 25);
+    EXPECT_EQ(hero.both, 8);
+    EXPECT_EQ(enemy.active, 38);
+    EXPECT_EQ(enemy.passive, 49);
+    EXPECT_EQ(enemy.both, 0);
+}
+
+TEST_F(JinengCatalogueTest, HeroExclusiveRowsBelongToTheirHero) {
+    std::vector<std::pair<int32_t, IdSet>> lists(kHeroRows.begin(), kHeroRows.end());
+    ExpectColumn<int32_t>(
+        cat, "Zhuanshujineng", [](const Jineng& j) { return j.Zhuanshujineng; }, Always(-1), lists);
+}
+
+TEST_F(JinengCatalogueTest, ScalarColumns) {
+    using J = const Jineng&;
+    ExpectColumn<int32_t>(cat, "Gongjicishu", [](J j) { return j.Gongjicishu; }, Always(1),
+                          {{2, Ids("1, 14, 126")}, {3, Ids("96")}});
+    ExpectColumn<bool>(
+        cat, "Gongjixiaoguo", [](J j) { return j.Gongjixiaoguo; }, Always(false),
+        {{true, Ids("5, 13, 14, 17, 20, 22, 36, 44, 48, 51, 59, 62, 67, 82, 96, 122, 124, 125, 126, "
+                    "127, 136, 137, 139, 140, 141, 142, 150, 176, 183, 187, 189, 1002, 1007, 1012, "
+                    "1057, 1072, 1082")}});
+    ExpectColumn<bool>(
+        cat, "Per", [](J j) { return j.Per; }, Always(false),
+        {{true, Ids("5, 9, 13, 14, 17, 20, 24, 36, 44, 47, 48, 59, 67, 82, 96, 97, 98, 102, 106, 119, "
+                    "122, 124, 125, 126, 127, 136, 137, 139, 140, 141, 142, 150, 176, 180, 187, 189, "
+                    "1002, 1007, 1012, 1057, 1069, 1072")}});
+    ExpectColumn<Jihuoxingjineng>(cat, "Jihuojineng", [](J j) { return j.Jihuojineng; },
+                                  Always(Jihuoxingjineng::Wu),
+                                  {{Jihuoxingjineng::Guanbi, Ids("25, 37, 134, 149, 170, 186")}});
+    ExpectColumn<int32_t>(
+        cat, "Dengjishangxian", [](J j) { return j.Dengjishangxian; }, Always(1000000),
+        {{1, Ids("18, 31, 33, 37, 38, 39, 40, 41, 58, 67, 80, 83, 85, 94, 101, 110, 113, 114, "
+                 "121-131, 135, 136, 137, 139, 140, 141, 147, 148, 152, 154, 156, 160, 161, 162, "
+                 "164, 167, 169, 170, 171, 174, 179, 182")},
+         {5, Ids("68, 163")},
+         {10, Ids("186")}});
+    ExpectColumn<bool>(cat, "Beidongjisuanlengque", [](J j) { return j.Beidongjisuanlengque; }, Always(false),
+                       {{true, Ids("69, 70, 93")}});
+    ExpectColumn<bool>(cat, "Kongzhikeyong", [](J j) { return j.Kongzhikeyong; }, Always(false),
+                       {{true, Ids("151, 152")}});
+    ExpectColumn<bool>(cat, "ZhandoujieshubaoliuCd", [](J j) { return j.ZhandoujieshubaoliuCd; },
+                       Always(false), {{true, Ids("152, 161, 162, 163, 182")}});
+    ExpectColumn<Zidanmeiju>(cat, "Xiaohaozidan", [](J j) { return j.Xiaohaozidan; }, Always(Zidanmeiju::Wu),
+                             {{Zidanmeiju::Putong, Ids("122, 126, 127, 136, 137")},
+                              {Zidanmeiju::Juji, Ids("124")},
+                              {Zidanmeiju::Nengliang, Ids("125, 139, 140, 141")}});
+    // Common below 1000 and not from 1000, with exceptions on both sides.
+    ExpectColumn<bool>(
+        cat, "Tongyongjineng", [](J j) { return j.Tongyongjineng; }, [](int32_t id) { return id < 1000; },
+        {{false, Ids("23, 25, 65, 67, 68, 80, 100, 103, 110, 138")},
+         {true, Ids("1021, 1029, 1032, 1034, 1035, 1039-1046, 1050")}});
+    ExpectColumn<bool>(cat, "Teshutongyongjineng", [](J j) { return j.Teshutongyongjineng; }, Always(false),
+                       {{true, Ids("1019, 1023")}});
+    ExpectColumn<bool>(cat, "Kesuiji", [](J j) { return j.Kesuiji; }, Always(true),
+                       {{false, Ids("16, 17, 68, 94")}});
+    ExpectColumn<Jinengchouqufangshi>(
+        cat, "Jinengchouqufangshi", [](J j) { return j.Jinengchouqufangshi; },
+        Always(Jinengchouqufangshi::Kechouqu),
+        {{Jinengchouqufangshi::Yicixing,
+          Ids("16, 18, 38, 39, 40, 41, 67, 71-78, 100, 101, 103, 110, 111, 113, 114, 155, 156")},
+         {Jinengchouqufangshi::Jiesuohouchouqu, Ids("65, 80")},
+         {Jinengchouqufangshi::Bukechouqu, Union({Ids("68"), AllHeroRows()})}});
+}
+
+TEST_F(JinengCatalogueTest, ListColumns) {
+    using J = const Jineng&;
+    using MB = std::vector<Gongjimubiao>;
+    using G = Gongjimubiao;
+    ExpectColumn<MB>(
+        cat, "Gongjimubiao", [](J j) { return j.Gongjimubiao; }, Always(MB{G::Qianpai}),
+        {{MB{G::Ziji}, Ids("2, 4, 10, 11, 18, 23, 25, 30, 31, 35, 37, 38, 39, 40, 41, 42, 45, 46, 49, "
+                           "52, 54, 56, 57, 61, 68, 71-78, 91, 92, 94, 100, 101, 103, 121, 123, 129, "
+                           "130, 131, 133, 134, 135, 138, 145, 146, 149, 151, 152, 155, 159, 163, 177, "
+                           "179, 182, 186, 190, 1000, 1003, 1009, 1055, 1081")},
+         {MB{G::Quanti}, Ids("43, 53, 79, 90, 99, 107, 112, 158, 170, 1008, 1011, 1014, 1060, 1063, "
+                             "1064, 1066, 1068, 1071, 1076, 1079")},
+         {MB{G::Qianpai, G::Zhongpai}, Ids("24, 82, 97, 98")},
+         {MB{G::Zhongpai}, Ids("84, 141, 144, 169")},
+         {MB{G::Suiji}, Ids("9, 136, 154")},
+         {MB{G::Houpai}, Ids("64, 124")},
+         {MB{G::HpMin}, Ids("47")},
+         {MB{G::HpMax}, Ids("65")},
+         {MB{G::Quanti, G::Duiyou}, Ids("109")}});
+
+    using SH = std::vector<Shanghaileixing>;
+    using S = Shanghaileixing;
+    ExpectColumn<SH>(
+        cat, "Shanghaileixing", [](J j) { return j.Shanghaileixing; }, Always(SH{S::Wuli}),
+        {{SH{S::Heian}, Ids("15, 32, 50, 51, 99, 108, 1010, 1011, 1014, 1015, 1072, 1073, 1074, 1075, "
+                            "1080, 1081")},
+         {SH{S::Huo}, Ids("0, 21, 22, 79, 82, 86, 97, 116, 132, 144, 1059, 1082")},
+         {SH{S::Leidian}, Ids("98, 102, 117, 118, 119, 120, 143, 1068, 1069, 1070, 1071")},
+         {SH{S::Bing}, Ids("3, 88, 89, 90, 1006, 1060, 1061, 1062, 1063")},
+         {SH{S::Du}, Ids("48, 104, 106, 107, 114, 115, 1064, 1065, 1067")},
+         {SH{S::Guangming}, Ids("19, 20, 61, 62, 1076, 1077, 1078, 1079")},
+         {SH{S::Bing, S::Huo}, Ids("59")},
+         {SH{S::Huo, S::Guangming}, Ids("64")}});
+
+    using LX = std::vector<Jinengleixing>;
+    using L = Jinengleixing;
+    ExpectColumn<LX>(
+        cat, "Jinengleixing", [](J j) { return j.Jinengleixing; }, Always(LX{L::Gongjijineng}),
+        {{LX{L::Zengyijineng}, Ids("2, 23, 52, 54, 56, 57, 61, 87, 91, 92, 109, 151, 152, 153, 155, "
+                                   "159, 163, 177")},
+         {LX{L::Teshujineng}, Ids("25, 31, 35, 37, 94, 134, 149, 170, 182, 186")},
+         {LX{L::Jianyijineng}, Ids("108, 112")}});
+
+    using SJ = std::vector<Shijieleixing>;
+    using W = Shijieleixing;
+    ExpectColumn<SJ>(cat, "Kejianzaoshijie", [](J j) { return j.Kejianzaoshijie; },
+                     Always(SJ{W::Yuanshishijie}),
+                     {{SJ{W::Tongyong}, Ids("0-29, 71-78, 91, 92, 100, 101, 103, 112")},
+                      {SJ{W::Yuanshishijie, W::Guanghuixing}, Ids("34, 61, 62, 64, 95, 110")},
+                      {SJ{W::Yuanshishijie, W::Leitingxing}, Ids("98, 102, 117, 118, 119, 120")},
+                      {SJ{W::Yuanshishijie, W::Duzhangxing}, Ids("104, 106, 107, 114, 115")},
+                      {SJ{W::Yuanshishijie, W::Chihunxing}, Ids("79, 86, 97, 116")},
+                      {SJ{W::Yuanshishijie, W::Shuangqixing}, Ids("88, 89, 90")},
+                      {SJ{W::Yuanshishijie, W::Anyingxing}, Ids("99")},
+                      {SJ{W::Yuanshishijie, W::Duzhangxing, W::Anyingxing}, Ids("108")},
+                      {SJ{W::Chihunxing}, Ids("142, 144, 145")},
+                      {SJ{W::Leitingxing}, Ids("143")},
+                      {SJ{W::Anyingxing}, Ids("146")},
+                      {SJ{W::Guanghuixing}, Ids("155")}});
+
+    using CF = std::vector<Chufa>;
+    using C = Chufa;
+    ExpectColumn<CF>(
+        cat, "Chufa", [](J j) { return j.Chufa; }, Always(CF{C::Moren}),
+        {{CF{C::Zhandoukaishi},
+          Ids("30, 46, 49, 58, 81, 85, 1017-1025, 1027, 1030, 1034, 1035, 1037-1046, 1078, 1081")},
+         {CF{C::Gongji},
+          Ids("7, 15, 29, 48, 60, 66, 67, 93, 95, 115, 116, 128, 165, 181, 1029, 1032, 1033, 1036, "
+              "1047, 1050, 1053, 1056")},
+         {CF{C::Shoudaoshanghai}, Ids("57, 92, 105, 145, 149, 164, 1028, 1031, 1052, 1058")},
+         {CF{C::Xuexijineng, C::Shengjijineng}, Ids("38, 39, 40, 41, 45, 101, 103, 110, 138")},
+         {CF{C::Zhandoukaishi, C::Gongji}, Ids("6, 8, 12, 55, 1048, 1049, 1051, 1085")},
+         {CF{C::Xingdongjieshu}, Ids("4, 42, 107, 1026, 1067")},
+         {CF{C::Jinengxiaoguo}, Ids("69, 70, 156, 160, 180")},
+         {CF{C::Zhandoukaishi, C::Shoudaoshanghai}, Ids("104, 1062, 1070, 1074, 1086")},
+         {CF{C::Zhandoujieshu}, Ids("68, 155, 186")},
+         {CF{C::Zhandoujieshu, C::Xingdongjieshu}, Ids("10, 11")},
+         {CF{C::Zaochengshanghai}, Ids("25, 37")},
+         {CF{C::Zhandoukaishi, C::Zhandoujieshu}, Ids("80, 190")},
+         {CF{C::Xuexijineng, C::Shengjijineng, C::Zhandoukaishi}, Ids("111, 179")},
+         {CF{C::Huihekaishi}, Ids("133, 170")},
+         {CF{C::Xuexijineng, C::Zhandoukaishi, C::Huihekaishi}, Ids("147, 148")},
+         {CF{C::Xuexijineng, C::Shengjijineng, C::Zhandoukaishi, C::Jinengxiaoguo}, Ids("167, 174")},
+         {CF{C::Zhandoujieshu, C::Gongji}, Ids("16")},
+         {CF{C::Zhandoukaishi, C::Jisha}, Ids("18")},
+         {CF{C::Shoudaoshanghai, C::Zhandoukaishi}, Ids("83")},
+         {CF{C::Xuexijineng, C::Zhandoukaishi}, Ids("113")},
+         {CF{C::Zaochengshanghai, C::Shoudaoshanghai}, Ids("134")},
+         {CF{C::Xuexijineng, C::Shengjijineng, C::Jisha}, Ids("142")},
+         {CF{C::Jisha}, Ids("146")},
+         {CF{C::Zhiliao}, Ids("154")},
+         {CF{C::Gongji, C::Zhandoukaishi}, Ids("1054")},
+         {CF{C::Xingdongjieshu, C::Zhandoukaishi}, Ids("1055")}});
+    // Only actives and the eight stat sources plus 135 hold no trigger.
+    EXPECT_EQ(
+        Where(cat, [](J j) { return j.Chufa == CF{C::Moren} && j.Beidong != Jinengzhudongbeidong::Zhudong; }),
+        Ids("71-78, 100, 135"));
+
+    using ZJ = std::vector<Shuxingzengjia>;
+    using X = shuxingleixing;
+    ExpectColumn<ZJ>(cat, "Zengjiashuxingzhonglei", [](J j) { return j.Zengjiashuxingzhonglei; },
+                     Always(ZJ{}),
+                     {{ZJ{{X::Hp, 100, 0.0f}}, Ids("7, 11")},
+                      {ZJ{{X::Mph, 2, 0.0f}}, Ids("10")},
+                      {ZJ{{X::Mp, 100, 0.0f}}, Ids("23")},
+                      {ZJ{{X::Hph, 4, 0.0f}}, Ids("25")},
+                      {ZJ{{X::Mph, 4, 0.0f}}, Ids("28")},
+                      {ZJ{{X::Def, 2, 0.0f}, {X::Res, 2, 0.0f}}, Ids("45")},
+                      {ZJ{{X::Hjct, 3, 0.0f}}, Ids("49")},
+                      {ZJ{{X::Fsct, 3, 0.0f}}, Ids("55")},
+                      {ZJ{{X::Hp, 150, 0.0f}}, Ids("57")},
+                      {ZJ{{X::Hp, 240, 0.0f}}, Ids("71")},
+                      {ZJ{{X::Mp, 200, 0.0f}}, Ids("72")},
+                      {ZJ{{X::Atk, 10, 0.0f}}, Ids("73")},
+                      {ZJ{{X::Mag, 16, 0.0f}}, Ids("74")},
+                      {ZJ{{X::Def, 5, 0.0f}}, Ids("75")},
+                      {ZJ{{X::Res, 5, 0.0f}}, Ids("76")},
+                      {ZJ{{X::Hjct, 2, 0.0f}}, Ids("138")},
+                      // Ratio attributes: fractions in Baifenbi, never whole numbers in Shuzhi.
+                      {ZJ{{X::Per, 0, 0.01f}, {X::Perq, 0, 0.02f}}, Ids("77")},
+                      {ZJ{{X::Jinengxiaoguo, 0, 0.2f}}, Ids("78")},
+                      {ZJ{{X::Shuxingchengzhanglv, 0, 0.2f}}, Ids("100")}});
+}
+
+TEST_F(JinengCatalogueTest, RunTimeFieldsStartAtTheirDefaults) {
+    for (const auto& [id, row] : cat) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(row.DQcd, 0);
+        EXPECT_EQ(row.Level, 0);
+        EXPECT_EQ(row.Jieduan, 0);
+        EXPECT_EQ(row.Zhudongxishu1, 0);
+        EXPECT_EQ(row.Beidongxishu1, 0);
+        EXPECT_EQ(row.BaoliuZhudongxishu, 0);
+        EXPECT_EQ(row.BaoliuBeidongxishu, 0);
+        EXPECT_EQ(row.Shengxiaoshuzhi, 0);
+        EXPECT_EQ(row.Shengxiaobaifenbi, 0.0f);
+        EXPECT_EQ(row.Chongnengbaifenbi, 0.0f);
+        // No row has passed through a run pool: every copy of it casts with the -0.1
+        // effect bonus of Juwaishengji -1 until the pool sets its real extra levels.
+        EXPECT_EQ(row.Juwaishengji, -1);
+        EXPECT_TRUE(row.Kexuexi);
+        EXPECT_TRUE(row.Jinenganniu.expired());
+        for (bool flag : {row.Kechufabaoji, row.Jinghua, row.Yichu, row.Shengxiaozhong, row.Zhudongbeidong,
+                          row.XiaohaoHp, row.Baoliushengxiaozhong, row.Beidongchufazhong, row.Changyongjineng,
+                          row.Tiaozhanyincang, row.Bukeshengji, row.Buketihuan}) {
+            EXPECT_FALSE(flag);
+        }
+    }
+}
+
+TEST_F(JinengCatalogueTest, SampleRowsFieldByField) {
+    using K = Jinengzhudongbeidong;
+    using G = Gongjimubiao;
+    using S = Shanghaileixing;
+    using C = Chufa;
+    using W = Shijieleixing;
+    using L = Jinengleixing;
+    struct Sample {
+        int32_t id;
+        const char* name;
+        int32_t mpxh, cd;
+        K kind;
+        std::vector<G> targets;
+        std::vector<S> damage;
+        std::vector<C> triggers;
+        std::vector<W> worlds;
+        std::vector<L> categories;
+        const char* miaoshu;
+    };
+    // clang-format off
+    const Sample samples[] = {
+        {0, "火球术", 30, 2, K::Zhudong, {G::Qianpai}, {S::Huo}, {C::Moren}, {W::Tongyong}, {L::Gongjijineng},
+         "对目标造成90+(20*技能等级)+<color=#0066FF>(75%法术强度)</color>的火焰伤害\n"
+         "附加(12*技能等级)+<color=#0066FF>(20%法术强度)</color>的[燃烧]"},
+        {5, "重击", 25, 1, K::Zhudong, {G::Qianpai}, {S::Wuli}, {C::Moren}, {W::Tongyong}, {L::Gongjijineng},
+         ""},
+        {7, "强大体魄(被动)", 0, 1, K::Beidong, {G::Qianpai}, {S::Wuli}, {C::Gongji}, {W::Tongyong}, {L::Gongjijineng},
+         "每次普通攻击额外造成20+(5*技能等级)+<color=#3FA941>(1%最大生命值)</color>的适应伤害\n"
+         "每次升级该技能本次游戏提升(100*属性成长率)最大生命值"},
+        {25, "血怒", 0, 1, K::Zhudongbeidong, {G::Ziji}, {S::Wuli}, {C::Zaochengshanghai}, {W::Tongyong}, {L::Teshujineng},
+         "[激活技能]\n激活后每次普通攻击消耗<color=#3FA941>(3%当前生命值)</color>附加[200%消耗值]的物理伤害\n"
+         "每次升级该技能本次游戏提升(4*属性成长率)生命恢复"},
+        {65, "神枪", 100, 1, K::Zhudong, {G::HpMax}, {S::Wuli}, {C::Moren}, {W::Yuanshishijie}, {L::Gongjijineng},
+         "[每场战斗只能使用一次]\n对目标造成200+(100*技能等级)+<color=#FF6500>(240%攻击力)</color>+"
+         "<color=#0066FF>(120%法术强度)</color>的物理伤害\n(第10回合后该伤害翻倍且附加(目标15%最大生命值)的真实伤害)\n"},
+        {109, "治愈之风", 125, 25, K::Zhudong, {G::Quanti, G::Duiyou}, {S::Wuli}, {C::Moren}, {W::Yuanshishijie}, {L::Zengyijineng},
+         "获得10+(10*技能等级)+<color=#0066FF>(10%法术强度)</color>的[治愈]"},
+        {124, "狙击", 0, 1, K::Zhudong, {G::Houpai}, {S::Wuli}, {C::Moren}, {W::Yuanshishijie}, {L::Gongjijineng},
+         "消耗1颗狙击子弹\n对目标造成(100%基础效果)和(100%附加效果)"},
+        {152, "圣疗术", 600, 200, K::Zhudong, {G::Ziji}, {S::Wuli}, {C::Moren}, {W::Yuanshishijie}, {L::Zengyijineng},
+         "移除所有可驱散的负面状态,恢复全部生命值并添加20[复活]\n战斗结束不会重置技能冷却"},
+        {186, "墓园蝴蝶", 0, 1, K::Zhudongbeidong, {G::Ziji}, {S::Wuli}, {C::Zhandoujieshu}, {W::Yuanshishijie}, {L::Teshujineng},
+         "[激活技能]\n激活时,每次战斗结束损失(25%最大生命值)的生命,永久提升(1*技能等级)的攻击力和(15*技能等级)的生命值"},
+        {1000, "再生", 10, 4, K::Zhudong, {G::Ziji}, {S::Wuli}, {C::Moren}, {W::Yuanshishijie}, {L::Gongjijineng},
+         "恢复20+(15*技能等级)+<color=#3FA941>(3%最大生命值)</color>的生命值"},
+        {1002, "重击", 5, 2, K::Zhudong, {G::Qianpai}, {S::Wuli}, {C::Moren}, {W::Yuanshishijie}, {L::Gongjijineng},
+         ""},
+        {1019, "物理抵抗(大)", 0, 1, K::Beidong, {G::Qianpai}, {S::Wuli}, {C::Zhandoukaishi}, {W::Yuanshishijie}, {L::Gongjijineng},
+         "提升防御"},
+        {1085, "过载雷枢", 0, 1, K::Beidong, {G::Qianpai}, {S::Wuli}, {C::Zhandoukaishi, C::Gongji}, {W::Yuanshishijie}, {L::Gongjijineng},
+         "战斗开始后提升(10+5*技能等级)的雷电抗性\n攻击时有25%概率对目标附加(8+8*技能等级)[电疗]"},
+    };
+    // clang-format on
+    for (const Sample& s : samples) {
+        SCOPED_TRACE(s.id);
+        const Jineng* row = cat.Find(s.id);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Name, s.name);
+        EXPECT_EQ(row->Mpxh, s.mpxh);
+        EXPECT_EQ(row->Cd, s.cd);
+        EXPECT_EQ(row->Beidong, s.kind);
+        EXPECT_EQ(row->Gongjimubiao, s.targets);
+        EXPECT_EQ(row->Shanghaileixing, s.damage);
+        EXPECT_EQ(row->Chufa, s.triggers);
+        EXPECT_EQ(row->Kejianzaoshijie, s.worlds);
+        EXPECT_EQ(row->Jinengleixing, s.categories);
+        EXPECT_EQ(row->Miaoshu, s.miaoshu);
+    }
+
+    // What sets some of them apart.
+    EXPECT_TRUE(cat.Find(5)->Gongjixiaoguo && cat.Find(5)->Per && cat.Find(1002)->Gongjixiaoguo &&
+                cat.Find(1002)->Per);
+    EXPECT_TRUE(cat.Find(1002)->Difangjineng);
+    EXPECT_FALSE(cat.Find(1002)->Tongyongjineng);
+    EXPECT_FALSE(cat.Find(5)->Difangjineng);
+    const Jineng& sniper = *cat.Find(124);
+    EXPECT_EQ(sniper.Zhuanshujineng, 8);
+    EXPECT_EQ(sniper.Xiaohaozidan, Zidanmeiju::Juji);
+    EXPECT_EQ(sniper.Dengjishangxian, 1);
+    EXPECT_EQ(sniper.Jinengchouqufangshi, Jinengchouqufangshi::Bukechouqu);
+    const Jineng& heal = *cat.Find(152);
+    EXPECT_EQ(heal.Zhuanshujineng, 11);
+    EXPECT_TRUE(heal.Kongzhikeyong && heal.ZhandoujieshubaoliuCd);
+    const Jineng& butterfly = *cat.Find(186);
+    EXPECT_EQ(butterfly.Zhuanshujineng, 19);
+    EXPECT_EQ(butterfly.Jihuojineng, Jihuoxingjineng::Guanbi);
+    EXPECT_EQ(butterfly.Dengjishangxian, 10);
+    EXPECT_EQ(cat.Find(25)->Jihuojineng, Jihuoxingjineng::Guanbi);
+    EXPECT_FALSE(cat.Find(25)->Tongyongjineng);
+    EXPECT_EQ(cat.Find(65)->Jinengchouqufangshi, Jinengchouqufangshi::Jiesuohouchouqu);
+    EXPECT_TRUE(cat.Find(1019)->Teshutongyongjineng);
+}
+
+TEST_F(JinengCatalogueTest, NamesAndDescriptions) {
+    // Names do not identify skills.
+    for (auto [a, b] : {std::pair{5, 1002}, std::pair{99, 1015}, std::pair{1013, 1016}}) {
+        EXPECT_EQ(cat.Find(a)->Name, cat.Find(b)->Name) << a << " and " << b;
+    }
+    EXPECT_EQ(cat.Find(99)->Name, "黑暗侵蚀");
+    EXPECT_EQ(cat.Find(1013)->Name, "空间撕裂");
+
+    // The four physical resistances share one description; only the written ones carry
+    // text, the others are empty rather than a stand-in.
+    for (int32_t id : {1017, 1018, 1020}) EXPECT_EQ(cat.Find(id)->Miaoshu, "提升防御") << id;
+    EXPECT_EQ(Where(cat, [](const Jineng& j) { return !j.Miaoshu.empty(); }),
+              Ids("0, 7, 25, 65, 109, 124, 152, 186, 1000, 1017-1020, 1085"));
+}
+
+TEST_F(JinengCatalogueTest, CopiesAreIndependentOfTheRow) {
+    std::optional<Jineng> copy = choujiang->Huoqujineng(109);
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(copy->Juwaishengji, -1);
+    copy->Gongjimubiao.push_back(Gongjimubiao::Suiji);
+    copy->Level = 4;
+    const Jineng* row = choujiang->Chazhaojineng(109);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Gongjimubiao, (std::vector<Gongjimubiao>{Gongjimubiao::Quanti, Gongjimubiao::Duiyou}));
+    EXPECT_EQ(row->Level, 0);
+
+    // The reverse: a change to the row (which callers must not make) reaches no copy.
+    const std::optional<Jineng> earlier = choujiang->Huoqujineng(109);
+    choujiang->quanjineng.Find(109)->Gongjimubiao.clear();
+    EXPECT_EQ(earlier->Gongjimubiao, (std::vector<Gongjimubiao>{Gongjimubiao::Quanti, Gongjimubiao::Duiyou}));
+
+    // Each build makes new records too.
+    Catalogue first = Jinengbiao::Jianli();
+    const Catalogue second = Jinengbiao::Jianli();
+    first.Find(0)->Shanghaileixing.push_back(Shanghaileixing::Bing);
+    EXPECT_EQ(second.Find(0)->Shanghaileixing, std::vector<Shanghaileixing>{Shanghaileixing::Huo});
+}
+
+TEST_F(JinengCatalogueTest, MissingIdsAnswerNothingWithAWarning) {
+    for (int32_t id : {-1, 191, 999, 1087}) {
+        ctx.GetLog().Clear();
+        EXPECT_FALSE(choujiang->Huoqujineng(id).has_value()) << id;
+        EXPECT_EQ(choujiang->Chazhaojineng(id), nullptr) << id;
+        EXPECT_EQ(ctx.GetLog().Count(engine::LogLevel::Warning, "Choujiang"), 2u) << id;
+    }
+}
+
+}  // namespace
