@@ -1,0 +1,338 @@
+#include "engine/FileStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "engine/Utf8.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quote(std::string_view path) {
+    return "\"" + std::string(path) + "\"";
+}
+
+std::string Describe(std::string_view what, std::string_view path, const std::error_code& ec) {
+    return std::string(what) + " " + Quote(path) + ": " + ec.message();
+}
+
+std::string ErrnoText(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
+// Writes all of `size` bytes, retrying short writes and interrupts.
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+FileStore::FileStore(fs::path root) : root_(std::move(root)) {}
+
+FileResult FileStore::CheckPath(std::string_view path) {
+    if (path.empty()) return FileResult::Failure("empty path refused");
+    if (path.find('\0') != std::string_view::npos) return FileResult::Failure("path with NUL refused");
+    if (path.front() == '/') return FileResult::Failure("absolute path refused: " + Quote(path));
+    // A backslash is a separator on other hosts; refusing it keeps a path meaning one thing.
+    if (path.find('\\') != std::string_view::npos) {
+        return FileResult::Failure("path with backslash refused: " + Quote(path));
+    }
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty()) return FileResult::Failure("path with an empty name refused: " + Quote(path));
+        if (part == "." || part == "..")
+            return FileResult::Failure("path with \"" + std::string(part) + "\" refused: " + Quote(path));
+        if (end == path.size()) break;
+        start = end + 1;
+    }
+    return FileResult::Success();
+}
+
+std::optional<fs::path> FileStore::Resolve(std::string_view path, std::string& error) const {
+    const FileResult check = CheckPath(path);
+    if (!check) {
+        error = check.message;
+        return std::nullopt;
+    }
+    return root_ / fs::path(std::string(path));
+}
+
+void FileStore::FailNext(Operation op, int count, std::string message) {
+    if (count <= 0) {
+        faults_.erase(op);
+        return;
+    }
+    faults_[op] = Fault{count, std::move(message)};
+}
+
+std::optional<FileResult> FileStore::TakeFault(Operation op) {
+    auto found = faults_.find(op);
+    if (found == faults_.end()) return std::nullopt;
+    FileResult result = FileResult::Failure(found->second.message);
+    if (--found->second.remaining <= 0) faults_.erase(found);
+    return result;
+}
+
+FileResult FileStore::MakeParent(const fs::path& full, std::string_view path) {
+    std::error_code ec;
+    fs::create_directories(full.parent_path(), ec);
+    if (ec) return FileResult::Failure(Describe("cannot create the folder of", path, ec));
+    return FileResult::Success();
+}
+
+FileValue<bool> FileStore::Exists(std::string_view path) {
+    if (auto fault = TakeFault(Operation::Exists)) return FileValue<bool>::Failure(fault->message);
+    std::string error;
+    auto full = Resolve(path, error);
+    if (!full) return FileValue<bool>::Failure(error);
+    std::error_code ec;
+    return FileValue<bool>::Success(fs::is_regular_file(*full, ec));
+}
+
+FileValue<bool> FileStore::FolderExists(std::string_view path) {
+    if (auto fault = TakeFault(Operation::FolderExists)) return FileValue<bool>::Failure(fault->message);
+    std::string error;
+    auto full = Resolve(path, error);
+    if (!full) return FileValue<bool>::Failure(error);
+    std::error_code ec;
+    return FileValue<bool>::Success(fs::is_directory(*full, ec));
+}
+
+FileValue<int64_t> FileStore::Length(std::string_view path) {
+    if (auto fault = TakeFault(Operation::Length)) return FileValue<int64_t>::Failure(fault->message);
+    std::string error;
+    auto full = Resolve(path, error);
+    if (!full) return FileValue<int64_t>::Failure(error);
+    std::error_code ec;
+    if (!fs::is_regular_file(*full, ec)) return FileValue<int64_t>::Failure("no file " + Quote(path));
+    const auto size = fs::file_size(*full, ec);
+    if (ec) return FileValue<int64_t>::Failure(Describe("cannot read the length of", path, ec));
+    return FileValue<int64_t>::Success(static_cast<int64_t>(size));
+}
+
+FileValue<std::string> FileStore::ReadFile(std::string_view path, Operation op) {
+    if (auto fault = TakeFault(op)) return FileValue<std::string>::Failure(fault->message);
+    std::string error;
+    auto full = Resolve(path, error);
+    if (!full) return FileValue<std::string>::Failure(error);
+    const int fd = ::open(full->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return FileValue<std::string>::Failure("cannot open " + Quote(path) + ": " + ErrnoText(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return FileValue<std::string>::Failure("not a file: " + Quote(path));
+    }
+    std::string data;
+    char buffer[1 << 16];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int saved = errno;
+            ::close(fd);
+            return FileValue<std::string>::Failure("cannot read " + Quote(path) + ": " + ErrnoText(saved));
+        }
+        if (n == 0) break;
+        data.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return FileValue<std::string>::Success(std::move(data));
+}
+
+FileResult FileStore::WriteFile(std::string_view path, const char* data, std::size_t size, Operation op) {
+    if (auto fault = TakeFault(op)) return *fault;
+    std::string error;
+    auto full = Resolve(path, error);
+    if (!full) return FileResult::Failure(error);
+    if (auto made = MakeParent(*full, path); !made) return made;
+    const int fd = ::open(full->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return FileResult::Failure("cannot open " + Quote(path) + " for writing: " + ErrnoText(errno));
+    // Synced before we answer, so a save reported as written survives a power cut.
+    const bool written = WriteAll(fd, data, size) && ::fsync(fd) == 0;
+    const int saved = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        return FileResult::Failure("cannot write " + Quote(path) + ": " + ErrnoText(written ? errno : saved));
+    }
+    return FileResult::Success();
+}
+
+FileValue<std::string> FileStore::ReadAllText(std::string_view path) {
+    auto raw = ReadFile(path, Operation::ReadText);
+    if (!raw) return raw;
+    return FileValue<std::string>::Success(Utf8::Decode(std::string_view(*raw.value)));
+}
+
+FileResult FileStore::WriteAllText(std::string_view path, std::string_view text) {
+    const std::string clean = Utf8::Sanitize(text);
+    return WriteFile(path, clean.data(), clean.size(), Operation::WriteText);
+}
+
+FileValue<std::vector<uint8_t>> FileStore::ReadAllBytes(std::string_view path) {
+    auto raw = ReadFile(path, Operation::ReadBytes);
+    if (!raw) return FileValue<std::vector<uint8_t>>::Failure(raw.message);
+    return FileValue<std::vector<uint8_t>>::Success(
+        std::vector<uint8_t>(raw.value->begin(), raw.value->end()));
+}
+
+FileResult FileStore::WriteAllBytes(std::string_view path, const std::vector<uint8_t>& bytes) {
+    return WriteFile(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), Operation::WriteBytes);
+}
+
+FileResult FileStore::Delete(std::string_view path) {
+    if (auto fault = TakeFault(Operation::Delete)) return *fault;
+    std::string error;
+    auto full = Resolve(path, error);
+    if (!full) return FileResult::Failure(error);
+    std::error_code ec;
+    const auto status = fs::symlink_status(*full, ec);
+    if (status.type() == fs::file_type::not_found) return FileResult::Success();
+    if (status.type() == fs::file_type::directory) return FileResult::Failure("is a folder: " + Quote(path));
+    fs::remove(*full, ec);
+    if (ec) return FileResult::Failure(Describe("cannot delete", path, ec));
+    return FileResult::Success();
+}
+
+FileResult FileStore::Copy(std::string_view source, std::string_view target, bool overwrite) {
+    if (auto fault = TakeFault(Operation::Copy)) return *fault;
+    std::string error;
+    auto from = Resolve(source, error);
+    if (!from) return FileResult::Failure(error);
+    auto to = Resolve(target, error);
+    if (!to) return FileResult::Failure(error);
+    std::error_code ec;
+    if (!fs::is_regular_file(*from, ec)) return FileResult::Failure("no file " + Quote(source));
+    if (fs::is_directory(*to, ec)) return FileResult::Failure("is a folder: " + Quote(target));
+    if (!overwrite && fs::exists(*to, ec)) return FileResult::Failure("target exists: " + Quote(target));
+    if (fs::equivalent(*from, *to, ec)) return FileResult::Success();
+    if (auto made = MakeParent(*to, target); !made) return made;
+    fs::copy_file(*from, *to, overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none, ec);
+    if (ec) return FileResult::Failure(Describe("cannot copy to", target, ec));
+    return FileResult::Success();
+}
+
+FileResult FileStore::Move(std::string_view source, std::string_view target) {
+    if (auto fault = TakeFault(Operation::Move)) return *fault;
+    std::string error;
+    auto from = Resolve(source, error);
+    if (!from) return FileResult::Failure(error);
+    auto to = Resolve(target, error);
+    if (!to) return FileResult::Failure(error);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(*from, ec))) return FileResult::Failure("nothing at " + Quote(source));
+    if (fs::exists(fs::symlink_status(*to, ec)))
+        return FileResult::Failure("target exists: " + Quote(target));
+    if (auto made = MakeParent(*to, target); !made) return made;
+    fs::rename(*from, *to, ec);
+    if (ec) return FileResult::Failure(Describe("cannot move to", target, ec));
+    return FileResult::Success();
+}
+
+FileResult FileStore::CreateFolder(std::string_view path) {
+    if (auto fault = TakeFault(Operation::CreateFolder)) return *fault;
+    std::string error;
+    auto full = Resolve(path, error);
+    if (!full) return FileResult::Failure(error);
+    std::error_code ec;
+    fs::create_directories(*full, ec);
+    if (ec || !fs::is_directory(*full, ec)) {
+        return FileResult::Failure("cannot create the folder " + Quote(path) +
+                                   (ec ? ": " + ec.message() : ""));
+    }
+    return FileResult::Success();
+}
+
+FileResult FileStore::DeleteFolder(std::string_view path) {
+    if (auto fault = TakeFault(Operation::DeleteFolder)) return *fault;
+    std::string error;
+    auto full = Resolve(path, error);
+    if (!full) return FileResult::Failure(error);
+    std::error_code ec;
+    const auto status = fs::symlink_status(*full, ec);
+    if (status.type() == fs::file_type::not_found) return FileResult::Success();
+    if (status.type() != fs::file_type::directory) return FileResult::Failure("not a folder: " + Quote(path));
+    fs::remove_all(*full, ec);
+    if (ec) return FileResult::Failure(Describe("cannot delete the folder", path, ec));
+    return FileResult::Success();
+}
+
+FileValue<std::vector<std::string>> FileStore::ListFolder(std::string_view path) {
+    using Names = std::vector<std::string>;
+    if (auto fault = TakeFault(Operation::ListFolder)) return FileValue<Names>::Failure(fault->message);
+    std::string error;
+    auto full = Resolve(path, error);
+    if (!full) return FileValue<Names>::Failure(error);
+    std::error_code ec;
+    if (!fs::is_directory(*full, ec)) return FileValue<Names>::Failure("no folder " + Quote(path));
+    Names names;
+    for (fs::directory_iterator it(*full, ec), end; !ec && it != end; it.increment(ec)) {
+        names.push_back(it->path().filename().string());
+    }
+    if (ec) return FileValue<Names>::Failure(Describe("cannot list", path, ec));
+    std::sort(names.begin(), names.end());
+    return FileValue<Names>::Success(std::move(names));
+}
+
+FileResult FileStore::ReplaceWithBackup(std::string_view source, std::string_view target,
+                                        std::string_view backup) {
+    if (auto fault = TakeFault(Operation::ReplaceWithBackup)) return *fault;
+    std::string error;
+    auto from = Resolve(source, error);
+    if (!from) return FileResult::Failure(error);
+    auto to = Resolve(target, error);
+    if (!to) return FileResult::Failure(error);
+    auto spare = Resolve(backup, error);
+    if (!spare) return FileResult::Failure(error);
+    if (*from == *to || *from == *spare || *to == *spare) {
+        return FileResult::Failure("replace needs three different paths");
+    }
+    std::error_code ec;
+    if (!fs::is_regular_file(*from, ec)) return FileResult::Failure("no source file " + Quote(source));
+    if (!fs::is_regular_file(*to, ec)) return FileResult::Failure("no target file " + Quote(target));
+    if (fs::is_directory(*spare, ec)) return FileResult::Failure("backup is a folder: " + Quote(backup));
+    if (auto made = MakeParent(*spare, backup); !made) return made;
+    // rename() replaces an old backup in one step, and the target is never missing
+    // for longer than the gap between the two renames.
+    fs::rename(*to, *spare, ec);
+    if (ec) return FileResult::Failure(Describe("cannot move the target to the backup", backup, ec));
+    fs::rename(*from, *to, ec);
+    if (ec) {
+        const std::string message = Describe("cannot move the source to", target, ec);
+        std::error_code undo;
+        fs::rename(*spare, *to, undo);
+        return FileResult::Failure(message + (undo ? "; the old file is left as the backup" : ""));
+    }
+    return FileResult::Success();
+}
+
+FileValue<std::string> FileStore::FolderOf(std::string_view path) {
+    const FileResult check = CheckPath(path);
+    if (!check) return FileValue<std::string>::Failure(check.message);
+    const std::size_t slash = path.rfind('/');
+    return FileValue<std::string>::Success(
+        slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash)));
+}
+
+}  // namespace engine

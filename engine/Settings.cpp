@@ -1,0 +1,91 @@
+#include "engine/Settings.h"
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+
+#include "engine/FileStore.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+Settings::Settings(FileStore& files) : files_(files) {
+    Load();
+}
+
+Settings::~Settings() {
+    if (dirty_) Save();
+}
+
+void Settings::Load() {
+    values_.clear();
+    dirty_ = false;
+    const auto exists = files_.Exists(kFileName);
+    if (!exists.ValueOr(false)) return;
+    const auto text = files_.ReadAllText(kFileName);
+    if (!text) {
+        Log::Warning("settings not read, starting empty: " + text.message);
+        return;
+    }
+    // A damaged file must not stop the game: it is logged and the defaults apply.
+    const auto json = nlohmann::json::parse(*text.value, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        Log::Warning("settings file damaged, starting empty");
+        return;
+    }
+    for (const auto& [key, value] : json.items()) {
+        const bool fits = value.is_number_unsigned()
+                              ? value.get<uint64_t>() <= uint64_t{INT32_MAX}
+                              : value.is_number_integer() && value.get<int64_t>() >= INT32_MIN &&
+                                    value.get<int64_t>() <= INT32_MAX;
+        if (fits) {
+            values_[key] = static_cast<int32_t>(value.get<int64_t>());
+        } else {
+            Log::Warning("settings: ignored a value that is not an integer: " + key);
+        }
+    }
+}
+
+int32_t Settings::GetInt(std::string_view key, int32_t defaultValue) const {
+    auto found = values_.find(key);
+    return found == values_.end() ? defaultValue : found->second;
+}
+
+void Settings::SetInt(std::string_view key, int32_t value) {
+    auto found = values_.find(key);
+    if (found != values_.end() && found->second == value) return;
+    values_[std::string(key)] = value;
+    dirty_ = true;
+}
+
+bool Settings::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+void Settings::DeleteKey(std::string_view key) {
+    auto found = values_.find(key);
+    if (found == values_.end()) return;
+    values_.erase(found);
+    dirty_ = true;
+}
+
+void Settings::DeleteAll() {
+    if (values_.empty()) return;
+    values_.clear();
+    dirty_ = true;
+}
+
+bool Settings::Save() {
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [key, value] : values_) json[key] = value;
+    // Keys come from code, but a bad byte must not make the dump throw.
+    const std::string text = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const FileResult written = files_.WriteAllText(kFileName, text);
+    if (!written) {
+        Log::Error("settings not saved: " + written.message);
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}
+
+}  // namespace engine

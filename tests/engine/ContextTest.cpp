@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/FileStore.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ContextCurrent, NewestIsCurrentAndThePreviousReturns) {
+    Context a;
+    EXPECT_TRUE(Context::HasCurrent());
+    EXPECT_EQ(&Context::Current(), &a);
+    {
+        Context b;
+        EXPECT_EQ(&Context::Current(), &b);
+        Log::Info("to b");
+        EXPECT_TRUE(b.GetLog().Contains("to b"));
+        EXPECT_FALSE(a.GetLog().Contains("to b"));
+    }
+    EXPECT_EQ(&Context::Current(), &a);
+}
+
+TEST(ContextCurrent, OutOfOrderDestructionKeepsTheChainSound) {
+    auto a = std::make_unique<Context>();
+    auto b = std::make_unique<Context>();
+    auto c = std::make_unique<Context>();
+    b.reset();  // the middle one goes first
+    EXPECT_EQ(&Context::Current(), c.get());
+    c.reset();
+    EXPECT_EQ(&Context::Current(), a.get());  // not the destroyed b
+    auto d = std::make_unique<Context>();
+    a.reset();  // the bottom one goes while d is current
+    EXPECT_EQ(&Context::Current(), d.get());
+    Log::Info("still fine");
+    EXPECT_TRUE(d->GetLog().Contains("still fine"));
+}
+
+TEST(ContextFolder, TemporaryFolderIsFreshAndRemoved) {
+    fs::path folder;
+    {
+        Context ctx;
+        folder = ctx.DataFolder();
+        EXPECT_TRUE(ctx.OwnsTemporaryFolder());
+        EXPECT_TRUE(fs::is_directory(folder));
+        Context other;
+        EXPECT_NE(other.DataFolder(), folder);
+        ASSERT_TRUE(ctx.GetFiles().WriteAllText("deep/file.txt", "x"));
+    }
+    EXPECT_FALSE(fs::exists(folder));
+}
+
+TEST(ContextFolder, GivenFolderIsMadeAndKept) {
+    Context outer;
+    const fs::path folder = outer.DataFolder() / "a" / "b";
+    {
+        ContextOptions options;
+        options.dataFolder = folder.string();
+        Context ctx(options);
+        EXPECT_FALSE(ctx.OwnsTemporaryFolder());
+        EXPECT_TRUE(fs::is_directory(folder));
+        ASSERT_TRUE(ctx.GetFiles().WriteAllText("kept.txt", "x"));
+    }
+    EXPECT_TRUE(fs::exists(folder / "kept.txt"));
+
+    // A folder that cannot be made: reported, and file calls fail instead of crashing.
+    ASSERT_TRUE(outer.GetFiles().WriteAllText("plainfile", "x"));
+    ContextOptions blocked;
+    blocked.dataFolder = (outer.DataFolder() / "plainfile" / "sub").string();
+    Context bad(blocked);
+    EXPECT_TRUE(bad.GetLog().Contains("cannot create the data folder"));
+    EXPECT_FALSE(bad.GetFiles().WriteAllText("x.txt", "x"));
+}
+
+TEST(ContextStart, SeedManualClockAndMirror) {
+    std::vector<int> first, second;
+    ContextOptions seeded;
+    seeded.seed = 123;
+    {
+        Context ctx(seeded);
+        for (int i = 0; i < 10; ++i) first.push_back(Random::Range(0, 1 << 30));
+    }
+    {
+        Context ctx(seeded);
+        for (int i = 0; i < 10; ++i) second.push_back(Random::Range(0, 1 << 30));
+        EXPECT_FALSE(ctx.GetClock().IsManual());
+    }
+    EXPECT_EQ(first, second);
+
+    ContextOptions options;
+    options.manualClock = true;
+    options.mirrorLogToStderr = true;
+    Context manual(options);
+    EXPECT_TRUE(manual.GetClock().IsManual());
+    EXPECT_TRUE(manual.GetLog().MirrorToStderr());
+    const int64_t t = Time::UtcNow();
+    manual.GetClock().Advance(3600);
+    EXPECT_EQ(Time::UtcNow(), t + 3600);
+}
+
+// Runs in a child process: the fallback Context it makes lives until the process ends.
+TEST(ContextDeathTest, WithoutAContextLogGoesToStderrAndFacadesStillWork) {
+    ASSERT_FALSE(Context::HasCurrent());
+    EXPECT_EXIT(
+        {
+            Log::Warning("line without a context");
+            const bool before = Context::HasCurrent();
+            const float v = Random::Value();
+            const bool ok =
+                !before && Context::HasCurrent() && v >= 0.0f && v < 1.0f && Time::FrameCount() == 0;
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "line without a context");
+}
+
+struct Counter {
+    int value = 0;
+};
+
+struct Tracked {
+    ~Tracked() { ++*destroyed; }
+    int* destroyed = nullptr;
+};
+
+TEST(ContextServices, OneInstancePerTypeLivingAsLongAsTheContext) {
+    int destroyed = 0;
+    {
+        Context ctx;
+        ctx.GetService<Counter>().value = 4;
+        EXPECT_EQ(ctx.GetService<Counter>().value, 4);
+        ctx.GetService<Tracked>().destroyed = &destroyed;
+        Context other;
+        EXPECT_EQ(other.GetService<Counter>().value, 0);
+    }
+    EXPECT_EQ(destroyed, 1);
+}
+
+}  // namespace
+}  // namespace engine
