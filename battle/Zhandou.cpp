@@ -1,0 +1,30 @@
+#include "battle/Zhandou.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "core/Player.h"
+#include "core/Shuxing.h"
+#include "effects/Enemy.h"
+
+namespace {
+
+void Paixuyibian(const std::vector<std::shared_ptr<Shuxing>>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i]) list[i]->Zhanwei = static_cast<int32_t>(i);
+    }
+}
+
+}  // namespace
+
+void Zhandou::Paixu() {
+    if (Player* player = Player::Instance()) Paixuyibian(player->shuxinglist);
+    if (Enemy* enemy = Enemy::Instance()) Paixuyibian(enemy->shuxinglist);
+}
+
+void Zhandou::Wenbengengxin(std::string_view s) {
+    messageQueue.emplace_back(s);
+    constexpr std::size_t kZuiduohangshu = 29;
+    while (messageQueue.size() > kZuiduohangshu) messageQueue.pop_front();
+}
