@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "core/Hudunchixu.h"
+#include "engine/Json.h"
+
+class Shuxing;
+
+// One shield on a unit. The three callbacks are bound by the code that adds the shield
+// and are not saved: a shield read back from a save has none.
+class Hudunlei {
+  public:
+    using Weituo = std::function<void(Shuxing&)>;
+
+    int64_t Shuzhi = 0;  // remaining amount
+    int32_t Time = 0;    // remaining turns; also the spending order, lowest first
+    bool Xuhuanhudun = false;
+    ::Hudunchixu Chixu = ::Hudunchixu::Wu;
+    Weituo Tianjiaweituo;  // when the shield is added
+    Weituo Yichuweituo;    // when the shield is removed
+    Weituo JipoWeituo;     // when damage breaks the shield
+
+    Hudunlei() = default;
+    Hudunlei(int64_t shuzhi, int32_t time, bool xuhuanhudun, ::Hudunchixu chixu, Weituo tianjiaweituo = {},
+             Weituo yichuweituo = {}, Weituo jipoWeituo = {});
+
+    ENGINE_JSON(Shuzhi, Time, Xuhuanhudun, Chixu)
+};

@@ -1,0 +1,454 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Baohejisuan.h"
+#include "core/Biandongshuju.h"
+#include "core/Gongjimubiao.h"
+#include "core/Hudunlei.h"
+#include "core/Putonggongjifangshi.h"
+#include "core/SX.h"
+#include "core/Shanghaileixing.h"
+#include "core/Shuxingyuansu.h"
+#include "core/shuxingleixing.h"
+#include "effects/EwaibiandongZhuangtai.h"
+#include "effects/Zhuangtai.h"
+#include "engine/Assets.h"
+#include "engine/Json.h"
+#include "engine/Ref.h"
+#include "equipment/Zhuangbeishuxing.h"
+#include "runs/Xilie.h"
+#include "skills/Jineng.h"
+
+namespace engine {
+class Object;
+class Text;
+class Image;
+class Button;
+}  // namespace engine
+
+class Playershuxing;
+class Enemyshuxing;
+class Wupinshuxing;
+
+// One combat unit: a hero in a run, an ally or an enemy. Twelve attributes have a base
+// (_gd), flat (_jc), percentage (_bfb) and temporary (_linshi) layer; the first three are
+// saved with the run snapshot, the temporary one lives for one fight. Units have
+// identity: hold them as std::shared_ptr<Shuxing>, back-links as std::weak_ptr.
+//
+// Accessors keep the names of the fields they guard: X() reads, SetX(v) writes through
+// the clamp of that layer. Every value and current accessor recomputes on each read.
+class Shuxing : public std::enable_shared_from_this<Shuxing> {
+  public:
+    Shuxing() = default;
+
+    // ---- Fields, in declaration order. ----
+    std::shared_ptr<SX> sx;  // the hero's persistent record while a hero unit is in play; not saved
+    std::string Name;
+
+  private:
+    int64_t _gdhp = 0, _gdmp = 0, _gdatk = 0, _gdmag = 0, _gddef = 0, _gdres = 0, _gdhph = 0, _gdmph = 0,
+            _gdhjct = 0, _gdfsct = 0;
+    float _gdper = 0.0f, _gdperq = 0.0f;
+    int64_t _jchp = 0, _jcmp = 0, _jcatk = 0, _jcmag = 0, _jcdef = 0, _jcres = 0, _jchph = 0, _jcmph = 0,
+            _jchjct = 0, _jcfsct = 0;
+    float _jcper = 0.0f, _jcperq = 0.0f;
+    float _bfbhp = 0.0f, _bfbmp = 0.0f, _bfbatk = 0.0f, _bfbmag = 0.0f, _bfbdef = 0.0f, _bfbres = 0.0f,
+          _bfbhph = 0.0f, _bfbmph = 0.0f, _bfbhjct = 0.0f, _bfbfsct = 0.0f, _bfbper = 0.0f, _bfbperq = 0.0f;
+    int64_t _gold = 0;
+    int64_t _dqHP = 0;
+    int64_t _dqMP = 0;
+    // Temporary layer: not saved, reset by Chongzhilinshi at the start of every fight.
+    int64_t _linshiHP = 0, _linshiMP = 0, _linshiATK = 0, _linshiMAG = 0, _linshiDEF = 0, _linshiRES = 0,
+            _linshiHPH = 0, _linshiMPH = 0, _linshiHJCT = 0, _linshiFSCT = 0;
+    float _linshiPER = 0.0f, _linshiPERQ = 0.0f;
+    float _linshiZengshang = 0.0f;
+    float _linshiZhiliaoxiaoguo = 0.0f;
+    float _linshiPershangxian = 0.0f, _linshiPerqshangxian = 0.0f;
+    float _linshiCDJIANSHAO = 0.0f;
+    int32_t _linshiGongjicishujiacheng = 0;
+    float _linshibaifenbihujiachuantou = 0.0f, _linshibaifenbifashuchuantou = 0.0f;
+    float _linshimingzhonglv = 0.0f, _linshishanbilv = 0.0f;
+    float _linshijinengxiaoguo = 0.0f;
+    float _linshiKongzhikangxing = 0.0f;
+    int64_t _linshiSudu = 0;
+    float _linshiJinengxishujiacheng = 0.0f, _linshiGailvjiacheng = 0.0f;
+    int64_t _linshiTeshuzhijiacheng = 0;
+
+  public:
+    float Xixue = 0.0f;  // share of dealt damage returned as healing
+
+  private:
+    float _linshixixue = 0.0f;
+
+  public:
+    float Jinengxiaoguo = 0.0f;
+    float Zengshang = 0.0f;
+    std::vector<float> Jianshang;               // permanent damage reductions, each a fraction
+    std::vector<float> LinshiJianshang;         // saved, but emptied by Chongzhilinshi
+    int64_t Shengminghuifu = 0, Falihuifu = 0;  // kept for the save form; nothing uses them
+    float Hudunjiacheng = 0.0f;
+    float Chixujianmian = 0.0f;
+    float Zhiliaoxiaoguo = 0.0f;
+    float Pershangxian = 0.0f;   // critical chance cap: 0 means no critical hits at all
+    float Perqshangxian = 0.0f;  // critical multiplier cap
+    float Cdjianshao = 0.0f;
+    int32_t Gongjicishujiacheng = 0;
+    int32_t GDCdjianshao = 0;        // rounds off a cooldown before the fractional reduction
+    int32_t Zuizhongcdjianshao = 0;  // rounds off a cooldown after it
+    float Baifenbihujiachuantou = 0.0f, Baifenbifashuchuantou = 0.0f;
+    bool FanzhuanHJCT = false, FanzhuanFSCT = false;
+    float Wulishanghaijiacheng = 0.0f, Fashushanghaijiacheng = 0.0f, Zhenshishanghaijiacheng = 0.0f;
+    float Mingzhonglv = 0.0f, Shanbilv = 0.0f;
+    float Jinengxishujiacheng = 0.0f;
+    float Gailvjiacheng = 0.0f;
+    int64_t Teshuzhijiacheng = 0;
+    // Interface links of the battle screen and the learning window; never saved.
+    engine::Ref<engine::Object> xuetiao, falitiao, huduntiao;  // hit-point, mana and shield bars
+    engine::Ref<engine::Text> Mingchengbutton;
+    engine::Ref<engine::Image> Mingchengyanse;
+    engine::Ref<engine::Button> Juesebutton;
+    engine::Ref<engine::Object> Jibenxinxi;
+    engine::Ref<engine::Text> Shuzhixinxitext;
+    std::vector<engine::Ref<engine::Object>> Zhudonganniulist;
+    std::weak_ptr<Playershuxing> Wanjiazhushuxing;  // the binding that owns this unit
+    std::weak_ptr<Enemyshuxing> Enemyzhushuxing;
+    std::vector<engine::Ref<engine::Object>> xuexijinengobjliebiao;
+    engine::Ref<engine::Button> Xuanjinengbutton;
+    engine::Ref<engine::Object> Shuaxincishuobj;
+    engine::Ref<engine::Object> Tiaoguoxuanzeobj;
+    int32_t jieduan1 = 0, jieduan2 = 0, jieduan3 = 0, jieduanBuqingchu = 0;
+    int64_t jieduanlong1 = 0, jieduanlong2 = 0, jieduanlong3 = 0;
+    int64_t jieduanBuqingchulong1 = 0, jieduanBuqingchulong2 = 0, jieduanBuqingchulong3 = 0;
+    std::vector<Jineng> Zhudongjinenglist;
+    std::vector<Jineng> Beidongjinenglist;
+    std::vector<Jineng> Zhudongbeidongjineng;  // hybrid skills, also in the active list
+    int32_t beidongshangxian = 0;
+    bool Cunhuo = false;
+    bool Chufacunhuowenben = false;  // the death line has been written to the combat log
+    float Bodongmax = 0.0f, Bodongmin = 0.0f;
+    std::vector<Zhuangtai> Zhuangtailist;
+    int64_t Speed = 0;
+    float BfbSpeed = 0.0f;
+    std::vector<Shuxingyuansu> yuansulist;  // at most one per element, in order of first request
+    bool Wanjia = false;
+    int32_t Id = 0;
+    int32_t Zhanwei = 0;  // 0 front, 1 middle, 2 back
+    std::vector<Gongjimubiao> Putonggongjimubiao;
+    int32_t Shiyongjinengid = 0;
+    float kongzhikangxing = 0.0f;
+    bool Shoudaokongzhi = false;
+    std::vector<Xilie> Zhonglei;
+    float shuxingchengzhanglv = 0.0f;
+    float beilv = 0.0f;
+    int32_t zhuangbeishuliang = 0;
+    int32_t zhuangbeishangxian = 0;
+    std::vector<Zhuangbeishuxing> youxizhuangbei;
+    std::vector<shuxingleixing> Mianyijiangdi;  // kinds that temporary decreases cannot lower
+    std::vector<int32_t> Mianyizhuangtai;
+    std::vector<int32_t> LinshiMianyizhuangtai;  // saved, but emptied by Chongzhilinshi
+    std::vector<EwaibiandongZhuangtai> Ewaibiandongzhuangtailist;
+    bool Hunluan = false;
+    float Yaoxiao = 0.0f;
+    float Lucky = 0.0f;
+    std::vector<Hudunlei> Hudunlist;
+    int32_t Ewaixingdong = 0;
+    bool Mianyimiaosha = false;
+    bool Mianyibaifenbishanghai = false;
+    int32_t Chuanshuozhuangbeishuliang = 0;
+    float Xingyungailvjiacheng = 0.001f;
+
+  private:
+    float _fumianjianshao = 0.0f;
+    float _zhengmianjianshao = 0.0f;
+
+  public:
+    engine::Ref<engine::Text> Teshutext;  // ammunition or heat text of the special heroes
+    // The loaded ammunition: the bag entry itself. Non-owning; whoever empties the bag
+    // entry must clear this link.
+    Wupinshuxing* Zhuangbeizidan = nullptr;
+    int32_t Zidanid = -1;  // -1: nothing loaded
+
+  private:
+    int32_t _shengyuzidan = 0;
+
+  public:
+    int64_t Qiangxieshanghai = 0;
+
+  private:
+    int32_t _zidanshangxian = 0;
+
+  public:
+    int64_t Wendu = 0;
+    float Wenduxiaolv = 0.0f;
+
+  private:
+    int64_t _wendushangxian = 0;
+
+  public:
+    ::Putonggongjifangshi DQputonggongji = ::Putonggongjifangshi::Wuligongji;
+    ::Putonggongjifangshi Putonggongjifangshi = ::Putonggongjifangshi::Wuligongji;
+    std::vector<Jineng> jinengzidian;  // learnable skills for the run
+    int32_t Dancishuaxinjinengshu = 0;
+    int32_t Jinengdian = 0;
+
+    // ---- Layer accessors. ----
+    int64_t GDHP() const { return _gdhp; }
+    void SetGDHP(int64_t v) { _gdhp = Liang(v); }
+    int64_t GDMP() const { return _gdmp; }
+    void SetGDMP(int64_t v) { _gdmp = Liang(v); }
+    int64_t GDATK() const { return _gdatk; }
+    void SetGDATK(int64_t v) { _gdatk = Liang(v); }
+    int64_t GDMAG() const { return _gdmag; }
+    void SetGDMAG(int64_t v) { _gdmag = Liang(v); }
+    int64_t GDDEF() const { return _gddef; }
+    void SetGDDEF(int64_t v) { _gddef = Liang(v); }
+    int64_t GDRES() const { return _gdres; }
+    void SetGDRES(int64_t v) { _gdres = Liang(v); }
+    int64_t GDHPH() const { return _gdhph; }
+    void SetGDHPH(int64_t v) { _gdhph = Liang(v); }
+    int64_t GDMPH() const { return _gdmph; }
+    void SetGDMPH(int64_t v) { _gdmph = Liang(v); }
+    int64_t GDHJCT() const { return _gdhjct; }
+    void SetGDHJCT(int64_t v) { _gdhjct = Liang(v); }
+    int64_t GDFSCT() const { return _gdfsct; }
+    void SetGDFSCT(int64_t v) { _gdfsct = Liang(v); }
+    float GDPER() const { return _gdper; }
+    void SetGDPER(float v) { _gdper = Baohejisuan::Xianzhi(v, 0.0f, 1e4f); }
+    float GDPERQ() const { return _gdperq; }
+    void SetGDPERQ(float v) { _gdperq = Baohejisuan::Xianzhi(v, 1.0f, 1e4f); }
+    int64_t JCHP() const { return _jchp; }
+    void SetJCHP(int64_t v) { _jchp = Liang(v); }
+    int64_t JCMP() const { return _jcmp; }
+    void SetJCMP(int64_t v) { _jcmp = Liang(v); }
+    int64_t JCATK() const { return _jcatk; }
+    void SetJCATK(int64_t v) { _jcatk = Liang(v); }
+    int64_t JCMAG() const { return _jcmag; }
+    void SetJCMAG(int64_t v) { _jcmag = Liang(v); }
+    int64_t JCDEF() const { return _jcdef; }
+    void SetJCDEF(int64_t v) { _jcdef = Liang(v); }
+    int64_t JCRES() const { return _jcres; }
+    void SetJCRES(int64_t v) { _jcres = Liang(v); }
+    int64_t JCHPH() const { return _jchph; }
+    void SetJCHPH(int64_t v) { _jchph = Liang(v); }
+    int64_t JCMPH() const { return _jcmph; }
+    void SetJCMPH(int64_t v) { _jcmph = Liang(v); }
+    int64_t JCHJCT() const { return _jchjct; }
+    void SetJCHJCT(int64_t v) { _jchjct = Liang(v); }
+    int64_t JCFSCT() const { return _jcfsct; }
+    void SetJCFSCT(int64_t v) { _jcfsct = Liang(v); }
+    float JCPER() const { return _jcper; }
+    void SetJCPER(float v) { _jcper = Baohejisuan::Xianzhi(v, 0.0f, 1e4f); }
+    float JCPERQ() const { return _jcperq; }
+    void SetJCPERQ(float v) { _jcperq = Baohejisuan::Xianzhi(v, 1.0f, 1e4f); }
+    float BFBHP() const { return _bfbhp; }
+    void SetBFBHP(float v) { _bfbhp = Bilv(v); }
+    float BFBMP() const { return _bfbmp; }
+    void SetBFBMP(float v) { _bfbmp = Bilv(v); }
+    float BFBATK() const { return _bfbatk; }
+    void SetBFBATK(float v) { _bfbatk = Bilv(v); }
+    float BFBMAG() const { return _bfbmag; }
+    void SetBFBMAG(float v) { _bfbmag = Bilv(v); }
+    float BFBDEF() const { return _bfbdef; }
+    void SetBFBDEF(float v) { _bfbdef = Bilv(v); }
+    float BFBRES() const { return _bfbres; }
+    void SetBFBRES(float v) { _bfbres = Bilv(v); }
+    float BFBHPH() const { return _bfbhph; }
+    void SetBFBHPH(float v) { _bfbhph = Bilv(v); }
+    float BFBMPH() const { return _bfbmph; }
+    void SetBFBMPH(float v) { _bfbmph = Bilv(v); }
+    float BFBHJCT() const { return _bfbhjct; }
+    void SetBFBHJCT(float v) { _bfbhjct = Bilv(v); }
+    float BFBFSCT() const { return _bfbfsct; }
+    void SetBFBFSCT(float v) { _bfbfsct = Bilv(v); }
+    float BFBPER() const { return _bfbper; }
+    void SetBFBPER(float v) { _bfbper = Bilv(v); }
+    float BFBPERQ() const { return _bfbperq; }
+    void SetBFBPERQ(float v) { _bfbperq = Bilv(v); }
+    int64_t LinshiHP() const { return _linshiHP; }
+    void SetLinshiHP(int64_t v) { _linshiHP = Linshi(v); }
+    int64_t LinshiMP() const { return _linshiMP; }
+    void SetLinshiMP(int64_t v) { _linshiMP = Linshi(v); }
+    int64_t LinshiATK() const { return _linshiATK; }
+    void SetLinshiATK(int64_t v) { _linshiATK = Linshi(v); }
+    int64_t LinshiMAG() const { return _linshiMAG; }
+    void SetLinshiMAG(int64_t v) { _linshiMAG = Linshi(v); }
+    int64_t LinshiDEF() const { return _linshiDEF; }
+    void SetLinshiDEF(int64_t v) { _linshiDEF = Linshi(v); }
+    int64_t LinshiRES() const { return _linshiRES; }
+    void SetLinshiRES(int64_t v) { _linshiRES = Linshi(v); }
+    int64_t LinshiHPH() const { return _linshiHPH; }
+    void SetLinshiHPH(int64_t v) { _linshiHPH = Linshi(v); }
+    int64_t LinshiMPH() const { return _linshiMPH; }
+    void SetLinshiMPH(int64_t v) { _linshiMPH = Linshi(v); }
+    int64_t LinshiHJCT() const { return _linshiHJCT; }
+    void SetLinshiHJCT(int64_t v) { _linshiHJCT = Linshi(v); }
+    int64_t LinshiFSCT() const { return _linshiFSCT; }
+    void SetLinshiFSCT(int64_t v) { _linshiFSCT = Linshi(v); }
+    float LinshiPER() const { return _linshiPER; }
+    void SetLinshiPER(float v) { _linshiPER = Bilv(v); }
+    float LinshiPERQ() const { return _linshiPERQ; }
+    void SetLinshiPERQ(float v) { _linshiPERQ = Bilv(v); }
+    float LinshiZengshang() const { return _linshiZengshang; }
+    void SetLinshiZengshang(float v) { _linshiZengshang = Bilv(v); }
+    float LinshiZhiliaoxiaoguo() const { return _linshiZhiliaoxiaoguo; }
+    void SetLinshiZhiliaoxiaoguo(float v) { _linshiZhiliaoxiaoguo = Bilv(v); }
+    float LinshiPershangxian() const { return _linshiPershangxian; }
+    void SetLinshiPershangxian(float v) { _linshiPershangxian = Bilv(v); }
+    float LinshiPerqshangxian() const { return _linshiPerqshangxian; }
+    void SetLinshiPerqshangxian(float v) { _linshiPerqshangxian = Bilv(v); }
+    float Linshijinengxiaoguo() const { return _linshijinengxiaoguo; }
+    void SetLinshijinengxiaoguo(float v) { _linshijinengxiaoguo = Bilv(v); }
+    float LinshiJinengxishujiacheng() const { return _linshiJinengxishujiacheng; }
+    void SetLinshiJinengxishujiacheng(float v) { _linshiJinengxishujiacheng = Bilv(v); }
+    float LinshiGailvjiacheng() const { return _linshiGailvjiacheng; }
+    void SetLinshiGailvjiacheng(float v) { _linshiGailvjiacheng = Bilv(v); }
+    float LinshiXixue() const { return _linshixixue; }
+    void SetLinshiXixue(float v) { _linshixixue = Bilv(v); }
+    float LinshiCdjianshao() const { return _linshiCDJIANSHAO; }
+    void SetLinshiCdjianshao(float v) { _linshiCDJIANSHAO = Baohejisuan::Xianzhi(v, -1.0f, 1.0f); }
+    float Linshibaifenbihujiachuantou() const { return _linshibaifenbihujiachuantou; }
+    void SetLinshibaifenbihujiachuantou(float v) {
+        _linshibaifenbihujiachuantou = Baohejisuan::Xianzhi(v, -1.0f, 1.0f);
+    }
+    float Linshibaifenbifashuchuantou() const { return _linshibaifenbifashuchuantou; }
+    void SetLinshibaifenbifashuchuantou(float v) {
+        _linshibaifenbifashuchuantou = Baohejisuan::Xianzhi(v, -1.0f, 1.0f);
+    }
+    int32_t LinshiGongjicishujiacheng() const { return _linshiGongjicishujiacheng; }
+    void SetLinshiGongjicishujiacheng(int32_t v) {
+        _linshiGongjicishujiacheng = Baohejisuan::Xianzhi<int32_t>(v, -100, 100);
+    }
+    float Linshimingzhonglv() const { return _linshimingzhonglv; }
+    void SetLinshimingzhonglv(float v) { _linshimingzhonglv = v; }
+    float Linshishanbilv() const { return _linshishanbilv; }
+    void SetLinshishanbilv(float v) { _linshishanbilv = v; }
+    float LinshiKongzhikangxing() const { return _linshiKongzhikangxing; }
+    void SetLinshiKongzhikangxing(float v) { _linshiKongzhikangxing = Baohejisuan::Xianzhi(v, 0.0f, 1e6f); }
+    int64_t Linshispeed() const { return _linshiSudu; }
+    void SetLinshispeed(int64_t v) { _linshiSudu = Linshi(v); }
+    int64_t LinshiTeshuzhijiacheng() const { return _linshiTeshuzhijiacheng; }
+    void SetLinshiTeshuzhijiacheng(int64_t v) { _linshiTeshuzhijiacheng = Linshi(v); }
+
+    float Fumianjianshao() const { return Baohejisuan::Xianzhi(_fumianjianshao, 0.0f, 1.0f); }
+    void SetFumianjianshao(float v) { _fumianjianshao = v; }
+    float Zhengmianjianshao() const { return Baohejisuan::Xianzhi(_zhengmianjianshao, 0.0f, 1.0f); }
+    void SetZhengmianjianshao(float v) { _zhengmianjianshao = v; }
+
+    int64_t GOLD() const { return _gold; }
+    // Clamped; writing the stored value again refreshes nothing.
+    void SetGOLD(int64_t v);
+    int64_t DQHP() const { return _dqHP; }
+    // Stored as given (death is decided by the damage step), then the display refreshes.
+    void SetDQHP(int64_t v);
+    int64_t DQMP() const { return _dqMP; }
+    // Values below 0 are stored as 0, then the display refreshes.
+    void SetDQMP(int64_t v);
+
+    // ---- Value accessors (temporary layer excluded, except for HP and MP). ----
+    int64_t HP() const;
+    int64_t MP() const;
+    int64_t ATK() const;
+    int64_t MAG() const;
+    int64_t DEF() const;
+    int64_t RES() const;
+    int64_t HPH() const;
+    int64_t MPH() const;
+    int64_t HJCT() const;
+    int64_t FSCT() const;
+    float PER() const;
+    float PERQ() const;
+
+    // ---- Current accessors (temporary layer included). ----
+    int64_t DQATK() const;
+    int64_t DQMAG() const;
+    int64_t DQDEF() const;
+    int64_t DQRES() const;
+    int64_t DQHPH() const;  // may be negative
+    int64_t DQMPH() const;
+    int64_t DQHJCT() const;
+    int64_t DQFSCT() const;
+    float DQPER() const;
+    float DQPERQ() const;
+    float DQpershangxian() const;
+    float DQperqshangxian() const;
+    float DQzengshang() const;
+    float DQjianshang() const;
+    float DQzhiliaoxiaoguo() const;
+    float DQcdjianshao() const;
+    int32_t DQGongjicishujiacheng() const;
+    float DQbaifenbihujiachuantou() const;
+    float DQbaifenbifashuchuantou() const;
+    float DQmingzhonglv() const;
+    float DQshanbilv() const;
+    float DQjinengxiaoguo() const;
+    float DQkongzhikangxing() const;
+    int64_t DQspeed() const;
+    float DQJinengxishujiacheng() const;
+    float DQGailvjiacheng() const;
+    int64_t DQTeshuzhijiacheng() const;
+    float DQxixue() const;
+
+    // ---- Operations. ----
+    // Clears the temporary layer and the fight-long lists at the start of a fight.
+    // Current hit points and mana are left alone, so _dqHP may exceed HP afterwards.
+    void Chongzhilinshi();
+
+    // The unit's record for an element, appended when missing. The reference stays valid
+    // only until the next record is appended: use it at once.
+    Shuxingyuansu& Huoquyuansu(::Shanghaileixing leixing);
+
+    // Rebuilds the normal-attack targets from DQputonggongji.
+    void Biandonggongjifangshi();
+
+    // The unit's portrait: the sprite registered under its Name, else the blank one.
+    engine::Sprite Huoqulihui() const;
+
+    // The one way attributes change. yongjiu: permanent layers instead of the temporary
+    // one; xiuzheng: sign multiplier (1 applies, -1 undoes); huifushuxing: an undo, which
+    // skips the immunity test; wujiacheng: the flat amount goes to the flat layer and
+    // temporary percentages are taken of base plus flat. The returned record is what a
+    // status keeps to undo the change.
+    Biandongshuju Biandongshuxing(shuxingleixing leixing, int64_t shuzhi, float baifenbi, bool yongjiu,
+                                  int32_t xiuzheng, bool huifushuxing, bool wujiacheng);
+
+    // Rewrites the unit's short text and bars on the battle screen.
+    void UIgengxin();
+
+  private:
+    static int64_t Liang(int64_t v) { return Baohejisuan::Xianzhi<int64_t>(v, 0, Baohejisuan::kShangxian); }
+    static int64_t Linshi(int64_t v) {
+        return Baohejisuan::Xianzhi<int64_t>(v, -Baohejisuan::kShangxian, Baohejisuan::kShangxian);
+    }
+    static float Bilv(float v) { return Baohejisuan::Xianzhi(v, -1e4f, 1e4f); }
+
+    // The enemy gold text of the battle screen, after an enemy's gold changed.
+    void Goldwenbengengxin();
+
+    void BiandongShengming(bool mana, int64_t s, float p, bool yongjiu, int32_t x, bool wujiacheng);
+    void BiandongShuzhi(shuxingleixing leixing, int64_t s, float p, bool yongjiu, int32_t x, bool wujiacheng);
+
+  public:
+    ENGINE_JSON(Name, _gdhp, _gdmp, _gdatk, _gdmag, _gddef, _gdres, _gdhph, _gdmph, _gdhjct, _gdfsct, _gdper,
+                _gdperq, _jchp, _jcmp, _jcatk, _jcmag, _jcdef, _jcres, _jchph, _jcmph, _jchjct, _jcfsct,
+                _jcper, _jcperq, _bfbhp, _bfbmp, _bfbatk, _bfbmag, _bfbdef, _bfbres, _bfbhph, _bfbmph,
+                _bfbhjct, _bfbfsct, _bfbper, _bfbperq, _gold, _dqHP, _dqMP, Xixue, Jinengxiaoguo, Zengshang,
+                Jianshang, LinshiJianshang, Shengminghuifu, Falihuifu, Hudunjiacheng, Chixujianmian,
+                Zhiliaoxiaoguo, Pershangxian, Perqshangxian, Cdjianshao, Gongjicishujiacheng, GDCdjianshao,
+                Zuizhongcdjianshao, Baifenbihujiachuantou, Baifenbifashuchuantou, FanzhuanHJCT, FanzhuanFSCT,
+                Wulishanghaijiacheng, Fashushanghaijiacheng, Zhenshishanghaijiacheng, Mingzhonglv, Shanbilv,
+                Jinengxishujiacheng, Gailvjiacheng, Teshuzhijiacheng, jieduan1, jieduan2, jieduan3,
+                jieduanBuqingchu, jieduanlong1, jieduanlong2, jieduanlong3, jieduanBuqingchulong1,
+                jieduanBuqingchulong2, jieduanBuqingchulong3, Zhudongjinenglist, Beidongjinenglist,
+                Zhudongbeidongjineng, beidongshangxian, Cunhuo, Chufacunhuowenben, Bodongmax, Bodongmin,
+                Zhuangtailist, Speed, BfbSpeed, yuansulist, Wanjia, Id, Zhanwei, Putonggongjimubiao,
+                Shiyongjinengid, kongzhikangxing, Shoudaokongzhi, Zhonglei, shuxingchengzhanglv, beilv,
+                zhuangbeishuliang, zhuangbeishangxian, youxizhuangbei, Mianyijiangdi, Mianyizhuangtai,
+                LinshiMianyizhuangtai, Ewaibiandongzhuangtailist, Hunluan, Yaoxiao, Lucky, Hudunlist,
+                Ewaixingdong, Mianyimiaosha, Mianyibaifenbishanghai, Chuanshuozhuangbeishuliang,
+                Xingyungailvjiacheng, _fumianjianshao, _zhengmianjianshao, Zidanid, _shengyuzidan,
+                Qiangxieshanghai, _zidanshangxian, Wendu, Wenduxiaolv, _wendushangxian, DQputonggongji,
+                Putonggongjifangshi, jinengzidian, Dancishuaxinjinengshu, Jinengdian)
+};

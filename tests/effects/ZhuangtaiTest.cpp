@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/Shuxing.h"
+#include "effects/EwaibiandongZhuangtai.h"
+#include "effects/Zhuangtai.h"
+#include "engine/Context.h"
+#include "engine/Json.h"
+
+namespace {
+
+TEST(ZhuangtaiTest, CreatorsConstructorLeavesEveryRuleToTheCatalogue) {
+    engine::Context ctx;
+    const Zhuangtai z(1, 10);
+    EXPECT_EQ(z.Id, 1);
+    EXPECT_EQ(z.Mag, 10);
+    EXPECT_TRUE(z.Chixu);
+    EXPECT_TRUE(z.Kequsan);
+    EXPECT_EQ(z.Yongjiu, Zhuangtaiyongjiu::Moren);
+    EXPECT_EQ(z.Zhuangtaidiejia, Zhuangtaidiejia::Moren);
+    EXPECT_EQ(z.Zhengfubuff, Zhengfubuff::Moren);
+    EXPECT_EQ(z.Wenbenxianshi, Wenbenxianshi::Moren);
+    EXPECT_EQ(z.Shanghaileixing, Shanghaileixing::Wushuxing);
+    EXPECT_EQ(z.Zhuangtaichufa, std::vector<Chufa>{Chufa::Moren});
+    EXPECT_EQ(z.Zhuangtaiqingchufangshi,
+              std::vector<Zhuangtaiqingchufangshi>{Zhuangtaiqingchufangshi::Moren});
+    EXPECT_TRUE(z.Biandongshuju.empty());
+    EXPECT_TRUE(z.Biandongyuansu.empty());
+
+    // Lists that are given are kept as given, an empty one included.
+    const Zhuangtai given(2, 0, 3, false, Zhuangtaiyongjiu::Chixu, false, "", "", Zhuangtaidiejia::Time, 0, 0,
+                          0, true, false, Zhengfubuff::Fumianbuff, Wenbenxianshi::Time, Shanghaileixing::Du,
+                          false, std::vector<Chufa>{Chufa::Xingdongjieshu},
+                          std::vector<Zhuangtaiqingchufangshi>{});
+    EXPECT_EQ(given.Zhuangtaichufa, std::vector<Chufa>{Chufa::Xingdongjieshu});
+    EXPECT_TRUE(given.Zhuangtaiqingchufangshi.empty());
+
+    // The empty constructor is the zero record a saved status is read into.
+    const Zhuangtai empty;
+    EXPECT_FALSE(empty.Chixu);
+    EXPECT_FALSE(empty.Kequsan);
+    EXPECT_TRUE(empty.Zhuangtaichufa.empty());
+    EXPECT_TRUE(empty.Zhuangtaiqingchufangshi.empty());
+}
+
+TEST(ZhuangtaiTest, FuzhiDropsTheSourceWhileTheListCopyKeepsIt) {
+    engine::Context ctx;
+    auto source = std::make_shared<Shuxing>();
+    Zhuangtai z(4, 5, 2);
+    z.Gongjizhe = source;
+    z.Biandongshuju.emplace_back(shuxingleixing::Atk, 10, 0.5f, 1, false);
+
+    const Zhuangtai copy = z.Fuzhi();
+    EXPECT_TRUE(copy.Gongjizhe.expired());
+    EXPECT_EQ(engine::Json::ToText(copy), engine::Json::ToText(z));
+
+    // Walking a snapshot of a unit's statuses must still know who applied each one.
+    const std::vector<Zhuangtai> snapshot = {z};
+    EXPECT_EQ(snapshot[0].Gongjizhe.lock(), source);
+}
+
+TEST(ZhuangtaiTest, JsonWritesTheSavedFieldsInOrderWithoutTheSource) {
+    engine::Context ctx;
+    Zhuangtai z(7, 3, 1);
+    z.Gongjizhe = std::make_shared<Shuxing>();
+    z.Biandongyuansu.emplace_back(Shanghaileixing::Huo, Shuxingyuansu::Leixing::Chuantou, 5, 0.25f, 1);
+    const std::string text = engine::Json::ToText(z);
+    const auto json = nlohmann::ordered_json::parse(text);
+    std::vector<std::string> keys;
+    for (const auto& item : json.items()) keys.push_back(item.key());
+    const std::vector<std::string> expected = {"Name",
+                                               "Mag",
+                                               "Time",
+                                               "Chixu",
+                                               "Id",
+                                               "Yongjiu",
+                                               "Buxianshiwenben",
+                                               "Miaoshu",
+                                               "Zhuangtaidiejia",
+                                               "Shengxiaoshuzhi",
+                                               "Teshuzhi2",
+                                               "Teshuzhi3",
+                                               "Kequsan",
+                                               "Biaojiqusan",
+                                               "Zhengfubuff",
+                                               "Wenbenxianshi",
+                                               "Shanghaileixing",
+                                               "Qingchu",
+                                               "Zhuangtaichufa",
+                                               "Zhuangtaiqingchufangshi",
+                                               "Biandongshuju",
+                                               "Biandongyuansu",
+                                               "MaxMag",
+                                               "MaxTime",
+                                               "Baoliucengshu"};
+    EXPECT_EQ(keys, expected);
+
+    const std::optional<Zhuangtai> back = engine::Json::FromText<Zhuangtai>(text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(engine::Json::ToText(*back), text);
+    EXPECT_TRUE(back->Gongjizhe.expired());
+}
+
+TEST(ZhuangtaiTest, EwaibiandongZhuangtaiCopiesAllSixFields) {
+    engine::Context ctx;
+    const EwaibiandongZhuangtai rule(2, 1, 3, 4, 5, 1.0f);
+    EXPECT_EQ(rule.Fuzhi(), rule);
+    EXPECT_EQ(
+        engine::Json::ToText(rule),
+        R"({"Id":2,"Cengshubiandong":1,"Baoliucengshu":3,"Chushicengshu":4,"ChushiTime":5,"Cengshubeilv":1})");
+    const EwaibiandongZhuangtai defaults(11);
+    EXPECT_EQ(defaults, EwaibiandongZhuangtai(11, 0, 0, 0, 0, 0.0f));
+}
+
+}  // namespace
