@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Zidanmeiju.h"
+#include "engine/OrderedMap.h"
+#include "items/Wupinshuxing.h"
+
+class Shuxing;
+class Jineng;
+
+// The ammunition formulas that the item catalogue binds to its bullet rows. All share
+// one signature (Zidangongshihanshu): user, casting skill or none, the ammunition item,
+// target or none, effect factor x and extra factor f. None reads the skill or the item.
+// Products are single-precision and every [..] truncates toward zero.
+//
+// The statuses and the stun the formulas put on a target (burning, melt, slow poison,
+// grievous wound, fragile) need the unit's status rules (Tianjiabuff, Tianjiakongzhi),
+// which Shuxing does not offer yet: until it does only the attribute and element
+// changes reach the target.
+class Zidan {
+public:
+    static std::vector<Zidanshanghai> Putongzidan(const std::shared_ptr<Shuxing>& jichu, const Jineng* jineng,
+                                                  const Wupinshuxing& wupin,
+                                                  const std::shared_ptr<Shuxing>& mubiao, float xiaoguo,
+                                                  float fujia);
+    static std::vector<Zidanshanghai> Jianyizidan(const std::shared_ptr<Shuxing>& jichu, const Jineng* jineng,
+                                                  const Wupinshuxing& wupin,
+                                                  const std::shared_ptr<Shuxing>& mubiao, float xiaoguo,
+                                                  float fujia);
+    static std::vector<Zidanshanghai> Chuanjiazidan(const std::shared_ptr<Shuxing>& jichu,
+                                                    const Jineng* jineng, const Wupinshuxing& wupin,
+                                                    const std::shared_ptr<Shuxing>& mubiao, float xiaoguo,
+                                                    float fujia);
+    static std::vector<Zidanshanghai> Pojiazidan(const std::shared_ptr<Shuxing>& jichu, const Jineng* jineng,
+                                                 const Wupinshuxing& wupin,
+                                                 const std::shared_ptr<Shuxing>& mubiao, float xiaoguo,
+                                                 float fujia);
+    static std::vector<Zidanshanghai> Jujizidan(const std::shared_ptr<Shuxing>& jichu, const Jineng* jineng,
+                                                const Wupinshuxing& wupin,
+                                                const std::shared_ptr<Shuxing>& mubiao, float xiaoguo,
+                                                float fujia);
+    static std::vector<Zidanshanghai> Chuanjiajuji(const std::shared_ptr<Shuxing>& jichu,
+                                                   const Jineng* jineng, const Wupinshuxing& wupin,
+                                                   const std::shared_ptr<Shuxing>& mubiao, float xiaoguo,
+                                                   float fujia);
+    static std::vector<Zidanshanghai> Huonengdianchi(const std::shared_ptr<Shuxing>& jichu,
+                                                     const Jineng* jineng, const Wupinshuxing& wupin,
+                                                     const std::shared_ptr<Shuxing>& mubiao, float xiaoguo,
+                                                     float fujia);
+    static std::vector<Zidanshanghai> Jiguangdianchi(const std::shared_ptr<Shuxing>& jichu,
+                                                     const Jineng* jineng, const Wupinshuxing& wupin,
+                                                     const std::shared_ptr<Shuxing>& mubiao, float xiaoguo,
+                                                     float fujia);
+    static std::vector<Zidanshanghai> Fuhuadianchi(const std::shared_ptr<Shuxing>& jichu,
+                                                   const Jineng* jineng, const Wupinshuxing& wupin,
+                                                   const std::shared_ptr<Shuxing>& mubiao, float xiaoguo,
+                                                   float fujia);
+    static std::vector<Zidanshanghai> Nianxingdianchi(const std::shared_ptr<Shuxing>& jichu,
+                                                      const Jineng* jineng, const Wupinshuxing& wupin,
+                                                      const std::shared_ptr<Shuxing>& mubiao, float xiaoguo,
+                                                      float fujia);
+
+    // The adaptive bonus: spell power when it is at least the attack, else 1.25 x attack.
+    static int64_t Shiyingjiacheng(const Shuxing& jichu);
+
+    // Family display names, in enum order.
+    static const engine::OrderedMap<Zidanmeiju, std::string>& Zidanzidian();
+};

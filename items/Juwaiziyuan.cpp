@@ -1,0 +1,3 @@
+#include "items/Juwaiziyuan.h"
+
+void Juwaiziyuan::Ziyuangengxin() {}

@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/Manager.h"
+
+// Out-of-run resources of the current slot and their display. Only the refresh that item
+// adds call is here so far.
+class Juwaiziyuan : public engine::Manager<Juwaiziyuan> {
+public:
+    // Rewrites the current world's gold and crystal counts on the screen. The texts it
+    // writes belong to the resource screen, which does not exist yet: nothing to refresh.
+    void Ziyuangengxin();
+};
