@@ -54,6 +54,8 @@ public:
     BuildConfig& GetConfig() { return *config_; }
     FileStore& GetFiles() { return *files_; }
     Scene& GetScene() { return *scene_; }
+    // Null while the scene itself is being torn down, so teardown hooks can ask safely.
+    Scene* FindScene() { return scene_.get(); }
 
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     bool OwnsTemporaryFolder() const { return temporary_; }

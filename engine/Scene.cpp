@@ -109,7 +109,7 @@ Scene::~Scene() {
 }
 
 Scene* Scene::Current() {
-    return Context::HasCurrent() ? &Context::Current().GetScene() : nullptr;
+    return Context::HasCurrent() ? Context::Current().FindScene() : nullptr;
 }
 
 // --- objects ----------------------------------------------------------------------------
