@@ -1,0 +1,3 @@
+#include "core/Loadyouxizhong.h"
+
+void Loadyouxizhong::Youxizhongsave(GameData* /*cundang*/) {}

@@ -1,0 +1,108 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/GameData.h"
+#include "core/SaveFile.h"
+#include "engine/FileStore.h"
+#include "engine/Manager.h"
+#include "engine/Object.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/Text.h"
+
+// Owner of the save file and of the live slot. Every subsystem reads and writes
+// `gameData` directly and calls SaveGameData at its save points.
+//
+// On disk, in the data folder: "a.dat" (the file), "a.dat.tmp" (a new save before it is
+// checked), "a.dat.bak" (the file as it was before the last good save) and
+// "a.dat.restore.tmp" (a file read from a fallback before it is written back). Each
+// holds one line: base64 of the AES-192-CBC cipher text of the SaveFile's JSON. The key
+// and IV texts come from the build configuration ("save.key", "save.iv").
+class Save : public engine::Manager<Save> {
+public:
+    static constexpr const char* HostName = "GameManager";
+    static constexpr int32_t dangqianbanben = 38;
+    static constexpr int32_t Zuidacundangshu = 10;
+
+    // File names inside the data folder.
+    static constexpr const char* Zhucundang = "a.dat";
+    static constexpr const char* Linshicundang = "a.dat.tmp";
+    static constexpr const char* Beifencundang = "a.dat.bak";
+    static constexpr const char* Huifucundang = "a.dat.restore.tmp";
+
+    GameData gameData;
+    SaveFile saveFile;
+
+    // Set in the scene.
+    engine::Ref<engine::Object> baocuntishiobj;
+    engine::Ref<engine::Text> baocuntishitext;
+
+    // The main file's full path.
+    std::string GetSavePath() const;
+
+    // Base64 of the cipher text of `plainText` (UTF-8, no BOM). A failure (a key or IV
+    // of the wrong size) comes back with its message instead of a value.
+    static engine::FileValue<std::string> Encrypt(std::string_view plainText, std::string_view key,
+                                                  std::string_view iv);
+    // The inverse; malformed base64, a length that is not whole blocks, bad padding or
+    // a wrong key come back as a failure. A leading BOM of the plain text is dropped.
+    static engine::FileValue<std::string> Decrypt(std::string_view cipherText, std::string_view key,
+                                                  std::string_view iv);
+
+    // Writes the whole file with `cundang` (none: the live record) as the current slot.
+    // Skipped while the slot has no hero unless forced. True when the new file is in
+    // place; on any failure the previous file stays readable.
+    bool SaveGameData(GameData* cundang = nullptr, bool qiangzhicunchu = false);
+
+    // Reads one file (a path in the data folder, or a full path inside it). Both outputs
+    // are set on every call: nothing and false on failure.
+    bool TryLoadSaveFileFromPath(std::string_view filePath, std::optional<SaveFile>& result,
+                                 bool& isOldFormat);
+
+    // Reads the file with its fallbacks, writes a recovered file back, makes a new one
+    // when nothing is readable and repairs the slot list.
+    void LoadGameData(int32_t cundangwei, bool loadData);
+
+    // Shows the save toast for 2 s; a second call within them starts the 2 s again.
+    void Youxitongzhi();
+
+    // True when the build configuration gave a usable key and IV.
+    bool Miyaokeyong() const { return miyaokeyong_; }
+
+    void VisitReferences(engine::ReferenceVisitor& visitor) override;
+
+protected:
+    void Awake() override;
+
+private:
+    enum class ReadStatus { Missing, Empty, EmptyPlain, Unrecognised, Failed, Current, OldFormat };
+    struct ReadOutcome {
+        ReadStatus status = ReadStatus::Missing;
+        std::optional<SaveFile> file;
+        std::string message;
+    };
+
+    // Reads, decrypts and parses one file without logging.
+    ReadOutcome ReadSaveFile(std::string_view path);
+    // True when `path` reads as a file with at least one slot.
+    bool IsReadable(std::string_view path);
+    // The check of a file just written: present, not empty, the same text as written,
+    // decrypting and parsing. A failure raised on the way is returned in `raised`.
+    bool CheckWritten(std::string_view path, std::string_view expected, bool needSlot,
+                      std::optional<std::string>& raised);
+    void WriteBack(std::string_view source, bool oldFormat);
+    // Renames an unreadable file to "<name>.damaged-<utc>" and logs where it went.
+    void SetAside(std::string_view path);
+    void RestoreFromBackup();
+    void RepairSlotList();
+    std::string RelativePath(std::string_view filePath) const;
+    engine::Routine Baocuntishi();
+
+    std::string encryptionKey;
+    std::string iv;
+    bool miyaokeyong_ = false;
+    engine::RoutineHandle xiecheng;
+};

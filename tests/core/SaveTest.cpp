@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/GameData.h"
+#include "core/Save.h"
+#include "core/SaveFile.h"
+#include "engine/Context.h"
+#include "engine/Crypto.h"
+#include "engine/FileStore.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "tests/core/SaveFixture.h"
+
+namespace {
+
+using Op = engine::FileStore::Operation;
+
+class SaveTest : public SaveFixture {};
+
+TEST_F(SaveTest, EncryptDecryptRoundTripAndRefusals) {
+    const std::string plain = "{\"Cundangmingcheng\":\"存档一\"}";
+    const auto cipher = Save::Encrypt(plain, kKey, kIv);
+    ASSERT_TRUE(cipher.ok());
+    // One line of standard base64 with whole blocks under it.
+    for (char c : *cipher.value) {
+        EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '=') << c;
+    }
+    EXPECT_EQ(engine::Crypto::Base64Decode(*cipher.value).bytes.size() % 16, 0u);
+    EXPECT_EQ(Save::Decrypt(*cipher.value, kKey, kIv).ValueOr(""), plain);
+
+    // A byte-order mark in front of the plain text is dropped on reading.
+    EXPECT_EQ(Save::Decrypt(Seal("\xEF\xBB\xBF" + plain), kKey, kIv).ValueOr(""), plain);
+
+    const std::string otherKey = "999999999999999999999999";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string key;
+        std::string iv;
+    } refused[] = {
+        {"stray character", "@@@@", kKey, kIv},
+        {"not whole blocks", engine::Crypto::Base64Encode(std::vector<uint8_t>(15, 1)), kKey, kIv},
+        {"truncated base64", cipher.value->substr(0, cipher.value->size() - 3), kKey, kIv},
+        {"short key", *cipher.value, "123", kIv},
+        {"short iv", *cipher.value, kKey, "abc"},
+    };
+    for (const auto& c : refused) {
+        const auto result = Save::Decrypt(c.text, c.key, c.iv);
+        EXPECT_FALSE(result.ok()) << c.name;
+        EXPECT_FALSE(result.message.empty()) << c.name;
+    }
+    // A wrong key either fails the padding or gives other bytes, never the plain text.
+    EXPECT_NE(Save::Decrypt(*cipher.value, otherKey, kIv).ValueOr(""), plain);
+    EXPECT_FALSE(Save::Encrypt(plain, "123", kIv).ok());
+}
+
+TEST_F(SaveTest, SaveThenLoadInANewStartRoundTrips) {
+    PrepareLive(7);
+    save->gameData.Cundangmingcheng = "我的存档";
+    save->gameData.Jueselist[0].ID = 3;
+    ASSERT_TRUE(save->SaveGameData());
+    EXPECT_EQ(save->gameData.banben, Save::dangqianbanben);
+
+    // The first save moves the checked temporary file into place: no backup yet.
+    EXPECT_TRUE(Exists(Save::Zhucundang));
+    EXPECT_FALSE(Exists(Save::Linshicundang));
+    EXPECT_FALSE(Exists(Save::Beifencundang));
+    const GameData& slot = *save->saveFile.Cundanglist[0];
+    EXPECT_EQ(slot.banben, Save::dangqianbanben);
+    EXPECT_EQ(slot.Cundangmingcheng, "我的存档");
+    ASSERT_EQ(slot.Jueselist.size(), 1u);
+    EXPECT_EQ(slot.Jueselist[0].ID, 3);
+    const std::string written = engine::Json::ToText(slot);
+
+    // The slot is a copy: changing the live record afterwards does not reach it.
+    save->gameData.leijitianshu = 99;
+    EXPECT_EQ(save->saveFile.Cundanglist[0]->leijitianshu, 7);
+
+    engine::Context next(InFolder(ctx.DataFolder().string()));
+    Configure(next);
+    Save* again = Save::Instance();
+    again->LoadGameData(0, false);
+    ASSERT_EQ(again->saveFile.Cundanglist.size(), 1u);
+    EXPECT_EQ(engine::Json::ToText(*again->saveFile.Cundanglist[0]), written);
+    EXPECT_EQ(again->saveFile.Cundanglist[0]->Cundangmingcheng, "我的存档");
+    EXPECT_EQ(next.GetLog().Count(engine::LogLevel::Warning), 0u);
+    EXPECT_EQ(next.GetLog().Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(SaveTest, UnforcedSaveWithoutHeroesDoesNothing) {
+    ASSERT_TRUE(save->gameData.Jueselist.empty());
+    EXPECT_FALSE(save->SaveGameData());
+    EXPECT_FALSE(Exists(Save::Zhucundang));
+    EXPECT_FALSE(Exists(Save::Linshicundang));
+    EXPECT_EQ(save->gameData.banben, 1);
+    EXPECT_TRUE(save->saveFile.Cundanglist.empty());
+    EXPECT_TRUE(ctx.GetLog().Lines().empty());
+
+    EXPECT_TRUE(save->SaveGameData(nullptr, true));
+    EXPECT_EQ(save->gameData.banben, Save::dangqianbanben);
+    EXPECT_EQ(Counter(Save::Zhucundang), 0);
+}
+
+TEST_F(SaveTest, SuccessiveSavesKeepThePreviousFileAsBackup) {
+    for (int32_t n = 1; n <= 3; ++n) {
+        SaveWithCounter(n);
+        EXPECT_EQ(Counter(Save::Zhucundang), n);
+        EXPECT_EQ(Counter(Save::Beifencundang), n == 1 ? -1 : n - 1);
+        EXPECT_FALSE(Exists(Save::Linshicundang));
+    }
+}
+
+TEST_F(SaveTest, SavingAnotherRecordStillStampsAndCopiesIt) {
+    GameData other;
+    other.leijitianshu = 42;
+    other.Jueselist.push_back(SX{});
+    ASSERT_TRUE(save->SaveGameData(&other));
+    EXPECT_EQ(other.banben, Save::dangqianbanben);
+    EXPECT_EQ(Counter(Save::Zhucundang), 42);
+    // The live record is not the one saved.
+    EXPECT_EQ(save->gameData.banben, 1);
+}
+
+TEST_F(SaveTest, CurrentSlotPastTheListAppendsEmptySlots) {
+    for (int i = 0; i < 2; ++i) save->saveFile.Cundanglist.push_back(std::make_unique<GameData>());
+    save->saveFile.Dangqiancundang = 3;
+    SaveWithCounter(5);
+    ASSERT_EQ(save->saveFile.Cundanglist.size(), 4u);
+    EXPECT_EQ(save->saveFile.Cundanglist[2], nullptr);
+    EXPECT_EQ(save->saveFile.Cundanglist[3]->leijitianshu, 5);
+
+    // On disk the empty slot is a default record, so it reads back as a slot that exists.
+    const auto file = Parsed(Save::Zhucundang);
+    ASSERT_TRUE(file.has_value());
+    ASSERT_EQ(file->Cundanglist.size(), 4u);
+    ASSERT_NE(file->Cundanglist[2], nullptr);
+    EXPECT_EQ(file->Cundanglist[2]->banben, 1);
+    EXPECT_EQ(file->Cundanglist[3]->leijitianshu, 5);
+}
+
+TEST_F(SaveTest, CurrentSlotOutsideTheLimitIsRefusedWithoutTouchingFiles) {
+    SaveWithCounter(1);
+    const std::string before = Raw(Save::Zhucundang);
+    for (int32_t slot : {-1, Save::Zuidacundangshu, 2147483647}) {
+        save->saveFile.Dangqiancundang = slot;
+        EXPECT_FALSE(save->SaveGameData()) << slot;
+        EXPECT_LE(save->saveFile.Cundanglist.size(), 1u) << slot;
+    }
+    EXPECT_EQ(Raw(Save::Zhucundang), before);
+    EXPECT_TRUE(Logged("存档保存失败: 当前存档位无效"));
+}
+
+TEST_F(SaveTest, ToastShowsForTwoSecondsAndRestartsOnASecondSave) {
+    engine::Scene& scene = ctx.GetScene();
+    engine::Object* toast = scene.CreateObject("baocuntishi");
+    engine::Text* label = toast->AddComponent<engine::Text>();
+    toast->SetActive(false);
+    save->baocuntishiobj = toast;
+    save->baocuntishitext = label;
+
+    SaveWithCounter(1);
+    EXPECT_TRUE(toast->activeSelf());
+    EXPECT_EQ(label->text, "游戏已保存");
+    for (int i = 0; i < 15; ++i) scene.RunFrame(0.1f);  // 1.5 s
+    EXPECT_TRUE(toast->activeSelf());
+
+    SaveWithCounter(2);
+    for (int i = 0; i < 15; ++i) scene.RunFrame(0.1f);  // 3 s after the first save
+    EXPECT_TRUE(toast->activeSelf());
+    for (int i = 0; i < 6; ++i) scene.RunFrame(0.1f);  // 2.1 s after the second
+    EXPECT_FALSE(toast->activeSelf());
+
+    // A save that does not write shows nothing.
+    label->text.clear();
+    save->gameData.Jueselist.clear();
+    EXPECT_FALSE(save->SaveGameData());
+    EXPECT_FALSE(toast->activeSelf());
+    EXPECT_TRUE(label->text.empty());
+}
+
+// Faults during a save. Every case starts from two good saves (main 2, backup 1) and
+// attempts save 3.
+TEST_F(SaveTest, FailuresDuringASaveKeepTheNewestReadableFile) {
+    struct Case {
+        const char* name;
+        enum class Before { Nothing, DeleteMain, DamageMain } before;
+        std::vector<std::pair<Op, int>> faults;
+        bool saved;
+        std::vector<const char*> logged;
+        int32_t main;    // counter in the main file afterwards, -1 unreadable or missing
+        int32_t backup;  // counter in the backup afterwards
+        bool tmpLeft;
+    };
+    using B = Case::Before;
+    const Case cases[] = {
+        // The write fails: the intact main file must not be rolled back to the backup.
+        {"write fails", B::Nothing, {{Op::WriteText, 1}}, false, {"存档保存失败: injected"}, 2, 1, false},
+        {"read-back fails", B::Nothing, {{Op::ReadText, 1}}, false, {"存档保存失败: injected"}, 2, 1, true},
+        {"length fails", B::Nothing, {{Op::Length, 1}}, false, {"存档保存失败: injected"}, 2, 1, true},
+        {"check finds no file",
+         B::Nothing,
+         {{Op::Exists, 1}},
+         false,
+         {"存档写入失败:临时文件无效"},
+         2,
+         1,
+         false},
+        {"replace falls back to copies",
+         B::Nothing,
+         {{Op::ReplaceWithBackup, 1}},
+         true,
+         {"File.Replace 失败，改用备份+覆盖方式: injected"},
+         3,
+         2,
+         false},
+        {"copies fail too",
+         B::Nothing,
+         {{Op::ReplaceWithBackup, 1}, {Op::Copy, 1}},
+         false,
+         {"File.Replace 失败", "存档保存失败: injected"},
+         2,
+         1,
+         true},
+        // Main missing: a first-save move that fails restores the backup.
+        {"missing main restored",
+         B::DeleteMain,
+         {{Op::Move, 1}},
+         false,
+         {"存档保存失败: injected", "已从 a.dat.bak 恢复存档"},
+         1,
+         1,
+         true},
+        {"damaged main restored",
+         B::DamageMain,
+         {{Op::WriteText, 1}},
+         false,
+         {"存档保存失败: injected", "已从 a.dat.bak 恢复存档"},
+         1,
+         1,
+         false},
+        {"restore fails",
+         B::DeleteMain,
+         {{Op::Move, 1}, {Op::Copy, 1}},
+         false,
+         {"存档保存失败: injected", "从备份恢复存档失败: injected"},
+         -1,
+         1,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Context local;
+        Configure(local);
+        Save* s = Save::Instance();
+        engine::FileStore& files = local.GetFiles();
+        s->gameData.Jueselist.push_back(SX{});
+        for (int32_t n = 1; n <= 2; ++n) {
+            s->gameData.leijitianshu = n;
+            ASSERT_TRUE(s->SaveGameData());
+        }
+        if (c.before == B::DeleteMain) {
+            ASSERT_TRUE(files.Delete(Save::Zhucundang).ok);
+        }
+        if (c.before == B::DamageMain) {
+            ASSERT_TRUE(files.WriteAllText(Save::Zhucundang, "garbage").ok);
+        }
+        for (const auto& [op, count] : c.faults) files.FailNext(op, count, "injected");
+        local.GetLog().Clear();
+
+        s->gameData.leijitianshu = 3;
+        EXPECT_EQ(s->SaveGameData(), c.saved);
+        files.ClearFaults();
+        for (const char* text : c.logged) EXPECT_TRUE(local.GetLog().Contains(text)) << text;
+        if (c.saved) {
+            EXPECT_EQ(local.GetLog().Count(engine::LogLevel::Error), 0u);
+        }
+        // In memory the slot list holds the newest state whatever happened on disk.
+        EXPECT_EQ(s->saveFile.Cundanglist[0]->leijitianshu, 3);
+
+        const auto counter = [&](const char* path) {
+            const auto text = files.ReadAllText(path);
+            if (!text) return -1;
+            const auto plain = Save::Decrypt(*text.value, kKey, kIv);
+            if (!plain) return -1;
+            const auto file = engine::Json::FromText<SaveFile>(*plain.value);
+            if (!file || file->Cundanglist.empty()) return -1;
+            return file->Cundanglist[0]->leijitianshu;
+        };
+        EXPECT_EQ(counter(Save::Zhucundang), c.main);
+        EXPECT_EQ(counter(Save::Beifencundang), c.backup);
+        EXPECT_EQ(files.Exists(Save::Linshicundang).ValueOr(false), c.tmpLeft);
+    }
+}
+
+TEST_F(SaveTest, MissingKeyIsReportedAndNoFileIsTouched) {
+    engine::Context bare;  // no configuration at all
+    Save* s = Save::Instance();
+    EXPECT_FALSE(s->Miyaokeyong());
+    EXPECT_TRUE(bare.GetLog().Contains("存档密钥配置缺失或无效"));
+
+    ASSERT_TRUE(bare.GetFiles().WriteAllText(Save::Zhucundang, "someone's old save").ok);
+    s->LoadGameData(0, false);
+    // Playable in memory, the unreadable file left exactly as it was.
+    ASSERT_EQ(s->saveFile.Cundanglist.size(), 1u);
+    EXPECT_EQ(s->saveFile.Cundanglist[0]->banben, Save::dangqianbanben);
+    EXPECT_EQ(bare.GetFiles().ReadAllText(Save::Zhucundang).ValueOr(""), "someone's old save");
+    int saveFiles = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(bare.DataFolder())) {
+        if (entry.path().filename().string().rfind("a.dat", 0) == 0) ++saveFiles;
+    }
+    EXPECT_EQ(saveFiles, 1);
+
+    s->gameData.Jueselist.push_back(SX{});
+    EXPECT_FALSE(s->SaveGameData(nullptr, true));
+    EXPECT_EQ(bare.GetFiles().ReadAllText(Save::Zhucundang).ValueOr(""), "someone's old save");
+}
+
+TEST_F(SaveTest, KeyOfTheWrongSizeIsRefusedAndNeverLogged) {
+    engine::Context bad;
+    const std::string secret = "12345678901234567890123";  // 23 digits
+    bad.GetConfig().Set("save.key", secret);
+    bad.GetConfig().Set("save.iv", kIv);
+    Save* s = Save::Instance();
+    EXPECT_FALSE(s->Miyaokeyong());
+    s->gameData.Jueselist.push_back(SX{});
+    EXPECT_FALSE(s->SaveGameData());
+    EXPECT_FALSE(bad.GetFiles().Exists(Save::Zhucundang).ValueOr(true));
+    EXPECT_TRUE(bad.GetLog().Contains("save.key"));
+    for (const auto& line : bad.GetLog().Lines()) EXPECT_EQ(line.text.find(secret), std::string::npos);
+}
+
+TEST_F(SaveTest, ShippedConfigurationGivesAUsableKey) {
+    engine::ContextOptions options;
+    options.configFile = std::string(XINGTU_SOURCE_DIR) + "/config/xingtu.conf";
+    engine::Context shipped(options);
+    const auto key = shipped.GetConfig().Get("save.key");
+    const auto iv = shipped.GetConfig().Get("save.iv");
+    ASSERT_TRUE(key && iv);
+    EXPECT_EQ(key->size(), 24u);
+    for (char c : *key) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c)));
+    EXPECT_EQ(iv->size(), 16u);
+
+    Save* s = Save::Instance();
+    ASSERT_TRUE(s->Miyaokeyong());
+    s->gameData.Jueselist.push_back(SX{});
+    s->gameData.leijitianshu = 11;
+    ASSERT_TRUE(s->SaveGameData());
+    std::optional<SaveFile> read;
+    bool old = true;
+    ASSERT_TRUE(s->TryLoadSaveFileFromPath(s->GetSavePath(), read, old));
+    EXPECT_FALSE(old);
+    EXPECT_EQ(read->Cundanglist[0]->leijitianshu, 11);
+    for (const auto& line : shipped.GetLog().Lines()) {
+        EXPECT_EQ(line.text.find(*key), std::string::npos);
+        EXPECT_EQ(line.text.find(*iv), std::string::npos);
+    }
+}
+
+}  // namespace
