@@ -1,2 +1,5 @@
-// The console host comes next; until then the program only starts and stops.
-int main() { return 0; }
+#include "app/Host.h"
+
+int main(int argc, char** argv) {
+    return Host::Main(argc, argv);
+}

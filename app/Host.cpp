@@ -1,0 +1,375 @@
+#include "app/Host.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <system_error>
+
+#include "app/ProbeScene.h"
+#include "app/Screen.h"
+#include "engine/Context.h"
+#include "engine/Num.h"
+#include "engine/Scene.h"
+#include "engine/Utf8.h"
+#include "engine/Widgets.h"
+#include "scene/SceneBuilder.h"
+
+namespace {
+
+// $XDG_DATA_HOME/xingtu, else ~/.local/share/xingtu; empty when neither can be known.
+std::string DefaultDataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    // A relative XDG_DATA_HOME is invalid and ignored, as the base-directory rules say.
+    if (xdg != nullptr && *xdg != '\0' && std::filesystem::path(xdg).is_absolute()) {
+        return (std::filesystem::path(xdg) / "xingtu").string();
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0')
+        return (std::filesystem::path(home) / ".local/share/xingtu").string();
+    return {};
+}
+
+// xingtu.conf in the folder of the running program.
+std::string DefaultConfigFile(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || program.empty()) program = std::filesystem::absolute(argv0 != nullptr ? argv0 : "xingtu", ec);
+    return (program.parent_path() / "xingtu.conf").string();
+}
+
+}  // namespace
+
+int Host::Main(int argc, char** argv) {
+    try {
+        const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+        HostOptions::Parsed parsed = HostOptions::Parse(args);
+        if (!parsed.options) {
+            std::cerr << "xingtu: " << parsed.error << "\n(xingtu --help 查看用法 / for the usage)\n";
+            return 2;
+        }
+        HostOptions options = *parsed.options;
+        if (options.help) {
+            std::cout << HostOptions::Usage() << HostCommand::Help();
+            return 0;
+        }
+        if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
+        if (options.dataFolder.empty()) {
+            std::cerr << "xingtu: 不知道数据文件夹在哪里,请用 --data 指定 / no data folder: HOME is not set, "
+                         "use --data\n";
+            return 2;
+        }
+        const std::string configFile =
+            options.configFile.empty() ? DefaultConfigFile(argc > 0 ? argv[0] : nullptr) : options.configFile;
+        std::ifstream script;
+        if (!options.scriptFile.empty()) {
+            script.open(options.scriptFile);
+            if (!script) {
+                std::cerr << "xingtu: 无法打开脚本 / cannot open the script: " << options.scriptFile << "\n";
+                return 2;
+            }
+        }
+        std::istream& in = options.scriptFile.empty() ? std::cin : script;
+        const bool interactive = options.scriptFile.empty() && ::isatty(STDIN_FILENO) == 1;
+        const bool colour = ::isatty(STDOUT_FILENO) == 1 && std::getenv("NO_COLOR") == nullptr;
+
+        Host host(std::cout, !interactive, colour);
+        if (!host.Start(options, configFile, std::cerr)) return 1;
+        host.Play(in, interactive);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "xingtu: 意外错误 / unexpected error: " << error.what() << "\n";
+        return 1;
+    }
+}
+
+Host::Host(std::ostream& out, bool echo, bool colour) : out_(out), echo_(echo), colour_(colour) {}
+
+Host::~Host() {
+    if (context_ != nullptr && !quit_) Quit();
+}
+
+bool Host::Start(const HostOptions& options, const std::string& configFile, std::ostream& err) {
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataFolder, ec);
+    if (ec) {
+        // Running on would lose every save: stop here and say why.
+        err << "xingtu: 无法创建数据文件夹 / cannot create the data folder " << options.dataFolder << ": "
+            << ec.message() << "\n";
+        return false;
+    }
+    engine::ContextOptions contextOptions;
+    contextOptions.dataFolder = options.dataFolder;
+    contextOptions.seed = options.seed;
+    contextOptions.configFile = configFile;
+    contextOptions.manualClock = options.utc.has_value();
+    context_ = std::make_unique<engine::Context>(std::move(contextOptions));
+    if (options.utc) context_->GetClock().SetManual(*options.utc);
+
+    const engine::FileResult& config = context_->GetConfig().LoadResult();
+    if (!config) {
+        err << "xingtu: 构建配置没有读入,需要它的功能会各自报错 / the build configuration was not loaded; "
+               "features that need it report their own errors: "
+            << config.message << "\n";
+    }
+
+    engine::Scene& scene = context_->GetScene();
+    if (options.scene == HostOptions::SceneKind::Probe) {
+        scene.SetBuilder(&ProbeScene::Build);
+        scene.Build();
+    } else {
+        SceneBuilder::Install(scene);
+    }
+    Frame();
+    Draw();
+    return true;
+}
+
+void Host::Play(std::istream& in, bool prompt) {
+    std::string line;
+    while (!quit_) {
+        if (prompt) out_ << "> " << std::flush;
+        if (!std::getline(in, line)) break;
+        const HostCommand::Parsed parsed = HostCommand::Parse(line);
+        if (!parsed.command && parsed.error.empty()) continue;
+        if (echo_) {
+            std::string shown = line;
+            while (!shown.empty() && (shown.back() == '\r' || shown.back() == ' ')) shown.pop_back();
+            out_ << "> " << shown << "\n";
+        }
+        if (!parsed.command) {
+            Error(parsed.error);
+        } else if (!Execute(*parsed.command)) {
+            break;
+        }
+        out_ << std::flush;
+    }
+    if (prompt && !quit_) out_ << "\n";
+    if (!quit_) Quit();
+}
+
+bool Host::Execute(const HostCommand& command) {
+    switch (command.kind) {
+        case HostCommand::Kind::Show:
+            Draw();
+            return true;
+        case HostCommand::Kind::Log:
+            ShowLog();
+            return true;
+        case HostCommand::Kind::Help:
+            out_ << HostCommand::Help();
+            return true;
+        case HostCommand::Kind::Quit:
+            Quit();
+            return false;
+        case HostCommand::Kind::Wait:
+            RunSeconds(command.seconds);
+            Draw();
+            return true;
+        default:
+            break;
+    }
+    if (command.IsInput() && Apply(command)) {
+        Frame();
+        Draw();
+    }
+    return true;
+}
+
+bool Host::Apply(const HostCommand& command) {
+    engine::Scene& scene = context_->GetScene();
+    const std::string number = std::to_string(command.widget);
+    switch (command.kind) {
+        case HostCommand::Kind::Pause:
+        case HostCommand::Kind::Resume: {
+            const bool pause = command.kind == HostCommand::Kind::Pause;
+            if (pause == paused_) {
+                Error(pause ? "已经暂停 / already paused" : "没有暂停 / not paused");
+                return false;
+            }
+            paused_ = pause;
+            scene.Pause(pause);
+            return true;
+        }
+        case HostCommand::Kind::Click: {
+            auto* button = NumberedAs<engine::Button>(command.widget, "按钮 / a button");
+            if (button == nullptr) return false;
+            if (!button->Click()) {
+                Error("控件 " + number + " 现在不接受输入 / widget " + number + " takes no input now");
+                return false;
+            }
+            return true;
+        }
+        case HostCommand::Kind::Toggle: {
+            auto* toggle = NumberedAs<engine::Toggle>(command.widget, "开关 / a toggle");
+            if (toggle == nullptr) return false;
+            if (!toggle->Flip()) {
+                Error("控件 " + number + " 现在不接受输入 / widget " + number + " takes no input now");
+                return false;
+            }
+            return true;
+        }
+        case HostCommand::Kind::Choose: {
+            auto* dropdown = NumberedAs<engine::Dropdown>(command.widget, "下拉框 / a dropdown");
+            if (dropdown == nullptr) return false;
+            if (command.option > dropdown->OptionCount()) {
+                const std::string count = std::to_string(dropdown->OptionCount());
+                const std::string option = std::to_string(command.option);
+                Error("下拉框 " + number + " 没有选项 " + option + " (共 " + count + " 个) / dropdown " +
+                      number + " has no option " + option + " (it has " + count + ")");
+                return false;
+            }
+            if (!dropdown->Choose(command.option - 1)) {
+                Error("控件 " + number + " 现在不接受输入 / widget " + number + " takes no input now");
+                return false;
+            }
+            return true;
+        }
+        case HostCommand::Kind::Type: {
+            auto* field = NumberedAs<engine::InputField>(command.widget, "输入框 / an input field");
+            if (field == nullptr) return false;
+            if (!field->interactable) {
+                Error("控件 " + number + " 现在不接受输入 / widget " + number + " takes no input now");
+                return false;
+            }
+            const std::size_t total = engine::Utf8::ToCodePoints(command.text).size();
+            const auto accepted = static_cast<std::size_t>(field->Type(command.text));
+            if (accepted < total) {
+                out_ << "· 输入框只接受了 " << accepted << "/" << total << " 个字符 / the field accepted "
+                     << accepted << " of " << total << " characters\n";
+            }
+            field->Submit();
+            return true;
+        }
+        case HostCommand::Kind::Press: {
+            auto* element =
+                NumberedAs<engine::PointerEvents>(command.widget, "可按住的元素 / a pointer element");
+            if (element == nullptr) return false;
+            if (!element->Press()) {
+                Error("控件 " + number + " 现在不接受输入 / widget " + number + " takes no input now");
+                return false;
+            }
+            return true;
+        }
+        case HostCommand::Kind::Release: {
+            auto* element =
+                NumberedAs<engine::PointerEvents>(command.widget, "可按住的元素 / a pointer element");
+            if (element == nullptr) return false;
+            if (!element->IsPressed()) {
+                Error("元素 " + number + " 没有被按下 / element " + number + " is not pressed");
+                return false;
+            }
+            // After the pointer slid off, the release ends the press but reaches nothing.
+            if (!element->Release())
+                out_ << "· 指针已离开,松开没有送达 / released off the element: nothing sent\n";
+            return true;
+        }
+        case HostCommand::Kind::Leave: {
+            auto* element =
+                NumberedAs<engine::PointerEvents>(command.widget, "可按住的元素 / a pointer element");
+            if (element == nullptr) return false;
+            if (!element->IsPointerOver()) {
+                Error("指针不在元素 " + number + " 上 / the pointer is not over element " + number);
+                return false;
+            }
+            element->Leave();
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+engine::Widget* Host::Numbered(int number) {
+    Screen screen(false);
+    screen.Capture(context_->GetScene());
+    const auto& numbered = screen.Numbered();
+    if (number < 1 || static_cast<std::size_t>(number) > numbered.size()) {
+        const std::string name = std::to_string(number);
+        const std::string count = std::to_string(numbered.size());
+        Error("没有编号为 " + name + " 的控件 (共 " + count + " 个) / no widget numbered " + name +
+              " (there are " + count + ")");
+        return nullptr;
+    }
+    return numbered[static_cast<std::size_t>(number - 1)].Get();
+}
+
+template <class T>
+T* Host::NumberedAs(int number, const char* kindName) {
+    engine::Widget* widget = Numbered(number);
+    if (widget == nullptr) return nullptr;
+    auto* typed = dynamic_cast<T*>(widget);
+    if (typed == nullptr) {
+        const std::string kind(kindName);
+        const std::size_t slash = kind.find(" / ");
+        const std::string name = std::to_string(number);
+        Error("控件 " + name + " 不是" + kind.substr(0, slash) + " / widget " + name + " is not " +
+              kind.substr(slash + 3));
+    }
+    return typed;
+}
+
+void Host::Frame() {
+    engine::Clock& clock = context_->GetClock();
+    // Scripted runs keep the wall clock in step with game time.
+    if (clock.IsManual()) clock.Advance(kFrameStep);
+    context_->GetScene().RunFrame(kFrameStep);
+}
+
+void Host::RunSeconds(double seconds) {
+    const int64_t frames = engine::TruncToInt64(std::ceil(seconds / kFrameStep - 1e-6));
+    for (int64_t i = 0; i < frames; ++i) Frame();
+}
+
+void Host::Draw() {
+    Screen screen(colour_);
+    screen.Capture(context_->GetScene());
+    out_ << "----\n";
+    out_ << (screen.Drawing().empty() ? std::string("(空画面 / nothing is showing)\n") : screen.Drawing());
+    ShowSounds();
+    out_ << std::flush;
+}
+
+void Host::ShowSounds() {
+    std::erase_if(soundsShown_, [](const auto& entry) { return entry.first.expired(); });
+    std::string played;
+    for (engine::AudioSource* source : context_->GetScene().FindAll<engine::AudioSource>(true)) {
+        std::size_t* shown = nullptr;
+        for (auto& [owner, count] : soundsShown_) {
+            if (owner.lock().get() == source) shown = &count;
+        }
+        if (shown == nullptr) shown = &soundsShown_.emplace_back(source->weak_from_this(), 0).second;
+        const auto& plays = source->Plays();
+        // Plays cleared by the game start the count again.
+        if (*shown > plays.size()) *shown = 0;
+        for (std::size_t i = *shown; i < plays.size(); ++i) {
+            played += played.empty() ? "" : ", ";
+            played += plays[i].clip.Name();
+        }
+        *shown = plays.size();
+    }
+    if (!played.empty()) out_ << "声音 / sound: " << played << "\n";
+}
+
+void Host::ShowLog() {
+    const auto& lines = context_->GetLog().Lines();
+    if (lines.empty()) out_ << "(日志为空 / the log is empty)\n";
+    for (const engine::LogLine& line : lines) {
+        out_ << "[" << line.frame << "] " << engine::LogBook::LevelName(line.level) << ": " << line.text
+             << "\n";
+    }
+}
+
+void Host::Error(const std::string& message) {
+    out_ << "! " << message << "\n";
+}
+
+void Host::Quit() {
+    quit_ = true;
+    context_->GetScene().Quit();
+    out_ << "已退出 / quit\n" << std::flush;
+}

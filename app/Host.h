@@ -1,0 +1,70 @@
+#pragma once
+#include <cstddef>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/HostCommand.h"
+#include "app/HostOptions.h"
+
+namespace engine {
+class Component;
+class Context;
+class Scene;
+class Widget;
+}  // namespace engine
+
+// The console host: builds the scene, runs the frame loop at a fixed step of game time
+// and plays commands read one a line.
+//
+// Frames run only when asked: one after every input command (so Start passes and queued
+// work happen before the next drawing) and as many as a `wait` needs. Nothing depends on
+// the wall clock, so a seeded script with --utc replays the same way every time.
+class Host {
+public:
+    static constexpr float kFrameStep = 1.0f / 60.0f;
+
+    // The whole program: options, then the run. Answers the exit code.
+    static int Main(int argc, char** argv);
+
+    // `echo` repeats each command in the output (input that is not a terminal), so a
+    // transcript reads as command then effect. `colour` paints coloured texts.
+    Host(std::ostream& out, bool echo, bool colour);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // Builds the context and the scene, runs the first frame and draws it. False, with a
+    // message on `err`, when the data folder cannot be made.
+    bool Start(const HostOptions& options, const std::string& configFile, std::ostream& err);
+    // Plays every command of `in`; ends with quit, at `quit` or at the end of the input.
+    void Play(std::istream& in, bool prompt);
+
+private:
+    // False when the command ends the game.
+    bool Execute(const HostCommand& command);
+    // True when the input reached the scene.
+    bool Apply(const HostCommand& command);
+    engine::Widget* Numbered(int number);
+    template <class T>
+    T* NumberedAs(int number, const char* kindName);
+
+    void Frame();
+    void RunSeconds(double seconds);
+    void Draw();
+    void ShowSounds();
+    void ShowLog();
+    void Error(const std::string& message);
+    void Quit();
+
+    std::ostream& out_;
+    bool echo_ = false;
+    bool colour_ = false;
+    bool paused_ = false;
+    bool quit_ = false;
+    std::unique_ptr<engine::Context> context_;
+    // Plays already listed, per sound source.
+    std::vector<std::pair<std::weak_ptr<engine::Component>, std::size_t>> soundsShown_;
+};

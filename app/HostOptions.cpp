@@ -1,0 +1,84 @@
+#include "app/HostOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "engine/Format.h"
+
+namespace {
+
+std::optional<uint64_t> ParseSeed(std::string_view text) {
+    uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+HostOptions::Parsed Fail(std::string message) {
+    return HostOptions::Parsed{std::nullopt, std::move(message)};
+}
+
+}  // namespace
+
+HostOptions::Parsed HostOptions::Parse(const std::vector<std::string>& args) {
+    HostOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        if (name == "--help" || name == "-h") {
+            if (value) return Fail("选项 --help 不带参数 / option --help takes no value");
+            options.help = true;
+            continue;
+        }
+        const bool known = name == "--data" || name == "--seed" || name == "--script" || name == "--config" ||
+                           name == "--utc" || name == "--scene";
+        if (!known) {
+            if (name.rfind("-", 0) == 0) return Fail("未知选项 / unknown option: " + name);
+            return Fail("多余的参数 / unexpected argument: " + name);
+        }
+        if (!value) {
+            if (i + 1 >= args.size())
+                return Fail("选项 " + name + " 缺少参数 / option " + name + " needs a value");
+            value = args[++i];
+        }
+        if (name == "--data" || name == "--script" || name == "--config") {
+            if (value->empty())
+                return Fail("选项 " + name + " 的参数为空 / option " + name + " has an empty value");
+            (name == "--data"     ? options.dataFolder
+             : name == "--script" ? options.scriptFile
+                                  : options.configFile) = *value;
+        } else if (name == "--seed") {
+            options.seed = ParseSeed(*value);
+            if (!options.seed)
+                return Fail("种子必须是非负整数 / --seed needs a non-negative integer: " + *value);
+        } else if (name == "--utc") {
+            options.utc = engine::Format::ParseInt64(*value);
+            if (!options.utc)
+                return Fail("--utc 需要整数秒 / --utc needs whole seconds since 1970: " + *value);
+        } else if (*value == "game") {
+            options.scene = SceneKind::Game;
+        } else if (*value == "probe") {
+            options.scene = SceneKind::Probe;
+        } else {
+            return Fail("未知场景 / unknown scene (game, probe): " + *value);
+        }
+    }
+    return Parsed{options, {}};
+}
+
+std::string HostOptions::Usage() {
+    return "用法 / usage: xingtu [options]\n"
+           "  --data DIR       data folder (default $XDG_DATA_HOME/xingtu, else ~/.local/share/xingtu)\n"
+           "  --seed N         fixes the random numbers\n"
+           "  --script FILE    reads commands from FILE instead of standard input\n"
+           "  --config FILE    build configuration (default xingtu.conf beside the program)\n"
+           "  --utc STAMP      manual UTC clock starting at STAMP (seconds since 1970)\n"
+           "  --scene NAME     game (default) or probe (the host's own test scene)\n"
+           "  --help           prints this text\n"
+           "Type 'help' once running for the commands.\n";
+}

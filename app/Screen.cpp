@@ -1,0 +1,186 @@
+#include "app/Screen.h"
+
+#include <algorithm>
+
+#include "engine/Num.h"
+#include "engine/Scene.h"
+#include "engine/Widgets.h"
+
+namespace {
+
+std::string Indent(int depth) {
+    return std::string(static_cast<std::size_t>(std::max(depth, 0)) * 2, ' ');
+}
+
+std::string Ansi(const engine::Color& color) {
+    auto channel = [](float value) {
+        return std::to_string(engine::TruncToInt32(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f));
+    };
+    return "\x1b[38;2;" + channel(color.r) + ";" + channel(color.g) + ";" + channel(color.b) + "m";
+}
+
+constexpr const char* kAnsiReset = "\x1b[0m";
+
+std::string OneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+}  // namespace
+
+void Screen::Capture(engine::Scene& scene) {
+    drawing_.clear();
+    numbered_.clear();
+    labels_.clear();
+    std::vector<std::string> lines;
+    for (int i = 0; i < scene.RootCount(); ++i) {
+        const engine::Object* root = scene.GetRoot(i);
+        if (root != nullptr) Visit(*root, 0, lines);
+    }
+    for (const std::string& line : lines) drawing_ += line + "\n";
+}
+
+void Screen::Visit(const engine::Object& object, int depth, std::vector<std::string>& lines) {
+    if (object.IsDestroyed() || !object.activeSelf()) return;
+    // Labels first: a text on the widget's own object may come before the widget.
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        auto* widget = dynamic_cast<engine::Widget*>(object.GetComponentAt(i));
+        if (widget == nullptr || !widget->IsShowing()) continue;
+        const engine::WidgetKind kind = widget->Kind();
+        if (kind == engine::WidgetKind::Button || kind == engine::WidgetKind::Toggle ||
+            kind == engine::WidgetKind::PointerEvents) {
+            if (const engine::Text* label = Label(object)) labels_.insert(label);
+        } else if (kind == engine::WidgetKind::Dropdown) {
+            if (const engine::Text* caption = static_cast<engine::Dropdown*>(widget)->captionText.Get()) {
+                labels_.insert(caption);
+            }
+        }
+    }
+    std::vector<std::string> own;
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        auto* widget = dynamic_cast<engine::Widget*>(object.GetComponentAt(i));
+        if (widget == nullptr || !widget->IsShowing()) continue;
+        std::string row;
+        if (!DrawWidget(*widget, row)) continue;
+        // A text may span lines; each keeps the object's indentation.
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t end = row.find('\n', start);
+            own.push_back(Indent(depth) + row.substr(start, end - start));
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+    }
+    std::vector<std::string> inner;
+    for (const engine::Object* child : object.GetChildren()) Visit(*child, depth + 1, inner);
+    if (own.empty() && inner.empty()) return;
+    if (own.empty()) own.push_back(Indent(depth) + (object.name.empty() ? "(未命名)" : object.name));
+    lines.insert(lines.end(), own.begin(), own.end());
+    lines.insert(lines.end(), inner.begin(), inner.end());
+}
+
+bool Screen::DrawWidget(engine::Widget& widget, std::string& row) {
+    const engine::WidgetKind kind = widget.Kind();
+    if (kind == engine::WidgetKind::Image || kind == engine::WidgetKind::ScrollRect) return false;
+    if (kind == engine::WidgetKind::Text) {
+        const auto& text = static_cast<engine::Text&>(widget);
+        if (labels_.count(&text) != 0) return false;
+        const std::vector<engine::TextSpan> spans = text.Spans();
+        if (spans.empty()) return false;
+        row = Paint(spans);
+        return true;
+    }
+
+    numbered_.emplace_back(&widget);
+    row = "[" + std::to_string(numbered_.size()) + "] ";
+    bool interactable = true;
+    switch (kind) {
+        case engine::WidgetKind::Button: {
+            interactable = static_cast<engine::Button&>(widget).interactable;
+            row += LabelOf(widget);
+            break;
+        }
+        case engine::WidgetKind::Toggle: {
+            const auto& toggle = static_cast<engine::Toggle&>(widget);
+            interactable = toggle.interactable;
+            row += (toggle.IsOn() ? "[x] " : "[ ] ") + LabelOf(widget);
+            break;
+        }
+        case engine::WidgetKind::Dropdown: {
+            auto& dropdown = static_cast<engine::Dropdown&>(widget);
+            interactable = dropdown.interactable;
+            if (dropdown.OptionCount() == 0)
+                row += "下拉: (无选项)";
+            else
+                row += "下拉:";
+            for (int option = 0; option < dropdown.OptionCount(); ++option) {
+                row += option == 0 ? " " : " | ";
+                if (option == dropdown.Value()) row += "*";
+                row += std::to_string(option + 1) + "." +
+                       OneLine(Paint(
+                           engine::RichText::Parse(dropdown.Options()[static_cast<std::size_t>(option)])));
+            }
+            break;
+        }
+        case engine::WidgetKind::InputField: {
+            const auto& field = static_cast<engine::InputField&>(widget);
+            interactable = field.interactable;
+            row += field.contentType == engine::InputContentType::IntegerNumber ? "输入框(整数): \""
+                                                                                : "输入框: \"";
+            row += OneLine(field.GetText()) + "\"";
+            break;
+        }
+        case engine::WidgetKind::PointerEvents: {
+            const auto& element = static_cast<engine::PointerEvents&>(widget);
+            row += "按住: " + LabelOf(widget);
+            if (element.IsPressed()) row += " (按下)";
+            break;
+        }
+        case engine::WidgetKind::Text:
+        case engine::WidgetKind::Image:
+        case engine::WidgetKind::ScrollRect:
+            break;
+    }
+    if (!interactable) row += " (不可用)";
+    return true;
+}
+
+const engine::Text* Screen::Label(const engine::Object& object) const {
+    for (const engine::Text* text : object.GetComponentsInChildren<engine::Text>(false)) {
+        if (text->IsShowing()) return text;
+    }
+    return nullptr;
+}
+
+std::string Screen::LabelOf(const engine::Widget& widget) {
+    const engine::Object& object = *widget.GetObject();
+    const engine::Text* label = Label(object);
+    if (label != nullptr) {
+        labels_.insert(label);
+        const std::string painted = OneLine(Paint(label->Spans()));
+        if (!painted.empty()) return painted;
+    }
+    // Without a label the object's name tells the widgets apart.
+    return "(" + object.name + ")";
+}
+
+std::string Screen::Paint(const std::vector<engine::TextSpan>& spans) const {
+    std::string out;
+    for (const engine::TextSpan& span : spans) {
+        if (!colour_ || !span.color) {
+            out += span.text;
+            continue;
+        }
+        // Colour each line of the span on its own, so indentation stays uncoloured.
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t end = span.text.find('\n', start);
+            const std::string piece = span.text.substr(start, end - start);
+            if (!piece.empty()) out += Ansi(*span.color) + piece + kAnsiReset;
+            if (end == std::string::npos) break;
+            out += "\n";
+            start = end + 1;
+        }
+    }
+    return out;
+}

@@ -1,0 +1,15 @@
+#include "scene/SceneBuilder.h"
+
+#include "engine/Scene.h"
+#include "engine/Text.h"
+
+void SceneBuilder::BuildGameScene(engine::Scene& scene) {
+    engine::Object* canvas = scene.CreateObject("Canvas");
+    auto* title = scene.CreateObject("Title", canvas)->AddComponent<engine::Text>();
+    title->text = "星途";
+}
+
+void SceneBuilder::Install(engine::Scene& scene) {
+    scene.SetBuilder(&SceneBuilder::BuildGameScene);
+    scene.Build();
+}

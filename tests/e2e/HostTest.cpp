@@ -1,0 +1,460 @@
+// Drives the built program through its console: scripted commands in, drawings out.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Context.h"
+
+extern char** environ;
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+enum class Input { ScriptFile, StandardInput };
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs xingtu with `args`; the script goes in through --script or standard input.
+// `env` entries ("NAME=value") replace or add to the environment.
+Outcome RunXingtu(const fs::path& dir, std::vector<std::string> args, const std::string& script,
+                  Input input = Input::ScriptFile, const std::vector<std::string>& env = {}) {
+    const fs::path scriptPath = dir / "script.txt";
+    const fs::path errPath = dir / "stderr.txt";
+    { std::ofstream(scriptPath, std::ios::binary) << script; }
+    if (input == Input::ScriptFile) {
+        args.push_back("--script");
+        args.push_back(scriptPath.string());
+    }
+    std::vector<std::string> argvText{XINGTU_BINARY};
+    argvText.insert(argvText.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : argvText) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    std::vector<std::string> envText;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string current(*entry);
+        bool replaced = false;
+        for (const std::string& change : env) {
+            if (current.substr(0, current.find('=') + 1) == change.substr(0, change.find('=') + 1))
+                replaced = true;
+        }
+        if (!replaced) envText.push_back(current);
+    }
+    envText.insert(envText.end(), env.begin(), env.end());
+    std::vector<char*> envp;
+    for (std::string& entry : envText) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // A hung host must not hang the suite: the alarm outlives exec and kills it.
+        ::alarm(20);
+        const int in = ::open(input == Input::StandardInput ? scriptPath.c_str() : "/dev/null", O_RDONLY);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(in, STDIN_FILENO);
+        ::dup2(pipeFds[1], STDOUT_FILENO);
+        ::dup2(err, STDERR_FILENO);
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    Outcome outcome;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(pipeFds[0], buffer, sizeof buffer);
+        if (got > 0) {
+            outcome.out.append(buffer, static_cast<std::size_t>(got));
+        } else if (got == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    outcome.err = ReadFile(errPath);
+    return outcome;
+}
+
+const std::vector<std::string> kProbe{"--scene", "probe", "--seed", "1", "--utc", "1700000000"};
+
+// The probe with its data folder and a configuration of its own, so that nothing is
+// reported on standard error.
+std::vector<std::string> ProbeIn(const fs::path& dir) {
+    const fs::path config = dir / "probe.conf";
+    if (!fs::exists(config)) std::ofstream(config) << "# test values\nsample.key = value\n";
+    std::vector<std::string> args = kProbe;
+    for (const std::string& extra :
+         {std::string("--data"), (dir / "data").string(), std::string("--config"), config.string()}) {
+        args.push_back(extra);
+    }
+    return args;
+}
+
+// The transcript cut at each echoed command: {"", start-up output}, {"click 1", ...}, ...
+std::vector<std::pair<std::string, std::string>> Segments(const std::string& out) {
+    std::vector<std::pair<std::string, std::string>> segments{{"", ""}};
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind("> ", 0) == 0) {
+            segments.emplace_back(line.substr(2), "");
+        } else {
+            segments.back().second += line + "\n";
+        }
+    }
+    return segments;
+}
+
+class HostTest : public ::testing::Test {
+protected:
+    // Its temporary folder holds the scripts and the data folder, and goes with it.
+    engine::Context ctx;
+    fs::path dir = ctx.DataFolder();
+};
+
+TEST_F(HostTest, FirstDrawingNumbersVisibleWidgetsWithLabelsAndState) {
+    const Outcome run = RunXingtu(dir, ProbeIn(dir), "");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string first = Segments(run.out).front().second;
+    // The seeded number is checked elsewhere; here only its place and shape.
+    const std::regex dice("  随机: [0-9]+\n");
+    EXPECT_TRUE(std::regex_search(first, dice)) << first;
+    EXPECT_EQ(std::regex_replace(first, dice, "  随机: #\n"),
+              "----\n"
+              "Canvas\n"
+              "  探针\n"
+              "  按钮: 未点击\n"
+              "  [1] 点我\n"
+              "  [2] 锁定 (不可用)\n"
+              "  [3] [ ] 声音\n"
+              "  [4] 下拉: *1.简单 | 2.普通 | 3.困难\n"
+              "  提交: (无)\n"
+              "  [5] 输入框: \"\"\n"
+              "  指针: 无\n"
+              "  [6] 按住: 长按\n"
+              "  计时: 等待中\n"
+              "  时钟: 1700000000\n"
+              "  帧: 1\n"
+              "  状态: 运行中\n"
+              "  随机: #\n"
+              "  Panel\n"
+              "    Row\n"
+              "      第一行\n"
+              "      第二行\n"
+              "    [7] 铃\n"
+              "    [8] (Icon)\n"
+              "已退出 / quit\n");
+}
+
+TEST_F(HostTest, EachInputChangesWhatTheNextDrawingShows) {
+    struct Case {
+        std::string command;
+        std::string shows;
+        std::string gone;
+    };
+    const std::vector<Case> cases{
+        {"click 1", "按钮: 点击 1 次", "按钮: 未点击"},
+        {"1", "按钮: 点击 2 次", "按钮: 点击 1 次"},
+        {"toggle 3", "[3] [x] 声音", "[3] [ ] 声音"},
+        {"toggle 3", "[3] [ ] 声音", "[3] [x] 声音"},
+        {"choose 4 3", "[4] 下拉: 1.简单 | 2.普通 | *3.困难", "*1.简单"},
+        {"type 5 小明 你好", "[5] 输入框: \"小明 你好\"", "提交: (无)"},
+        {"type 5 !", "提交: 小明 你好!", "提交: 小明 你好\n"},
+        {"press 6", "[6] 按住: 长按 (按下)", "指针: 无"},
+        {"release 6", "指针: 松开", "(按下)"},
+        {"press 6", "指针: 按下", "指针: 松开"},
+        {"leave 6", "指针: 离开", "指针: 按下"},
+        // The release after sliding off ends the press but never reaches the element.
+        {"release 6", "nothing sent", "(按下)"},
+        {"pause", "状态: 已暂停", "状态: 运行中"},
+        {"resume", "状态: 已恢复", "状态: 已暂停"},
+    };
+    std::string script;
+    for (const Case& c : cases) script += c.command + "\n";
+    const Outcome run = RunXingtu(dir, ProbeIn(dir), script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const auto segments = Segments(run.out);
+    ASSERT_EQ(segments.size(), cases.size() + 1) << run.out;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const std::string& shown = segments[i + 1].second;
+        EXPECT_EQ(segments[i + 1].first, c.command);
+        EXPECT_THAT(shown, HasSubstr("----\n")) << c.command << " must redraw";
+        EXPECT_THAT(shown, HasSubstr(c.shows)) << c.command;
+        EXPECT_THAT(shown, Not(HasSubstr(c.gone))) << c.command;
+        EXPECT_THAT(shown, Not(HasSubstr("! "))) << c.command;
+        // Exactly one frame after each input.
+        EXPECT_THAT(shown, HasSubstr("  帧: " + std::to_string(i + 2) + "\n")) << c.command;
+    }
+    // The submitted text went through the submit listener, the prior one stayed typed.
+    EXPECT_THAT(segments.back().second, HasSubstr("[5] 输入框: \"小明 你好!\""));
+    EXPECT_THAT(ReadFile(dir / "data" / "probe-record.txt"), HasSubstr("pause\nresume\n"));
+}
+
+TEST_F(HostTest, TypingReportsCharactersTheFieldRefused) {
+    // The probe's field takes at most ten characters.
+    const Outcome run = RunXingtu(dir, ProbeIn(dir), "type 5 一二三四五六七八九十壹贰\ntype 5 再\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto segments = Segments(run.out);
+    ASSERT_EQ(segments.size(), 3u) << run.out;
+    EXPECT_THAT(segments[1].second, HasSubstr("the field accepted 10 of 12 characters"));
+    EXPECT_THAT(segments[1].second, HasSubstr("提交: 一二三四五六七八九十\n"));
+    EXPECT_THAT(segments[2].second, HasSubstr("the field accepted 0 of 1 characters"));
+}
+
+TEST_F(HostTest, WaitRunsGameTimeAndMovesTheManualClock) {
+    const Outcome run = RunXingtu(dir, ProbeIn(dir), "wait 1\nwait 1.5\nwait 0\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto segments = Segments(run.out);
+    ASSERT_EQ(segments.size(), 4u) << run.out;
+    // The routine waits two seconds from its first frame.
+    EXPECT_THAT(segments[1].second, HasSubstr("计时: 等待中"));
+    EXPECT_THAT(segments[1].second, HasSubstr("时钟: 1700000001\n"));
+    EXPECT_THAT(segments[1].second, HasSubstr("帧: 61\n"));
+    EXPECT_THAT(segments[2].second, HasSubstr("计时: 两秒已到"));
+    EXPECT_THAT(segments[2].second, HasSubstr("时钟: 1700000002\n"));
+    EXPECT_THAT(segments[2].second, HasSubstr("帧: 151\n"));
+    // No time passes, so nothing moves.
+    EXPECT_THAT(segments[3].second, HasSubstr("时钟: 1700000002\n"));
+    EXPECT_THAT(segments[3].second, HasSubstr("帧: 151\n"));
+}
+
+TEST_F(HostTest, BadCommandsExplainThemselvesAndChangeNothing) {
+    struct Case {
+        std::string command;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"fly", "unknown command: fly"},
+        {"click", "widget number missing"},
+        {"click x", "widget number must be a positive integer: x"},
+        {"click 0", "widget number must be a positive integer: 0"},
+        {"click 1 2", "unexpected argument: 2"},
+        {"click 99", "no widget numbered 99 (there are 8)"},
+        {"9", "no widget numbered 9"},
+        {"toggle 1", "widget 1 is not a toggle"},
+        {"click 3", "widget 3 is not a button"},
+        {"type 1 abc", "widget 1 is not an input field"},
+        {"press 5", "widget 5 is not a pointer element"},
+        {"choose 5 1", "widget 5 is not a dropdown"},
+        {"click 2", "widget 2 takes no input now"},
+        {"choose 4", "option number missing"},
+        {"choose 4 9", "dropdown 4 has no option 9 (it has 3)"},
+        {"type 5", "text missing"},
+        {"wait", "seconds missing"},
+        {"wait -1", "seconds must be a number from 0 to 86400: -1"},
+        {"wait soon", "seconds must be a number from 0 to 86400: soon"},
+        {"wait 1e9", "seconds must be a number from 0 to 86400"},
+        {"release 6", "element 6 is not pressed"},
+        {"leave 6", "the pointer is not over element 6"},
+        {"resume", "not paused"},
+    };
+    std::string script;
+    for (const Case& c : cases) script += c.command + "\n";
+    script += "show\n";
+    const Outcome run = RunXingtu(dir, ProbeIn(dir), script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const auto segments = Segments(run.out);
+    ASSERT_EQ(segments.size(), cases.size() + 2) << run.out;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::string& shown = segments[i + 1].second;
+        EXPECT_EQ(segments[i + 1].first, cases[i].command);
+        // One message line, and no drawing: nothing changed to show.
+        EXPECT_EQ(shown.rfind("! ", 0), 0u) << cases[i].command << ": " << shown;
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 1) << cases[i].command << ": " << shown;
+        EXPECT_THAT(shown, HasSubstr(cases[i].message)) << cases[i].command;
+    }
+    // Not even a frame ran: the drawing, clock included, is the first one.
+    const std::string first = segments.front().second;
+    const std::string last = segments.back().second;
+    EXPECT_EQ(last, first + "已退出 / quit\n");
+}
+
+TEST_F(HostTest, SoundsPlayedAreListedOnceUnderTheNextDrawing) {
+    const Outcome run = RunXingtu(dir, ProbeIn(dir), "click 7\nshow\nclick 7\nclick 7\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto segments = Segments(run.out);
+    ASSERT_EQ(segments.size(), 5u) << run.out;
+    EXPECT_THAT(segments[0].second, Not(HasSubstr("音效A")));
+    EXPECT_THAT(segments[1].second, testing::EndsWith("\n声音 / sound: 音效A\n"));
+    EXPECT_THAT(segments[2].second, Not(HasSubstr("音效A")));
+    EXPECT_THAT(segments[3].second, HasSubstr("声音 / sound: 音效A\n"));
+    EXPECT_THAT(segments[4].second, HasSubstr("声音 / sound: 音效A\n"));
+}
+
+TEST_F(HostTest, HiddenPanelsAndColourTagsNeverReachTheConsole) {
+    const Outcome run = RunXingtu(dir, ProbeIn(dir), "show\n");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, Not(HasSubstr("隐藏按钮")));
+    EXPECT_THAT(run.out, Not(HasSubstr("Hidden")));
+    // Output to a pipe is plain: no tags, no terminal escapes.
+    EXPECT_THAT(run.out, Not(HasSubstr("<color")));
+    EXPECT_THAT(run.out, Not(HasSubstr("\x1b[")));
+    EXPECT_THAT(run.out, HasSubstr("  探针\n"));
+}
+
+TEST_F(HostTest, QuitAndEndOfInputBothTearDownCleanly) {
+    struct Case {
+        const char* name;
+        std::string script;
+        Input input;
+        std::string shows;
+        std::string neverShows;
+    };
+    const std::vector<Case> cases{
+        {"quit command", "show\nquit\nclick 1\n", Input::ScriptFile, "> show\n", "> click 1"},
+        {"end of script", "show\n", Input::ScriptFile, "> show\n", "> quit"},
+        {"end of standard input", "click 1\n", Input::StandardInput, "按钮: 点击 1 次", "> quit"},
+        {"empty input", "", Input::StandardInput, "按钮: 未点击", "> "},
+    };
+    for (const Case& c : cases) {
+        const fs::path record = dir / "data" / "probe-record.txt";
+        fs::remove(record);
+        const Outcome run = RunXingtu(dir, ProbeIn(dir), c.script, c.input);
+        EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << run.err;
+        EXPECT_EQ(run.err, "") << c.name;
+        // Quit reached the components, then teardown destroyed them.
+        EXPECT_EQ(ReadFile(record), "quit\ndestroy\n") << c.name;
+        EXPECT_THAT(run.out, testing::EndsWith("\n已退出 / quit\n")) << c.name;
+        EXPECT_THAT(run.out, HasSubstr(c.shows)) << c.name;
+        EXPECT_THAT(run.out, Not(HasSubstr(c.neverShows))) << c.name;
+    }
+}
+
+TEST_F(HostTest, SameSeedReplaysTheSameRunAndAnotherSeedDiffers) {
+    const std::string script = "click 1\nwait 2.5\ntype 5 x\n";
+    const Outcome first = RunXingtu(dir, ProbeIn(dir), script);
+    const Outcome again = RunXingtu(dir, ProbeIn(dir), script);
+    std::vector<std::string> otherSeed = ProbeIn(dir);
+    otherSeed[3] = "2";
+    const Outcome other = RunXingtu(dir, otherSeed, script);
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out, again.out);
+
+    const std::regex dice("随机: ([0-9]+)");
+    std::smatch a;
+    std::smatch b;
+    ASSERT_TRUE(std::regex_search(first.out, a, dice));
+    ASSERT_TRUE(std::regex_search(other.out, b, dice));
+    EXPECT_NE(a[1].str(), b[1].str());
+}
+
+TEST_F(HostTest, CommandLineProblemsExitWithCodeTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{"--bogus"}, "unknown option: --bogus"},
+        {{"stray"}, "unexpected argument: stray"},
+        {{"--seed"}, "option --seed needs a value"},
+        {{"--seed", "-3"}, "--seed needs a non-negative integer: -3"},
+        {{"--seed=abc"}, "--seed needs a non-negative integer: abc"},
+        {{"--utc", "noon"}, "--utc needs whole seconds"},
+        {{"--scene", "menu"}, "unknown scene (game, probe): menu"},
+        {{"--data", ""}, "option --data has an empty value"},
+        {{"--script", "/nonexistent/xingtu-script"}, "cannot open the script: /nonexistent/xingtu-script"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--data", (dir / "data").string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome run = RunXingtu(dir, args, "", Input::StandardInput);
+        EXPECT_EQ(run.exitCode, 2) << c.message;
+        EXPECT_THAT(run.err, HasSubstr(c.message));
+        EXPECT_EQ(run.out, "") << c.message;
+    }
+}
+
+TEST_F(HostTest, HelpPrintsUsageAndCommands) {
+    const Outcome run = RunXingtu(dir, {"--help"}, "", Input::StandardInput);
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* part : {"usage: xingtu", "--data DIR", "--seed N", "--script FILE", "--config FILE",
+                             "--utc STAMP", "--scene NAME", "click N", "wait SECONDS", "quit"}) {
+        EXPECT_THAT(run.out, HasSubstr(part));
+    }
+    const Outcome inGame = RunXingtu(dir, ProbeIn(dir), "help\n");
+    EXPECT_THAT(Segments(inGame.out)[1].second, HasSubstr("type N TEXT"));
+    EXPECT_THAT(Segments(inGame.out)[1].second, Not(HasSubstr("----")));
+}
+
+TEST_F(HostTest, LogCommandListsTheDebugLog) {
+    // A missing configuration is logged at start; `log` shows it with its level.
+    const Outcome run = RunXingtu(
+        dir,
+        {"--scene", "probe", "--data", (dir / "data").string(), "--config", (dir / "none.conf").string()},
+        "log\n");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(std::regex_search(Segments(run.out)[1].second, std::regex(R"(^\[\d+\] \w+: )"))) << run.out;
+}
+
+TEST_F(HostTest, GameSceneStartsOnTheDefaultDataFolderAndQuits) {
+    struct Case {
+        std::vector<std::string> env;
+        fs::path folder;
+    };
+    const std::vector<Case> cases{
+        {{"XDG_DATA_HOME=" + (dir / "xdg").string(), "HOME=" + (dir / "home").string()},
+         dir / "xdg" / "xingtu"},
+        {{"XDG_DATA_HOME=", "HOME=" + (dir / "home").string()}, dir / "home" / ".local/share/xingtu"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = RunXingtu(dir, {"--config", (dir / "none.conf").string()}, "show\nquit\n",
+                                      Input::ScriptFile, c.env);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(run.out, HasSubstr("Canvas\n  星途\n"));
+        EXPECT_TRUE(fs::is_directory(c.folder)) << c.folder;
+    }
+}
+
+TEST_F(HostTest, MissingConfigurationIsReportedButTheGameStarts) {
+    const fs::path config = dir / "xingtu.conf";
+    std::ofstream(config) << "# test values\nsample.key = value\n";
+    struct Case {
+        fs::path file;
+        bool reported;
+    };
+    for (const Case& c : {Case{dir / "none.conf", true}, Case{config, false}}) {
+        const Outcome run =
+            RunXingtu(dir, {"--data", (dir / "data").string(), "--config", c.file.string()}, "quit\n");
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_THAT(run.out, HasSubstr("星途"));
+        EXPECT_EQ(run.err.find("build configuration was not loaded") != std::string::npos, c.reported)
+            << c.file << ": " << run.err;
+    }
+}
+
+}  // namespace
