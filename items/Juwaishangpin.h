@@ -7,10 +7,10 @@
 // One good of the out-of-run shop: a template, or a current offer of the slot.
 class Juwaishangpin {
 public:
-    int32_t Id = 0;     // item id
-    std::string Name;   // empty: the item's own name
-    int64_t Gold = 0;     // price in mana crystals; 0 when paid in world crystal
-    int64_t Crystal = 0;  // price in the world's crystal; 0 when paid in mana crystals
+    int32_t Id = 0;        // item id
+    std::string Name;      // empty: the item's own name
+    int64_t Gold = 0;      // price in mana crystals; 0 when paid in world crystal
+    int64_t Crystal = 0;   // price in the world's crystal; 0 when paid in mana crystals
     int64_t Shuliang = 0;  // items per purchase
     int32_t Chushoucishu = 0;
     int32_t Shengyugoumaicishu = 0;  // purchases left

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/Manager.h"
 
 // Out-of-run resources of the current slot and their display. Only the refresh that item
@@ -8,4 +10,10 @@ public:
     // Rewrites the current world's gold and crystal counts on the screen. The texts it
     // writes belong to the resource screen, which does not exist yet: nothing to refresh.
     void Ziyuangengxin();
+
+    // Account-wide raises of the caps of the four hero needs (saved in the slot's ZY).
+    int32_t baoshidutisheng = 0;
+    int32_t shuifenzhitisheng = 0;
+    int32_t jingshenzhitisheng = 0;
+    int32_t tilizhitisheng = 0;
 };

@@ -25,11 +25,17 @@ GameData& Wupin::Cundang() const {
     return *linshicundang_;
 }
 
-std::vector<Shijiewupin>& Wupin::ShijieBeibaoList() { return Cundang().ShijieBeibaoList; }
+std::vector<Shijiewupin>& Wupin::ShijieBeibaoList() {
+    return Cundang().ShijieBeibaoList;
+}
 
-Shijieleixing Wupin::DQshijie() const { return Cundang().DQshijie; }
+Shijieleixing Wupin::DQshijie() const {
+    return Cundang().DQshijie;
+}
 
-void Wupin::SetDQshijie(Shijieleixing shijie) { Cundang().DQshijie = shijie; }
+void Wupin::SetDQshijie(Shijieleixing shijie) {
+    Cundang().DQshijie = shijie;
+}
 
 std::vector<Wupinshuxing>& Wupin::Beibao(Shijieleixing shijie) {
     std::vector<Shijiewupin>& bags = ShijieBeibaoList();
@@ -40,7 +46,9 @@ std::vector<Wupinshuxing>& Wupin::Beibao(Shijieleixing shijie) {
     return bags.back().Wupinlist;
 }
 
-std::vector<Wupinshuxing>& Wupin::Wupinlist() { return Cundang().Wupinlist(); }
+std::vector<Wupinshuxing>& Wupin::Wupinlist() {
+    return Cundang().Wupinlist();
+}
 
 bool Wupin::Pipei(const Wupinshuxing& entry, int32_t id, int32_t level) {
     return entry.Id == id && (level == -1 || entry.Level == level);

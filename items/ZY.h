@@ -44,8 +44,9 @@ public:
     bool danweixianshi = false;
     bool Yuanbanxinxi = false;
 
-    ENGINE_JSON(baoshidutisheng, shuifenzhitisheng, jingshenzhitisheng, tilizhitisheng, wupin, choujiangjinengList,
-                youxicishu, kongdisave, tongguanlist, baowulist, zhuangbeilist, kuaijiewupinlist, gold, crystal,
-                suodingnandu, youxinian, youxitongguanshu, kaijuxuanzejinengcishu, List0, List1, List2,
-                tianfujihuo, buxianshihuoquzhuangbei, yifangwenshangdian, danweixianshi, Yuanbanxinxi)
+    ENGINE_JSON(baoshidutisheng, shuifenzhitisheng, jingshenzhitisheng, tilizhitisheng, wupin,
+                choujiangjinengList, youxicishu, kongdisave, tongguanlist, baowulist, zhuangbeilist,
+                kuaijiewupinlist, gold, crystal, suodingnandu, youxinian, youxitongguanshu,
+                kaijuxuanzejinengcishu, List0, List1, List2, tianfujihuo, buxianshihuoquzhuangbei,
+                yifangwenshangdian, danweixianshi, Yuanbanxinxi)
 };

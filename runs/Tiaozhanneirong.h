@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Json.h"
+#include "runs/Shijieleixing.h"
+#include "runs/Tiaozhanchufa.h"
+#include "runs/Tiaozhanjiangli.h"
+#include "runs/Tiaozhanleixing.h"
+
+// One challenge: a row of the challenge table, or the slot's copy with its state.
+class Tiaozhanneirong {
+public:
+    int32_t Id = 0;
+    Tiaozhanleixing Leixing = Tiaozhanleixing::Wu;
+    std::string Name;
+    std::string Miaoshu;
+    bool Jihuo = false;      // switched on by the player
+    bool Chenggong = false;  // cleared at least once while active
+    bool Jiesuo = false;
+    std::vector<Tiaozhanjiangli> Jianglilist;
+    std::vector<Tiaozhanchufa> Chufa;
+    int32_t Level = 0;
+    std::vector<Shijieleixing> Kejianzaoshijie{Shijieleixing::Yuanshishijie};
+
+    Tiaozhanneirong() = default;
+    Tiaozhanneirong(int32_t id, Tiaozhanleixing leixing, std::string name, std::string miaoshu, bool jihuo,
+                    bool chenggong, bool jiesuo, std::optional<std::vector<Tiaozhanjiangli>> jianglilist,
+                    std::optional<std::vector<Tiaozhanchufa>> chufa, int32_t level,
+                    std::optional<std::vector<Shijieleixing>> kejianzaoshijie)
+        : Id(id),
+          Leixing(leixing),
+          Name(std::move(name)),
+          Miaoshu(std::move(miaoshu)),
+          Jihuo(jihuo),
+          Chenggong(chenggong),
+          Jiesuo(jiesuo),
+          Jianglilist(jianglilist ? std::move(*jianglilist) : std::vector<Tiaozhanjiangli>{}),
+          Chufa(chufa ? std::move(*chufa) : std::vector<Tiaozhanchufa>{}),
+          Level(level),
+          Kejianzaoshijie(kejianzaoshijie ? std::move(*kejianzaoshijie)
+                                          : std::vector<Shijieleixing>{Shijieleixing::Yuanshishijie}) {}
+
+    Tiaozhanneirong Fuzhi() const { return *this; }
+
+    ENGINE_JSON(Id, Leixing, Name, Miaoshu, Jihuo, Chenggong, Jiesuo, Jianglilist, Chufa, Level,
+                Kejianzaoshijie)
+};
