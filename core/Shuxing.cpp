@@ -2,8 +2,21 @@
 
 #include <algorithm>
 
+#include "battle/Zhudongjineng.h"
+#include "core/GameData.h"
+#include "core/ListExtensions.h"
+#include "core/Playershuxing.h"
+#include "core/Renwujichushuxingscripts.h"
+#include "core/Save.h"
 #include "core/Wenjian.h"
+#include "effects/Beidong.h"
+#include "effects/Debuffliebiao.h"
+#include "effects/Kaijubuff.h"
+#include "engine/Button.h"
+#include "engine/Log.h"
 #include "engine/Num.h"
+#include "equipment/Fuwenliebiao.h"
+#include "equipment/Zhuangbei.h"
 
 namespace {
 
@@ -526,4 +539,285 @@ void Shuxing::BiandongShuzhi(shuxingleixing leixing, int64_t s, float p, bool yo
         default:
             break;
     }
+}
+
+// ---- Effect bus. ----
+
+Fanhuishuju Shuxing::Chufajinengxiaoguo(Chufa chufa, const Mubiao& fanhuizhi, std::shared_ptr<Shuxing> jichu,
+                                        Zhuangtai* zhuangtai) {
+    if (jichu == nullptr) {
+        // Damage without an attacker and a death without a killer have nobody to answer.
+        if (chufa == Chufa::Zaochengshanghai || chufa == Chufa::Jisha) return Fanhuishuju();
+        jichu = weak_from_this().lock();
+        if (jichu == nullptr) {
+            engine::Log::Warning("效果触发的单位不由共享指针持有，不询问任何来源");
+            return Fanhuishuju();
+        }
+    }
+
+    // Every source is asked on every call; each skips what does not listen to the trigger.
+    std::vector<std::optional<Fanhuishuju>> daan;
+    daan.reserve(8);
+    if (Beidong* beidong = Beidong::Instance())
+        daan.push_back(beidong->Chufabeidong(chufa, jichu, fanhuizhi, false, nullptr));
+    if (Debuffliebiao* debuff = Debuffliebiao::Instance())
+        daan.push_back(debuff->Chufazhuangtai(chufa, jichu, fanhuizhi));
+    if (Zhudongjineng* zhudong = Zhudongjineng::Instance())
+        daan.push_back(zhudong->Zhudongbeidong(chufa, jichu, fanhuizhi, false, nullptr));
+    if (Zhuangbei* zhuangbei = Zhuangbei::Instance())
+        daan.push_back(zhuangbei->Chufazhuangbeijineng(chufa, jichu, fanhuizhi, false, zhuangtai));
+    if (Renwujichushuxingscripts* renwu = Renwujichushuxingscripts::Instance())
+        daan.push_back(renwu->Tianfujineng(chufa, jichu, fanhuizhi));
+    if (Kaijubuff* kaiju = Kaijubuff::Instance()) {
+        Save* save = Save::Instance();
+        const std::vector<Buff> kong;
+        daan.push_back(
+            kaiju->Chufaquanjubuff(chufa, save != nullptr ? save->gameData.Bufflist : kong, jichu));
+    }
+    if (Fuwenliebiao* fuwen = Fuwenliebiao::Instance()) {
+        daan.push_back(fuwen->Chufafuwen(chufa, jichu, fanhuizhi));
+        daan.push_back(fuwen->ChufafuwenTaozhuang(chufa, jichu, fanhuizhi));
+    }
+    return Hebingfanhuizhi(daan);
+}
+
+namespace {
+
+void Jiaru(Fanhuishuju& he, const Fanhuishuju& x) {
+    he.Yuanshi = Baohejisuan::Jia(he.Yuanshi, x.Yuanshi);
+    he.Shiji = Baohejisuan::Jia(he.Shiji, x.Shiji);
+    if (x.Baoji) he.Baoji = true;
+    he.SetJiacheng(he.Jiacheng() + x.Jiacheng());
+    he.Zhiliao = Baohejisuan::Jia(he.Zhiliao, x.Zhiliao);
+    he.Yuanshizhiliao = Baohejisuan::Jia(he.Yuanshizhiliao, x.Yuanshizhiliao);
+}
+
+}  // namespace
+
+Fanhuishuju Shuxing::Hebingfanhuizhi(const std::vector<std::optional<Fanhuishuju>>& list) {
+    Fanhuishuju he;
+    for (const std::optional<Fanhuishuju>& x : list)
+        if (x.has_value()) Jiaru(he, *x);
+    return he;
+}
+
+Fanhuishuju Shuxing::Hebingfanhuizhi(const std::vector<Fanhuishuju>& list) {
+    Fanhuishuju he;
+    for (const Fanhuishuju& x : list) Jiaru(he, x);
+    return he;
+}
+
+// ---- Statuses. ----
+
+namespace {
+
+constexpr int32_t kXuanyun = 52;
+constexpr int32_t kBingdong = 53;
+
+bool Hanyou(const std::vector<Chufa>& list, Chufa c) {
+    return std::find(list.begin(), list.end(), c) != list.end();
+}
+
+bool Hanyou(const std::vector<Zhuangtaiqingchufangshi>& list, Zhuangtaiqingchufangshi q) {
+    return std::find(list.begin(), list.end(), q) != list.end();
+}
+
+int32_t JiaTime(int32_t a, int32_t b) {
+    return Baohejisuan::Int32(static_cast<int64_t>(a) + static_cast<int64_t>(b));
+}
+
+// The existing status g absorbs the newcomer z by z's rule. Where a rule replaces the
+// strength or the duration, the maximum becomes the newcomer's own value, as if it had
+// just been put on: creators leave MaxMag and MaxTime at 0, and copying those would
+// leave a live status with a maximum of 0.
+void Diejia(Zhuangtai& g, const Zhuangtai& z) {
+    switch (z.Zhuangtaidiejia) {
+        case Zhuangtaidiejia::Qiangdudiejia:
+            g.Mag = Baohejisuan::Jia(g.Mag, z.Mag);
+            g.MaxMag = Baohejisuan::Jia(g.MaxMag, z.Mag);
+            break;
+        case Zhuangtaidiejia::Time:
+            g.Time = JiaTime(g.Time, z.Time);
+            g.MaxTime = JiaTime(g.MaxTime, z.Time);
+            break;
+        case Zhuangtaidiejia::Diejia:
+            g.Mag = Baohejisuan::Jia(g.Mag, z.Mag);
+            g.MaxMag = Baohejisuan::Jia(g.MaxMag, z.Mag);
+            g.Time = JiaTime(g.Time, z.Time);
+            g.MaxTime = JiaTime(g.MaxTime, z.Time);
+            break;
+        case Zhuangtaidiejia::MagZuidazhi:  // the smaller strength survives
+            if (z.Mag < g.Mag) {
+                g.Mag = z.Mag;
+                g.MaxMag = z.Mag;
+            }
+            break;
+        case Zhuangtaidiejia::TimeZuidazhi:  // the shorter duration survives
+            if (z.Time < g.Time) {
+                g.Time = z.Time;
+                g.MaxTime = z.Time;
+            }
+            break;
+        case Zhuangtaidiejia::Timechongzhi:
+            g.Time = z.Time;
+            g.MaxTime = z.Time;
+            break;
+        case Zhuangtaidiejia::Magchongzhi:
+            g.Mag = z.Mag;
+            g.MaxMag = z.Mag;
+            break;
+        case Zhuangtaidiejia::Budiejia:
+        case Zhuangtaidiejia::Moren:  // resolved before any merge
+            break;
+    }
+}
+
+}  // namespace
+
+void Shuxing::Tianjiabuff(std::shared_ptr<Zhuangtai> zhuangtai) {
+    if (zhuangtai == nullptr) return;
+    Zhuangtai& z = *zhuangtai;
+
+    for (const EwaibiandongZhuangtai& guize : Ewaibiandongzhuangtailist) {
+        if (guize.Id != z.Id) continue;
+        if (guize.Baoliucengshu > 0) z.Baoliucengshu = guize.Baoliucengshu;
+        if (z.Mag == 0 && guize.ChushiTime >= 0) z.Mag = guize.ChushiTime;
+        if (guize.Cengshubeilv > -1.0f)
+            z.Mag = Trunc((1.0f + guize.Cengshubeilv) * static_cast<float>(z.Mag));
+        else
+            z.Mag = 0;
+    }
+
+    if (std::find(Mianyizhuangtai.begin(), Mianyizhuangtai.end(), z.Id) != Mianyizhuangtai.end() ||
+        std::find(LinshiMianyizhuangtai.begin(), LinshiMianyizhuangtai.end(), z.Id) !=
+            LinshiMianyizhuangtai.end())
+        return;
+
+    Debuffliebiao* debuff = Debuffliebiao::Instance();
+    if (debuff == nullptr) return;  // the scene is being torn down
+    const Zhuangtai* hang = debuff->Zhuangtaihang(z.Id);
+    // Without its row the status would keep unresolved rules: it is not added.
+    if (hang == nullptr) return;
+
+    if (z.Zhengfubuff == ::Zhengfubuff::Moren) z.Zhengfubuff = hang->Zhengfubuff;
+    if (z.Zhengfubuff == ::Zhengfubuff::Moren) z.Zhengfubuff = ::Zhengfubuff::Pingheng;
+    if (z.Zhengfubuff != ::Zhengfubuff::Pingheng) {
+        const float f = z.Zhengfubuff == ::Zhengfubuff::Fumianbuff ? Fumianjianshao() : Zhengmianjianshao();
+        z.Mag -= Trunc(f * static_cast<float>(z.Mag));
+        z.Time -= engine::TruncToInt32(f * static_cast<float>(z.Time));
+    }
+
+    if (z.Name.empty()) z.Name = hang->Name;
+    if (z.Miaoshu.empty()) z.Miaoshu = hang->Miaoshu;
+    if (z.Shanghaileixing == ::Shanghaileixing::Wushuxing) z.Shanghaileixing = hang->Shanghaileixing;
+    if (z.Shanghaileixing == ::Shanghaileixing::Wushuxing) z.Shanghaileixing = ::Shanghaileixing::Zhenshi;
+    if (z.Wenbenxianshi == ::Wenbenxianshi::Moren) z.Wenbenxianshi = hang->Wenbenxianshi;
+    if (Hanyou(z.Zhuangtaichufa, Chufa::Moren))
+        z.Zhuangtaichufa.insert(z.Zhuangtaichufa.end(), hang->Zhuangtaichufa.begin(),
+                                hang->Zhuangtaichufa.end());
+    if (z.Zhuangtaidiejia == ::Zhuangtaidiejia::Moren) z.Zhuangtaidiejia = hang->Zhuangtaidiejia;
+    if (z.Zhuangtaidiejia == ::Zhuangtaidiejia::Moren) z.Zhuangtaidiejia = ::Zhuangtaidiejia::Qiangdudiejia;
+    if (z.Yongjiu == Zhuangtaiyongjiu::Moren) z.Yongjiu = hang->Yongjiu;
+    if (z.Yongjiu == Zhuangtaiyongjiu::Moren) z.Yongjiu = Zhuangtaiyongjiu::Qingkong;
+    if (Hanyou(z.Zhuangtaiqingchufangshi, Zhuangtaiqingchufangshi::Moren))
+        z.Zhuangtaiqingchufangshi.insert(z.Zhuangtaiqingchufangshi.end(),
+                                         hang->Zhuangtaiqingchufangshi.begin(),
+                                         hang->Zhuangtaiqingchufangshi.end());
+
+    const std::shared_ptr<Shuxing> self = weak_from_this().lock();
+    Chufajinengxiaoguo(Chufa::Tianjiazhuangtai, {}, self, &z);
+
+    // Looked for only now: the announcement may have changed the list. A status already
+    // flagged for removal is on its way out, and what merged into it would go with it.
+    std::shared_ptr<Zhuangtai> yunxing;
+    for (std::size_t i = 0; i < Zhuangtailist.size(); ++i) {
+        const std::shared_ptr<Zhuangtai>& g = Zhuangtailist[i];
+        if (g == nullptr || g == zhuangtai || g->Qingchu || g->Id != z.Id || g->Yongjiu != z.Yongjiu)
+            continue;
+        Diejia(*g, z);
+        g->Gongjizhe = z.Gongjizhe;
+        yunxing = g;
+        break;
+    }
+    if (yunxing == nullptr) {
+        z.MaxMag = z.Mag;
+        z.MaxTime = z.Time;
+        if (std::find(Zhuangtailist.begin(), Zhuangtailist.end(), zhuangtai) == Zhuangtailist.end())
+            Zhuangtailist.push_back(zhuangtai);
+        yunxing = zhuangtai;
+    }
+
+    debuff->Chufazhuangtai(Chufa::Liji, self, {}, yunxing);
+    debuff->Buffwenbengengxin(*this);
+}
+
+void Shuxing::TianjiaZhuangtaiGuize(const EwaibiandongZhuangtai* guize) {
+    if (guize == nullptr) return;
+    for (EwaibiandongZhuangtai& you : Ewaibiandongzhuangtailist) {
+        if (you.Id != guize->Id) continue;
+        you.Cengshubiandong = Baohejisuan::Jia(you.Cengshubiandong, guize->Cengshubiandong);
+        you.Baoliucengshu = Baohejisuan::Jia(you.Baoliucengshu, guize->Baoliucengshu);
+        you.Chushicengshu = Baohejisuan::Jia(you.Chushicengshu, guize->Chushicengshu);
+        you.ChushiTime = JiaTime(you.ChushiTime, guize->ChushiTime);
+        you.Cengshubeilv += guize->Cengshubeilv;
+        return;
+    }
+    Ewaibiandongzhuangtailist.push_back(guize->Fuzhi());
+}
+
+void Shuxing::Yichubuff() {
+    const std::vector<std::shared_ptr<Zhuangtai>> liebiao = Zhuangtailist;
+    for (const std::shared_ptr<Zhuangtai>& z : liebiao) {
+        if (z == nullptr || !z->Qingchu) continue;
+        for (const ::Biandongshuju& b : z->Biandongshuju)
+            Biandongshuxing(b.Leixing, b.Shuzhi, b.Baifenbi, false, -b.Xiuzheng, true, b.Wujiacheng);
+        for (const ::Biandongyuansu& b : z->Biandongyuansu)
+            Huoquyuansu(b.Yuansu).Biandongshuxing(b.Leixing, b.Shuzhi, b.Baifenbi, false, -b.Xiuzheng, false);
+        // Undone once: a status still held elsewhere (a walk's snapshot) cannot give the
+        // same changes back twice.
+        z->Biandongshuju.clear();
+        z->Biandongyuansu.clear();
+    }
+    std::erase_if(Zhuangtailist,
+                  [](const std::shared_ptr<Zhuangtai>& z) { return z == nullptr || z->Qingchu; });
+    if (Debuffliebiao* debuff = Debuffliebiao::Instance()) debuff->Buffwenbengengxin(*this);
+}
+
+int32_t Shuxing::Qingchubuff(int32_t shuliang, bool suiji, ::Zhengfubuff zhengfubuff, bool quanbu) {
+    std::vector<std::shared_ptr<Zhuangtai>> liebiao = Zhuangtailist;
+    if (suiji) ListExtensions::Shuffle(liebiao);
+
+    int32_t shu = 0;
+    bool kongzhi = false;
+    for (const std::shared_ptr<Zhuangtai>& z : liebiao) {
+        // One already flagged is going anyway: dispelling it again would waste the dispel.
+        if (z == nullptr || z->Qingchu) continue;
+        if (!Hanyou(z->Zhuangtaiqingchufangshi, Zhuangtaiqingchufangshi::Kequsan)) continue;
+        if (!quanbu && z->Zhengfubuff != zhengfubuff) continue;
+        if (z->Id == kXuanyun || z->Id == kBingdong) kongzhi = true;
+        z->Qingchu = true;
+        ++shu;
+        if (--shuliang <= 0) break;
+    }
+
+    // A hero stunned and frozen at once stays controlled while either remains.
+    if (kongzhi) {
+        const bool rengkongzhi =
+            std::any_of(Zhuangtailist.begin(), Zhuangtailist.end(), [](const std::shared_ptr<Zhuangtai>& z) {
+                return z != nullptr && !z->Qingchu && (z->Id == kXuanyun || z->Id == kBingdong);
+            });
+        if (!rengkongzhi) Shifangkongzhi();
+    }
+
+    Yichubuff();
+    return shu;
+}
+
+void Shuxing::Shifangkongzhi() {
+    const std::shared_ptr<Playershuxing> wanjia = Wanjiazhushuxing.lock();
+    if (wanjia == nullptr) return;  // only heroes have buttons to give back
+    wanjia->ShezhiButton(false);
+    wanjia->XianshiButton(true);
+    wanjia->ShezhiButton(true);
+    if (engine::Button* tiaoguo = wanjia->tiaoguoxingdongbutton.Get()) tiaoguo->interactable = true;
 }

@@ -1,18 +1,22 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Baohejisuan.h"
 #include "core/Biandongshuju.h"
+#include "core/Fanhuishuju.h"
 #include "core/Gongjimubiao.h"
 #include "core/Hudunlei.h"
+#include "core/Mubiao.h"
 #include "core/Putonggongjifangshi.h"
 #include "core/SX.h"
 #include "core/Shanghaileixing.h"
 #include "core/Shuxingyuansu.h"
 #include "core/shuxingleixing.h"
+#include "effects/Chufa.h"
 #include "effects/EwaibiandongZhuangtai.h"
 #include "effects/Zhuangtai.h"
 #include "engine/Assets.h"
@@ -129,7 +133,9 @@ class Shuxing : public std::enable_shared_from_this<Shuxing> {
     bool Cunhuo = false;
     bool Chufacunhuowenben = false;  // the death line has been written to the combat log
     float Bodongmax = 0.0f, Bodongmin = 0.0f;
-    std::vector<Zhuangtai> Zhuangtailist;
+    // Shared, not by value: the unit keeps the very status it was given, and walks over
+    // a snapshot of this list must reach the live statuses while handlers add or remove.
+    std::vector<std::shared_ptr<Zhuangtai>> Zhuangtailist;
     int64_t Speed = 0;
     float BfbSpeed = 0.0f;
     std::vector<Shuxingyuansu> yuansulist;  // at most one per element, in order of first request
@@ -417,6 +423,37 @@ class Shuxing : public std::enable_shared_from_this<Shuxing> {
     // Rewrites the unit's short text and bars on the battle screen.
     void UIgengxin();
 
+    // ---- Effect bus. ----
+    // Announces one event: asks, in order, the passive skills, statuses, hybrid active
+    // skills, equipment skills, hero talents, the run's start buffs, runes and rune sets
+    // of the acting unit `jichu`, and merges their answers. Without an acting unit the
+    // unit itself acts, except for damage dealt and kills, which then answer nothing.
+    // `zhuangtai` is the status about to be added (trigger 21), for equipment skills.
+    Fanhuishuju Chufajinengxiaoguo(Chufa chufa, const Mubiao& fanhuizhi = {},
+                                   std::shared_ptr<Shuxing> jichu = nullptr, Zhuangtai* zhuangtai = nullptr);
+
+    // Sums the amounts, ORs the critical flags and adds the bonuses one by one, so that
+    // the -1 floor applies after each (the result depends on the order). Absent entries
+    // are skipped; type and flags of the entries are not carried over.
+    static Fanhuishuju Hebingfanhuizhi(const std::vector<std::optional<Fanhuishuju>>& list);
+    static Fanhuishuju Hebingfanhuizhi(const std::vector<Fanhuishuju>& list);
+
+    // ---- Statuses. ----
+    // The one way a status enters a unit: adjustment rules, immunity, polarity reduction,
+    // blanks filled from the catalogue, the announcement, the merge into a status of the
+    // same id and fate (or the append), then its immediate effect. None does nothing.
+    void Tianjiabuff(std::shared_ptr<Zhuangtai> zhuangtai);
+    // Installs an adjustment rule: summed into the unit's rule of the same id, else a
+    // copy is appended. None does nothing.
+    void TianjiaZhuangtaiGuize(const EwaibiandongZhuangtai* guize);
+    // Removes every status flagged for removal, first undoing its recorded attribute and
+    // element changes.
+    void Yichubuff();
+    // Dispels up to `shuliang` (at least one) dispellable statuses of polarity
+    // `zhengfubuff` (any with `quanbu`), in list order or shuffled (`suiji`). Returns how
+    // many were dispelled.
+    int32_t Qingchubuff(int32_t shuliang, bool suiji, ::Zhengfubuff zhengfubuff, bool quanbu);
+
   private:
     static int64_t Liang(int64_t v) { return Baohejisuan::Xianzhi<int64_t>(v, 0, Baohejisuan::kShangxian); }
     static int64_t Linshi(int64_t v) {
@@ -426,6 +463,10 @@ class Shuxing : public std::enable_shared_from_this<Shuxing> {
 
     // The enemy gold text of the battle screen, after an enemy's gold changed.
     void Goldwenbengengxin();
+
+    // Gives a hero back its skill buttons and its skip button when a stun or freeze was
+    // dispelled and no other control holds it.
+    void Shifangkongzhi();
 
     void BiandongShengming(bool mana, int64_t s, float p, bool yongjiu, int32_t x, bool wujiacheng);
     void BiandongShuzhi(shuxingleixing leixing, int64_t s, float p, bool yongjiu, int32_t x, bool wujiacheng);

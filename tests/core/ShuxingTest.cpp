@@ -464,7 +464,7 @@ TEST(ShuxingTest, JsonRoundTripKeepsSavedFieldsAndDropsTemporaries) {
     engine::Context ctx;
     Shuxing u;
     Tianchongyongjiu(u);
-    u.Zhuangtailist.push_back(Zhuangtai(1, 10, 2));
+    u.Zhuangtailist.push_back(std::make_shared<Zhuangtai>(1, 10, 2));
     u.Hudunlist.emplace_back(300, 2, true, Hudunchixu::Baoliu);
     u.Mianyijiangdi = {shuxingleixing::Atk};
     u.DQputonggongji = Putonggongjifangshi::Sheji;

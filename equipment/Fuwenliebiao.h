@@ -1,0 +1,20 @@
+#pragma once
+#include <memory>
+
+#include "core/Fanhuishuju.h"
+#include "core/Mubiao.h"
+#include "effects/Chufa.h"
+#include "engine/Manager.h"
+
+class Shuxing;
+
+// Runes and rune sets; on the effect bus, their triggered effects.
+class Fuwenliebiao : public engine::Manager<Fuwenliebiao> {
+public:
+    static constexpr const char* HostName = "GameManager";
+
+    virtual Fanhuishuju Chufafuwen(Chufa chufa, const std::shared_ptr<Shuxing>& jichu,
+                                   const Mubiao& mubiao = {});
+    virtual Fanhuishuju ChufafuwenTaozhuang(Chufa chufa, const std::shared_ptr<Shuxing>& jichu,
+                                            const Mubiao& mubiao = {});
+};

@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/Shuxing.h"
+#include "effects/Debuffliebiao.h"
+#include "engine/Context.h"
+
+namespace {
+
+using C = Chufa;
+using Q = Zhuangtaiqingchufangshi;
+
+const Zhuangtai& Hang(int32_t id) {
+    const Zhuangtai* hang = Debuffliebiao::Instance()->Zhuangtaihang(id);
+    EXPECT_NE(hang, nullptr) << id;
+    static const Zhuangtai kong;
+    return hang != nullptr ? *hang : kong;
+}
+
+TEST(DebuffliebiaoTest, HoldsIdsZeroToNinetySevenInOrder) {
+    engine::Context ctx;
+    const auto& zidian = Debuffliebiao::Instance()->debuffzidian;
+    EXPECT_EQ(zidian.Size(), 98u);
+    int32_t expected = 0;
+    for (const auto& [id, hang] : zidian) {
+        EXPECT_EQ(id, expected);
+        EXPECT_EQ(hang.Id, id);
+        ++expected;
+    }
+    EXPECT_EQ(Debuffliebiao::Instance()->Zhuangtaihang(98), nullptr);
+    EXPECT_EQ(Debuffliebiao::Instance()->Zhuangtaihang(-1), nullptr);
+    EXPECT_TRUE(ctx.GetLog().Contains("98"));
+}
+
+// Counts per column of the table, and what every row shares.
+TEST(DebuffliebiaoTest, ColumnCounts) {
+    engine::Context ctx;
+    std::map<Zhengfubuff, int> zhengfu;
+    std::map<Wenbenxianshi, int> wenben;
+    std::map<Zhuangtaidiejia, int> diejia;
+    std::map<Zhuangtaiyongjiu, int> yongjiu;
+    std::map<Shanghaileixing, int> leixing;
+    std::map<std::vector<Q>, int> qingchu;
+    int chixu = 0, buxianshi = 0;
+    std::set<Chufa> chufa;
+    for (const auto& [id, z] : Debuffliebiao::Instance()->debuffzidian) {
+        ++zhengfu[z.Zhengfubuff];
+        ++wenben[z.Wenbenxianshi];
+        ++diejia[z.Zhuangtaidiejia];
+        ++yongjiu[z.Yongjiu];
+        ++leixing[z.Shanghaileixing];
+        ++qingchu[z.Zhuangtaiqingchufangshi];
+        chixu += z.Chixu ? 1 : 0;
+        buxianshi += z.Buxianshiwenben ? 1 : 0;
+        chufa.insert(z.Zhuangtaichufa.begin(), z.Zhuangtaichufa.end());
+        EXPECT_FALSE(z.Name.empty()) << id;
+        EXPECT_FALSE(z.Miaoshu.empty()) << id;
+        EXPECT_TRUE(z.Kequsan) << id;
+        EXPECT_FALSE(z.Biaojiqusan || z.Qingchu) << id;
+        EXPECT_EQ(z.Mag + z.Time + z.MaxMag + z.MaxTime + z.Baoliucengshu + z.Shengxiaoshuzhi, 0) << id;
+        EXPECT_TRUE(z.Biandongshuju.empty() && z.Biandongyuansu.empty()) << id;
+        EXPECT_TRUE(z.Gongjizhe.expired()) << id;
+    }
+    EXPECT_EQ(zhengfu, (std::map<Zhengfubuff, int>{{Zhengfubuff::Zhengmianbuff, 47},
+                                                   {Zhengfubuff::Fumianbuff, 45},
+                                                   {Zhengfubuff::Pingheng, 6}}));
+    EXPECT_EQ(wenben, (std::map<Wenbenxianshi, int>{
+                          {Wenbenxianshi::Mag, 65}, {Wenbenxianshi::Time, 29}, {Wenbenxianshi::Moren, 4}}));
+    EXPECT_EQ(buxianshi, 4);
+    EXPECT_EQ(chixu, 60);
+    EXPECT_EQ(diejia, (std::map<Zhuangtaidiejia, int>{{Zhuangtaidiejia::Moren, 81},
+                                                      {Zhuangtaidiejia::Time, 13},
+                                                      {Zhuangtaidiejia::MagZuidazhi, 3},
+                                                      {Zhuangtaidiejia::Timechongzhi, 1}}));
+    EXPECT_EQ(yongjiu, (std::map<Zhuangtaiyongjiu, int>{{Zhuangtaiyongjiu::Moren, 93},
+                                                        {Zhuangtaiyongjiu::Qingkong, 4},
+                                                        {Zhuangtaiyongjiu::Chixu, 1}}));
+    EXPECT_EQ(leixing, (std::map<Shanghaileixing, int>{{Shanghaileixing::Wushuxing, 81},
+                                                       {Shanghaileixing::Du, 3},
+                                                       {Shanghaileixing::Huo, 3},
+                                                       {Shanghaileixing::Guangming, 3},
+                                                       {Shanghaileixing::Bing, 2},
+                                                       {Shanghaileixing::Leidian, 2},
+                                                       {Shanghaileixing::Heian, 2},
+                                                       {Shanghaileixing::Wuli, 1},
+                                                       {Shanghaileixing::Fashu, 1}}));
+    EXPECT_EQ(qingchu, (std::map<std::vector<Q>, int>{{{Q::Mag, Q::Kequsan}, 56},
+                                                      {{Q::Time, Q::Kequsan}, 31},
+                                                      {{Q::Mag}, 6},
+                                                      {{Q::Wu}, 4},
+                                                      {{Q::Kequsan}, 1}}));
+    // The statuses only ever act on these triggers.
+    EXPECT_EQ(chufa, (std::set<Chufa>{C::Gongji, C::Shoudaoshanghai, C::Huihekaishi, C::Xingdongjieshu,
+                                      C::Siwang, C::Zhandoukaishi, C::Zhandoujieshu, C::Zhiliao, C::Liji}));
+}
+
+TEST(DebuffliebiaoTest, RowsFieldByField) {
+    engine::Context ctx;
+    const struct {
+        int32_t id;
+        const char* name;
+        Zhengfubuff zhengfubuff;
+        Wenbenxianshi wenben;
+        bool buxianshi;
+        bool chixu;
+        Zhuangtaidiejia diejia;
+        Zhuangtaiyongjiu yongjiu;
+        Shanghaileixing leixing;
+        std::vector<Chufa> chufa;
+        std::vector<Q> qingchu;
+        const char* miaoshu;
+    } cases[] = {
+        {0,
+         "战斗疲劳",
+         Zhengfubuff::Fumianbuff,
+         Wenbenxianshi::Mag,
+         false,
+         true,
+         Zhuangtaidiejia::Moren,
+         Zhuangtaiyongjiu::Moren,
+         Shanghaileixing::Wushuxing,
+         {C::Xingdongjieshu},
+         {Q::Mag},
+         "每回合结束时减少生命恢复和伤害减免"},
+        {19,
+         "封印",
+         Zhengfubuff::Fumianbuff,
+         Wenbenxianshi::Time,
+         false,
+         false,
+         Zhuangtaidiejia::Moren,
+         Zhuangtaiyongjiu::Moren,
+         Shanghaileixing::Wushuxing,
+         {C::Liji},
+         {Q::Time, Q::Kequsan},
+         "战斗中被动技能无法生效"},
+        {24,
+         "复活",
+         Zhengfubuff::Zhengmianbuff,
+         Wenbenxianshi::Mag,
+         false,
+         true,
+         Zhuangtaidiejia::Moren,
+         Zhuangtaiyongjiu::Moren,
+         Shanghaileixing::Wushuxing,
+         {C::Siwang},
+         {Q::Mag, Q::Kequsan},
+         "受到致命伤害时每层恢复<color=#3FA941>(1%最大生命值)</color>并消耗等量的[层数]"},
+        {47,
+         "濒死(弃用)",
+         Zhengfubuff::Pingheng,
+         Wenbenxianshi::Mag,
+         false,
+         true,
+         Zhuangtaidiejia::Moren,
+         Zhuangtaiyongjiu::Moren,
+         Shanghaileixing::Wushuxing,
+         {C::Liji},
+         {Q::Mag, Q::Kequsan},
+         "还有一口气,还能救一下"},
+        {49,
+         "物理攻击",
+         Zhengfubuff::Zhengmianbuff,
+         Wenbenxianshi::Mag,
+         false,
+         true,
+         Zhuangtaidiejia::MagZuidazhi,
+         Zhuangtaiyongjiu::Moren,
+         Shanghaileixing::Wushuxing,
+         {C::Gongji},
+         {Q::Mag, Q::Kequsan},
+         "下一次额外造成(层数)的物理伤害"},
+        {57,
+         "重伤",
+         Zhengfubuff::Fumianbuff,
+         Wenbenxianshi::Mag,
+         false,
+         true,
+         Zhuangtaidiejia::Moren,
+         Zhuangtaiyongjiu::Moren,
+         Shanghaileixing::Wushuxing,
+         {C::Zhiliao, C::Xingdongjieshu},
+         {Q::Mag, Q::Kequsan},
+         "受到的治疗值减少(层数),每回合减少层数"},
+        {70,
+         "慢性毒素",
+         Zhengfubuff::Fumianbuff,
+         Wenbenxianshi::Mag,
+         false,
+         true,
+         Zhuangtaidiejia::Moren,
+         Zhuangtaiyongjiu::Chixu,
+         Shanghaileixing::Du,
+         {C::Zhandoukaishi, C::Xingdongjieshu, C::Zhandoujieshu},
+         {Q::Mag, Q::Kequsan},
+         "每回合结束时造成(10%层数)的毒伤害,随回合增加伤害逐渐增加,战斗结束后减少5%"},
+        {86,
+         "光能侵蚀",
+         Zhengfubuff::Fumianbuff,
+         Wenbenxianshi::Time,
+         false,
+         false,
+         Zhuangtaidiejia::Time,
+         Zhuangtaiyongjiu::Moren,
+         Shanghaileixing::Guangming,
+         {C::Xingdongjieshu},
+         {Q::Time, Q::Kequsan},
+         "每回合结束时造成<color=#5E13D2>(25%适应加成)</"
+         "color>的光明伤害,每次触发为攻击者添加一层[圣光],并且后续该伤害+20%"},
+        {88,
+         "魔力侵蚀",
+         Zhengfubuff::Fumianbuff,
+         Wenbenxianshi::Time,
+         false,
+         false,
+         Zhuangtaidiejia::Timechongzhi,
+         Zhuangtaiyongjiu::Moren,
+         Shanghaileixing::Fashu,
+         {C::Xingdongjieshu},
+         {Q::Time, Q::Kequsan},
+         "每回合结束时造成<color=#0066FF>(5%最大法力值)</color>的法术伤害"},
+        {93,
+         "方块",
+         Zhengfubuff::Pingheng,
+         Wenbenxianshi::Moren,
+         true,
+         true,
+         Zhuangtaidiejia::Moren,
+         Zhuangtaiyongjiu::Qingkong,
+         Shanghaileixing::Wushuxing,
+         {C::Liji, C::Zhandoukaishi},
+         {Q::Wu},
+         "持续期间每场战斗开始时,获得(100%已损失生命值)的护盾(6回合)"},
+        {95,
+         "引雷",
+         Zhengfubuff::Fumianbuff,
+         Wenbenxianshi::Mag,
+         false,
+         true,
+         Zhuangtaidiejia::Moren,
+         Zhuangtaiyongjiu::Moren,
+         Shanghaileixing::Wushuxing,
+         {C::Liji},
+         {Q::Kequsan},
+         "达到6层时,立即受到(20%最大生命值)的雷电伤害"},
+        {96,
+         "雷电护体",
+         Zhengfubuff::Zhengmianbuff,
+         Wenbenxianshi::Time,
+         false,
+         false,
+         Zhuangtaidiejia::Moren,
+         Zhuangtaiyongjiu::Moren,
+         Shanghaileixing::Wushuxing,
+         {C::Liji, C::Shoudaoshanghai},
+         {Q::Time, Q::Kequsan},
+         "受到的伤害减少80%,受到攻击时对攻击者造成雷电伤害并附加1层[引雷]"},
+        {97,
+         "星蚀",
+         Zhengfubuff::Fumianbuff,
+         Wenbenxianshi::Time,
+         false,
+         false,
+         Zhuangtaidiejia::Moren,
+         Zhuangtaiyongjiu::Moren,
+         Shanghaileixing::Heian,
+         {C::Xingdongjieshu},
+         {Q::Time, Q::Kequsan},
+         "每回合造成(100%防御)的黑暗伤害"},
+    };
+    for (const auto& c : cases) {
+        const Zhuangtai& z = Hang(c.id);
+        EXPECT_EQ(z.Name, c.name) << c.id;
+        EXPECT_EQ(z.Zhengfubuff, c.zhengfubuff) << c.id;
+        EXPECT_EQ(z.Wenbenxianshi, c.wenben) << c.id;
+        EXPECT_EQ(z.Buxianshiwenben, c.buxianshi) << c.id;
+        EXPECT_EQ(z.Chixu, c.chixu) << c.id;
+        EXPECT_EQ(z.Zhuangtaidiejia, c.diejia) << c.id;
+        EXPECT_EQ(z.Yongjiu, c.yongjiu) << c.id;
+        EXPECT_EQ(z.Shanghaileixing, c.leixing) << c.id;
+        EXPECT_EQ(z.Zhuangtaichufa, c.chufa) << c.id;
+        EXPECT_EQ(z.Zhuangtaiqingchufangshi, c.qingchu) << c.id;
+        EXPECT_EQ(z.Miaoshu, c.miaoshu) << c.id;
+    }
+}
+
+// Adding a status never reaches into the row it was filled from.
+TEST(DebuffliebiaoTest, AddingAStatusLeavesItsRowAlone) {
+    engine::Context ctx;
+    auto u = std::make_shared<Shuxing>();
+    u->Tianjiabuff(std::make_shared<Zhuangtai>(1, 10));
+    u->Zhuangtailist[0]->Zhuangtaichufa.push_back(Chufa::Gongji);
+    u->Zhuangtailist[0]->Name = "改";
+    EXPECT_EQ(Hang(1).Zhuangtaichufa, std::vector<Chufa>{Chufa::Xingdongjieshu});
+    EXPECT_EQ(Hang(1).Name, "中毒");
+}
+
+class ChufazhuangtaiTest : public ::testing::Test {
+protected:
+    engine::Context ctx;
+    std::shared_ptr<Shuxing> u = std::make_shared<Shuxing>();
+
+    std::shared_ptr<Zhuangtai> Fang(int32_t id, int64_t mag, int32_t time, std::vector<Chufa> chufa,
+                                    std::vector<Q> qingchu) {
+        auto z = std::make_shared<Zhuangtai>(id, mag, time);
+        z->Zhuangtaichufa = std::move(chufa);
+        z->Zhuangtaiqingchufangshi = std::move(qingchu);
+        u->Zhuangtailist.push_back(z);
+        return z;
+    }
+};
+
+// Only statuses that listen to the trigger are clear-tested; the spent ones are removed
+// at the end of the walk, those flagged before it with them.
+TEST_F(ChufazhuangtaiTest, ClearsSpentStatusesThatListen) {
+    const auto kongmag = Fang(1, 0, 5, {C::Xingdongjieshu}, {Q::Mag});
+    const auto kongtime = Fang(34, 5, 0, {C::Xingdongjieshu}, {Q::Time});
+    const auto qusan = Fang(3, 5, 5, {C::Xingdongjieshu}, {Q::Kequsan});
+    qusan->Biaojiqusan = true;
+    const auto wu = Fang(91, 0, 0, {C::Xingdongjieshu}, {Q::Wu, Q::Moren});
+    const auto huozhe = Fang(2, 5, 5, {C::Xingdongjieshu}, {Q::Mag, Q::Time});
+    const auto bieting = Fang(4, 0, 0, {C::Gongji}, {Q::Mag});
+    const auto yibiaoji = Fang(23, 5, 5, {C::Gongji}, {Q::Mag});
+    yibiaoji->Qingchu = true;
+
+    const Fanhuishuju he = Debuffliebiao::Instance()->Chufazhuangtai(C::Xingdongjieshu, u);
+    EXPECT_EQ(he.Yuanshi, 0);
+    EXPECT_EQ(u->Zhuangtailist, (std::vector<std::shared_ptr<Zhuangtai>>{wu, huozhe, bieting}));
+    EXPECT_TRUE(kongmag->Qingchu && kongtime->Qingchu && qusan->Qingchu);
+}
+
+TEST_F(ChufazhuangtaiTest, AFixedStatusRunsAloneAndAnEmptyWalkRemovesNothing) {
+    const auto kong = Fang(1, 0, 0, {C::Liji}, {Q::Mag});
+    const auto biaoji = Fang(3, 5, 0, {C::Liji}, {Q::Mag});
+    biaoji->Qingchu = true;
+
+    // A unit without statuses: nothing is removed, not even a flagged one elsewhere.
+    auto leer = std::make_shared<Shuxing>();
+    Debuffliebiao::Instance()->Chufazhuangtai(C::Liji, leer);
+    EXPECT_EQ(u->Zhuangtailist.size(), 2u);
+
+    // Only the fixed status is tested; the removal at the end takes every flagged one.
+    const auto guding = std::make_shared<Zhuangtai>(4, 5, 0);
+    guding->Zhuangtaichufa = {C::Liji};
+    guding->Zhuangtaiqingchufangshi = {Q::Mag};
+    Debuffliebiao::Instance()->Chufazhuangtai(C::Liji, u, {}, guding);
+    EXPECT_FALSE(kong->Qingchu);
+    EXPECT_EQ(u->Zhuangtailist, std::vector<std::shared_ptr<Zhuangtai>>{kong});
+}
+
+}  // namespace
