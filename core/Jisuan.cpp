@@ -49,8 +49,7 @@ struct Shuxinghang {
     const char* Name;
 };
 
-// Lifesteal is an attribute kind like the others and is printed by the same screens, so
-// it has a name too.
+// The kinds 0 to 27. Lifesteal (28) has no row: the name lookup below gives it its text.
 constexpr Shuxinghang kShuxingbiao[] = {
     {shuxingleixing::Wushuxing, "无属性"},
     {shuxingleixing::Hp, "生命值"},
@@ -80,8 +79,11 @@ constexpr Shuxinghang kShuxingbiao[] = {
     {shuxingleixing::Kongzhikangxing, "控制抗性"},
     {shuxingleixing::Speed, "速度"},
     {shuxingleixing::Shuxingchengzhanglv, "属性成长率"},
-    {shuxingleixing::Xixue, "吸血"},
 };
+
+// Lifesteal is printed by the same screens as the other kinds (equipment and rune
+// grants), so it needs a text even though the table has no row for it.
+constexpr const char* kXixuemingcheng = "吸血";
 
 int32_t Jishuxianzhi(int32_t value) {
     return std::clamp(value, 0, Jisuan::kJishushangxian);
@@ -143,6 +145,8 @@ std::string Jisuan::Shanghaileixingmingcheng(Shanghaileixing leixing) const {
 }
 
 std::string Jisuan::Shuxingleixingmingcheng(shuxingleixing leixing) const {
+    if (leixing == shuxingleixing::Xixue && Shuxingleixingzidian.Find(leixing) == nullptr)
+        return kXixuemingcheng;
     return Mingcheng(Shuxingleixingzidian, leixing, "Shuxingleixingzidian");
 }
 

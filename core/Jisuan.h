@@ -59,7 +59,8 @@ public:
     static bool TianjiaZhanweiMuBiao(const std::vector<std::shared_ptr<Shuxing>>& list,
                                      std::vector<std::shared_ptr<Shuxing>>& attacked, int32_t zhanwei);
 
-    // Display names; a value without an entry logs a warning and reads "".
+    // Display names; a value without an entry logs a warning and reads "". Lifesteal
+    // has no entry in its table and reads "吸血".
     std::string Gongjimubiaomingcheng(Gongjimubiao mubiao) const;
     std::string Shanghaileixingmingcheng(Shanghaileixing leixing) const;
     std::string Shuxingleixingmingcheng(shuxingleixing leixing) const;

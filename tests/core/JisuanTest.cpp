@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/Zhandou.h"
+#include "core/Fujiashanghai.h"
 #include "core/Jisuan.h"
 #include "core/Player.h"
 #include "core/Shuxing.h"
@@ -276,7 +277,7 @@ TEST(JisuanNamesTest, TablesFollowTheEnumOrder) {
     next = 0;
     for (const auto& [kind, name] : jisuan->Shuxingleixingzidian)
         EXPECT_EQ(static_cast<int32_t>(kind), next++);
-    EXPECT_EQ(next, 29);
+    EXPECT_EQ(next, 28);  // 0 to 27: lifesteal has no row
 
     // The HP pair is ordered Min then Max, the other pairs Max then Min.
     EXPECT_EQ(jisuan->Gongjimubiaomingcheng(G::HpMin), "生命值最低");
@@ -285,7 +286,27 @@ TEST(JisuanNamesTest, TablesFollowTheEnumOrder) {
     EXPECT_EQ(jisuan->Shanghaileixingmingcheng(Shanghaileixing::Huo), "火焰");
     EXPECT_EQ(jisuan->Shanghaileixingmingcheng(Shanghaileixing::Wushuxing), "无属性");
     EXPECT_EQ(jisuan->Shuxingleixingmingcheng(shuxingleixing::Shuxingchengzhanglv), "属性成长率");
+}
+
+// Lifesteal has no row in the kind table, yet equipment and rune texts print it.
+TEST(JisuanNamesTest, LifestealHasAFallbackNameWithoutARow) {
+    engine::Context ctx;
+    Jisuan* jisuan = Jisuan::Instance();
+    EXPECT_EQ(jisuan->Shuxingleixingzidian.Find(shuxingleixing::Xixue), nullptr);
     EXPECT_EQ(jisuan->Shuxingleixingmingcheng(shuxingleixing::Xixue), "吸血");
+    EXPECT_EQ(ctx.GetLog().Count(engine::LogLevel::Warning, "Jisuan"), 0u);
+}
+
+TEST(FujiashanghaiTest, ConstructorTakesTypeAmountCriticalAndShieldsInThatOrder) {
+    const Fujiashanghai a(Shanghaileixing::Leidian, 250, true, false);
+    const Fujiashanghai b(Shanghaileixing::Du, 7, false, true);
+    EXPECT_EQ(a.Shanghaileixing, Shanghaileixing::Leidian);
+    EXPECT_EQ(a.Mag, 250);
+    EXPECT_TRUE(a.Kebaoji);
+    EXPECT_FALSE(a.Wushihudun);
+    EXPECT_EQ(b.Shanghaileixing, Shanghaileixing::Du);
+    EXPECT_FALSE(b.Kebaoji);
+    EXPECT_TRUE(b.Wushihudun);
 }
 
 TEST(JisuanNamesTest, UnknownValuesReadEmptyWithAWarning) {
