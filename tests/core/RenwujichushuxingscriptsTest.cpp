@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/GameData.h"
+#include "core/Renwujichushuxingscripts.h"
+#include "core/SX.h"
+#include "core/Save.h"
+#include "core/Tianfu.h"
+#include "engine/Context.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+
+namespace {
+
+using Renwu = Renwujichushuxingscripts;
+
+class RenwuTest : public ::testing::Test {
+protected:
+    RenwuTest() : renwu(Renwu::Instance()), slot(Save::Instance()->gameData) {}
+
+    SX& Unlocked(int32_t id) {
+        renwu->Jiesuojuese(id);
+        for (SX& sx : slot.Jueselist) {
+            if (sx.ID == id) return sx;
+        }
+        ADD_FAILURE() << "hero " << id << " not unlocked";
+        return slot.Jueselist.front();
+    }
+
+    engine::Context ctx;
+    Renwu* renwu;
+    GameData& slot;
+};
+
+TEST_F(RenwuTest, CatalogueHoldsTheTwentyOneHeroes) {
+    ASSERT_EQ(renwu->renwuzidian.Size(), 21u);
+    ASSERT_EQ(renwu->chengzhangzidian.Size(), 21u);
+    ASSERT_EQ(renwu->tianfumiaoshuzidian.Size(), 21u);
+    int32_t next = 0;
+    std::set<int32_t> withoutDescription, talentWithoutBreak;
+    for (const auto& [id, row] : renwu->renwuzidian) {
+        EXPECT_EQ(id, next++);
+        EXPECT_EQ(row.ID, id);
+        EXPECT_EQ(renwu->chengzhangzidian.Find(id)->cspeed, 0.0f);
+        if (row.Miaoshu.empty()) withoutDescription.insert(id);
+        const std::string& talent = *renwu->tianfumiaoshuzidian.Find(id);
+        EXPECT_EQ(talent.rfind("技能:\n", 0), 0u) << id;
+        if (talent.back() != '\n') talentWithoutBreak.insert(id);
+    }
+    EXPECT_EQ(withoutDescription, (std::set<int32_t>{8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
+    EXPECT_EQ(talentWithoutBreak, (std::set<int32_t>{16, 17, 18}));
+
+    const Renwu::Renwuzidian& youming = *renwu->renwuzidian.Find(1);
+    EXPECT_EQ(youming.Name, "幽冥");
+    EXPECT_EQ(youming.Miaoshu, "神秘的刺客,代号\"幽冥\",常驻冒险者工会");
+    EXPECT_EQ(youming.Hjct, 10);
+    EXPECT_EQ(youming.Speed, 15);
+    const Renwu::Renwuzidian& xialuo = *renwu->renwuzidian.Find(8);
+    EXPECT_EQ(xialuo.MP, 0);
+    EXPECT_EQ(xialuo.RES, 35);
+    EXPECT_EQ(renwu->renwuzidian.Find(17)->Speed, 24);
+    EXPECT_EQ(renwu->renwuzidian.Find(20)->Name, "冒险者");
+    EXPECT_FLOAT_EQ(renwu->chengzhangzidian.Find(10)->catk, 2.5f);
+    EXPECT_FLOAT_EQ(renwu->chengzhangzidian.Find(14)->cmph, 1.8f);
+    EXPECT_EQ(*renwu->tianfumiaoshuzidian.Find(19), "技能:\n伤害增幅+30%\n生命吸取+10%\n");
+}
+
+TEST_F(RenwuTest, AttributeIsTruncatedGrowthPlusBasePlusTruncatedExtra) {
+    struct Case {
+        int32_t id;
+        Expleixing shuxing;
+        int64_t level;
+        float extra;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {0, Expleixing::Hp, 3, 300.9f, 150 + 1400 + 300},
+        {0, Expleixing::Res, 3, 5.9f, 2 + 5 + 5},       // 0.8 x 3 = 2.4
+        {1, Expleixing::Hjct, 7, 0.0f, 4 + 10},         // 0.6 x 7 = 4.2
+        {10, Expleixing::Atk, 3, -0.5f, 7 + 25 + 0},    // toward zero: -0.5 gives 0
+        {17, Expleixing::Speed, 50, 2.7f, 0 + 24 + 2},  // speed never grows
+        {0, Expleixing::Changgui, 3, 1.0f, 0},          // not a single attribute
+    };
+    for (const Case& c : cases) {
+        SX sx;
+        sx.ID = c.id;
+        sx.hpLevel = sx.resLevel = sx.hjctLevel = sx.atkLevel = sx.speedLevel = c.level;
+        sx.EWAIHP = sx.EWAIRES = sx.EWAIHJCT = sx.EWAIATK = sx.EWAISpeed = c.extra;
+        EXPECT_EQ(renwu->Shuxingzhi(sx, c.shuxing), c.expected) << "hero " << c.id;
+    }
+    SX unknown;
+    unknown.ID = 21;
+    EXPECT_EQ(renwu->Shuxingzhi(unknown, Expleixing::Hp), 0);
+    EXPECT_TRUE(ctx.GetLog().Contains("21"));
+}
+
+TEST_F(RenwuTest, ExperienceLevelsUpAtTheCap) {
+    struct Case {
+        int64_t grant;
+        int64_t exp, level, cap;
+    };
+    const Case cases[] = {
+        {199, 199, 0, 200}, {200, 0, 1, 400},                       // equal to the cap is enough
+        {599, 399, 1, 400}, {600, 0, 2, 600}, {1000, 400, 2, 600},  // one grant, several levels
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grant);
+        slot.Jueselist.clear();
+        Unlocked(4);
+        renwu->Zengjiajingyan(4, c.grant, Expleixing::Atk);
+        const SX& sx = slot.Jueselist.front();
+        EXPECT_EQ(sx.atkExp, c.exp);
+        EXPECT_EQ(sx.atkLevel, c.level);
+        EXPECT_EQ(sx.maxatkexp, c.cap);
+        EXPECT_EQ(sx.hpLevel, 0);
+        EXPECT_EQ(sx.hpExp, 0);
+    }
+}
+
+TEST_F(RenwuTest, KindsChooseTheAttributesThatGain) {
+    struct Case {
+        Expleixing kind;
+        std::vector<int64_t> levels;  // HP MP ATK MAG DEF RES HPH MPH Hjct Fsct speed
+    };
+    const Case cases[] = {
+        {Expleixing::Changgui, {1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0}},
+        {Expleixing::Quanbu, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {Expleixing::Fsct, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}},
+        {Expleixing::Speed, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+        {static_cast<Expleixing>(13), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {static_cast<Expleixing>(-1), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int32_t>(c.kind));
+        slot.Jueselist.clear();
+        Unlocked(2);
+        renwu->Zengjiajingyan(2, 250, c.kind);
+        const SX& sx = slot.Jueselist.front();
+        const std::vector<int64_t> levels{sx.hpLevel,   sx.mpLevel,   sx.atkLevel,  sx.magLevel,
+                                          sx.defLevel,  sx.resLevel,  sx.hphLevel,  sx.mphLevel,
+                                          sx.hjctLevel, sx.fsctLevel, sx.speedLevel};
+        EXPECT_EQ(levels, c.levels);
+        EXPECT_EQ(sx.hjctExp, c.levels[8] == 1 ? 50 : 0);
+    }
+}
+
+TEST_F(RenwuTest, TwoRecordsOfOneHeroBothGainAndOnlyTheFirstLevels) {
+    Unlocked(0);
+    slot.Jueselist.push_back(slot.Jueselist.front().Fuzhi());
+    renwu->Zengjiajingyan(0, 200, Expleixing::Hp);
+    EXPECT_EQ(slot.Jueselist[0].hpLevel, 1);
+    EXPECT_EQ(slot.Jueselist[0].hpExp, 0);
+    EXPECT_EQ(slot.Jueselist[1].hpLevel, 0);
+    EXPECT_EQ(slot.Jueselist[1].hpExp, 200);
+}
+
+TEST_F(RenwuTest, HugeGrantsStayWithinTheAmountLimitAndEnd) {
+    Unlocked(0);
+    renwu->Zengjiajingyan(0, 5, Expleixing::Hp);
+    renwu->Zengjiajingyan(0, std::numeric_limits<int64_t>::max(), Expleixing::Hp);
+    const SX& sx = slot.Jueselist.front();
+    // The sum was capped at 10^15 rather than overflowing, and all of it went into
+    // levels 1..L and the remainder.
+    const int64_t l = sx.hpLevel;
+    EXPECT_GT(l, 3'000'000);
+    EXPECT_EQ(100 * l * (l + 1) + sx.hpExp, 1'000'000'000'000'000);
+    EXPECT_LT(sx.hpExp, sx.maxhpexp);
+    EXPECT_EQ(sx.maxhpexp, 200 * (l + 1));
+}
+
+TEST_F(RenwuTest, UnlockingCreatesOneRecordWithStartValues) {
+    SX& sx = Unlocked(5);
+    EXPECT_EQ(sx.NAME, "血樱");
+    EXPECT_TRUE(sx.yijiesuo);
+    EXPECT_EQ(sx.level, 0);
+    EXPECT_EQ(sx.maxhpexp, 200);
+    EXPECT_EQ(sx.maxspeedexp, 200);
+    EXPECT_EQ(sx.hpLevel, 0);
+    const std::vector<float> extra{sx.EWAIHP,  sx.EWAIMP,  sx.EWAIATK,  sx.EWAIMAG,  sx.EWAIDEF,  sx.EWAIRES,
+                                   sx.EWAIHPH, sx.EWAIMPH, sx.EWAIHJCT, sx.EWAIFSCT, sx.EWAISpeed};
+    EXPECT_EQ(extra, (std::vector<float>{300, 100, 5, 10, 5, 5, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(sx.baoshidu(), 1000);
+    EXPECT_EQ(sx.tilizhi(), 1000);
+    EXPECT_EQ(sx.baoshihuifu, 0);
+
+    renwu->Jiesuojuese(5);
+    ASSERT_EQ(slot.Jueselist.size(), 1u);
+    EXPECT_EQ(slot.Jueselist.front().level, 1);
+
+    renwu->Jiesuojuese(21);
+    EXPECT_EQ(slot.Jueselist.size(), 1u);
+    EXPECT_TRUE(ctx.GetLog().Contains("21"));
+
+    GameData other;
+    renwu->Jiesuojuese(6, &other);
+    EXPECT_EQ(other.Jueselist.size(), 1u);
+    EXPECT_EQ(slot.Jueselist.size(), 1u);
+}
+
+TEST_F(RenwuTest, NewSlotHeroesFollowTheHomeWorld) {
+    struct Case {
+        Shijieleixing world;
+        std::vector<int32_t> heroes;
+    };
+    const Case cases[] = {
+        {Shijieleixing::Yuanshishijie, {0, 1, 2}},
+        {Shijieleixing::Chihunxing, {8}},
+        {Shijieleixing::Shuangqixing, {14, 15}},
+        {Shijieleixing::Duzhangxing, {12}},
+        {Shijieleixing::Leitingxing, {16}},
+        {Shijieleixing::Anyingxing, {18}},
+        {Shijieleixing::Guanghuixing, {10}},
+        {Shijieleixing::Moren, {}},
+        {Shijieleixing::Tongyong, {}},
+        {Shijieleixing::Xujingxing, {}},
+        {Shijieleixing::Mojie, {}},
+    };
+    for (const Case& c : cases) {
+        GameData fresh;
+        fresh.Zhushijie = c.world;
+        renwu->Chushijuese(&fresh);
+        std::vector<int32_t> ids;
+        for (const SX& sx : fresh.Jueselist) ids.push_back(sx.ID);
+        EXPECT_EQ(ids, c.heroes) << static_cast<int32_t>(c.world);
+    }
+    EXPECT_TRUE(slot.Jueselist.empty());
+}
+
+TEST_F(RenwuTest, NewSlotResetsHeroesAlreadyThere) {
+    GameData fresh;
+    renwu->Jiesuojuese(0, &fresh);  // already there: the new slot's unlock raises it
+    SX& old = fresh.Jueselist.front();
+    old.yijiesuo = false;
+    old.EWAIHP = 12345;
+    old.EWAISpeed = 7;
+    old.hpLevel = 4;
+    renwu->Chushijuese(&fresh);
+    ASSERT_EQ(fresh.Jueselist.size(), 3u);
+    const SX& sx = fresh.Jueselist.front();
+    EXPECT_TRUE(sx.yijiesuo);
+    EXPECT_EQ(sx.level, 0);
+    EXPECT_EQ(sx.EWAIHP, 300);
+    EXPECT_EQ(sx.EWAISpeed, 7);
+    EXPECT_EQ(sx.hpLevel, 4);
+}
+
+TEST_F(RenwuTest, NeedsClampToTheirCaps) {
+    SX sx;
+    struct Case {
+        int32_t value, ownRaise, stored;
+    };
+    const Case cases[] = {{-5, 0, 0}, {5000, 0, 1000}, {999, 0, 999}, {5000, 200, 1200}, {1100, 200, 1100}};
+    for (const Case& c : cases) {
+        sx.baoshitisheng = sx.shuifentisheng = sx.jingshentisheng = sx.tilitisheng = c.ownRaise;
+        sx.Setbaoshidu(c.value);
+        sx.Setshuifenzhi(c.value);
+        sx.Setjingshenzhi(c.value);
+        sx.Settilizhi(c.value);
+        EXPECT_EQ(sx.baoshidu(), c.stored);
+        EXPECT_EQ(sx.shuifenzhi(), c.stored);
+        EXPECT_EQ(sx.jingshenzhi(), c.stored);
+        EXPECT_EQ(sx.tilizhi(), c.stored);
+    }
+    // A copy is clamped against the caps in force when it is made.
+    sx.baoshitisheng = 0;
+    EXPECT_EQ(sx.Fuzhi().baoshidu(), 1000);
+    EXPECT_EQ(sx.Fuzhi().tilizhi(), 1100);
+}
+
+TEST_F(RenwuTest, MigrationStartValuesOfTheNeeds) {
+    SX sx;
+    sx.baoshitisheng = 300;
+    Renwu::Chushihuashuzhi(sx);
+    EXPECT_EQ(sx.baoshidu(), 1000);
+    EXPECT_EQ(sx.baoshitisheng, 0);
+    EXPECT_EQ(sx.tilihuifu, 5);
+    EXPECT_EQ(sx.shuifenhuifujiacheng, 1.0f);
+}
+
+TEST_F(RenwuTest, RosterLoadCopiesAndNamesRefreshFromTheCatalogue) {
+    std::vector<SX> stored(2);
+    stored[0].ID = 3;
+    stored[0].NAME = "旧名";
+    stored[1].ID = 40;  // not a hero of the catalogue
+    stored[1].NAME = "未知";
+    renwu->Duqushuju(stored);
+    stored[0].hpLevel = 9;
+    ASSERT_EQ(slot.Jueselist.size(), 2u);
+    EXPECT_EQ(slot.Jueselist[0].hpLevel, 0);
+    renwu->Dingyijuese();
+    EXPECT_EQ(slot.Jueselist[0].NAME, "莉莉丝");
+    EXPECT_EQ(slot.Jueselist[1].NAME, "未知");
+}
+
+TEST_F(RenwuTest, TalentEntriesAreStoredAsCopiesAndKeepTheHigherLevel) {
+    Tianfu given(3, 39, 0, 10);
+    Tianfu& stored = renwu->Tianfujiancha(given);
+    given.Level = 7;  // the caller's object is not the slot's
+    ASSERT_EQ(slot.Tianfulist.size(), 1u);
+    EXPECT_EQ(slot.Tianfulist[0].Level, 0);
+    ++stored.Level;  // training raises the slot's record through the answer
+    EXPECT_EQ(slot.Tianfulist[0].Level, 1);
+
+    renwu->Tianfujiancha(Tianfu(3, 39, 5, 10));
+    EXPECT_EQ(slot.Tianfulist[0].Level, 5);
+    renwu->Tianfujiancha(Tianfu(3, 39, 2, 10));
+    EXPECT_EQ(slot.Tianfulist[0].Level, 5);
+    renwu->Tianfujiancha(Tianfu(4, 39, 2, 10));
+    renwu->Tianfujiancha(Tianfu(3, 40, 2, 10));
+    EXPECT_EQ(slot.Tianfulist.size(), 3u);
+}
+
+TEST_F(RenwuTest, HeroSheet) {
+    engine::Scene& scene = ctx.GetScene();
+    renwu->chakanshuxingtext = scene.CreateObject("属性")->AddComponent<engine::Text>();
+    renwu->miaoshutext = scene.CreateObject("描述")->AddComponent<engine::Text>();
+
+    renwu->Shuxingjisuan(8);  // no record: nothing changes
+    EXPECT_EQ(renwu->chakanshuxingtext->text, "");
+
+    SX& gunner = Unlocked(8);
+    gunner.fsctLevel = 5;  // 0.1 x 5 = 0.5: still nothing to show
+    renwu->Shuxingjisuan(8);
+    EXPECT_EQ(renwu->chakanshuxingtext->text,
+              "夏洛\n生命值1200\n攻击力85\n法术强度15\n防御8\n法术抗性40\n生命回复2\n护甲穿透2\n速度10\n");
+    EXPECT_EQ(renwu->miaoshutext->text, *renwu->tianfumiaoshuzidian.Find(8));
+
+    Unlocked(2);
+    renwu->Jiesuojuese(2);
+    renwu->Shuxingjisuan(2);
+    EXPECT_EQ(
+        renwu->chakanshuxingtext->text,
+        "洛兰\n专属技能强化+1\n生命值1200\n法力值600\n攻击力20\n法术强度60\n防御5\n法术抗性5\n生命回复2\n"
+        "法力回复6\n法术穿透15\n速度6\n");
+}
+
+}  // namespace
