@@ -28,3 +28,11 @@ void Zhandou::Wenbengengxin(std::string_view s) {
     constexpr std::size_t kZuiduohangshu = 29;
     while (messageQueue.size() > kZuiduohangshu) messageQueue.pop_front();
 }
+
+void Zhandou::Zhandoudiaoluo(const std::shared_ptr<Shuxing>& /*jichu*/,
+                             const std::shared_ptr<Shuxing>& /*Gongjizhe*/) {}
+
+void Zhandou::VisitReferences(engine::ReferenceVisitor& visitor) {
+    visitor(wanjiagoldtext);
+    visitor(enemygoldtext);
+}

@@ -10,7 +10,7 @@ class Shuxing;
 // One shield on a unit. The three callbacks are bound by the code that adds the shield
 // and are not saved: a shield read back from a save has none.
 class Hudunlei {
-  public:
+public:
     using Weituo = std::function<void(Shuxing&)>;
 
     int64_t Shuzhi = 0;  // remaining amount
@@ -20,6 +20,9 @@ class Hudunlei {
     Weituo Tianjiaweituo;  // when the shield is added
     Weituo Yichuweituo;    // when the shield is removed
     Weituo JipoWeituo;     // when damage breaks the shield
+    // Which shield this is on its unit, so a walk over the list can find it again after a
+    // callback changed the list. Not saved: the unit numbers unnumbered shields on use.
+    uint64_t Bianhao = 0;
 
     Hudunlei() = default;
     Hudunlei(int64_t shuzhi, int32_t time, bool xuhuanhudun, ::Hudunchixu chixu, Weituo tianjiaweituo = {},

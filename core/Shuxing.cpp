@@ -1,22 +1,33 @@
 #include "core/Shuxing.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <utility>
+#include <vector>
 
+#include "battle/Zhandou.h"
 #include "battle/Zhudongjineng.h"
 #include "core/GameData.h"
 #include "core/ListExtensions.h"
+#include "core/Player.h"
 #include "core/Playershuxing.h"
 #include "core/Renwujichushuxingscripts.h"
 #include "core/Save.h"
+#include "core/Shuxingxianshi.h"
 #include "core/Wenjian.h"
 #include "effects/Beidong.h"
 #include "effects/Debuffliebiao.h"
+#include "effects/Enemy.h"
 #include "effects/Kaijubuff.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/Num.h"
+#include "engine/Object.h"
+#include "engine/Random.h"
 #include "equipment/Fuwenliebiao.h"
 #include "equipment/Zhuangbei.h"
+#include "runs/Nanduxuanze.h"
 
 namespace {
 
@@ -63,8 +74,15 @@ void Shuxing::SetDQMP(int64_t v) {
 
 // The battle screen's unit panel and gold texts are drawn by the display code, which is
 // bound to these two calls; a unit without a panel has nothing to redraw.
-void Shuxing::UIgengxin() {}
-void Shuxing::Goldwenbengengxin() {}
+void Shuxing::UIgengxin() {
+    Shuxingxianshi::UIgengxin(*this);
+}
+void Shuxing::Goldwenbengengxin() {
+    Shuxingxianshi::Goldwenbengengxin(*this);
+}
+void Shuxing::Shuxinggengxin() {
+    Shuxingxianshi::Shuxinggengxin(*this);
+}
 
 // ---- Value accessors. ----
 
@@ -820,4 +838,438 @@ void Shuxing::Shifangkongzhi() {
     wanjia->XianshiButton(true);
     wanjia->ShezhiButton(true);
     if (engine::Button* tiaoguo = wanjia->tiaoguoxingdongbutton.Get()) tiaoguo->interactable = true;
+}
+
+// ---- Damage, healing, shields and control. ----
+
+namespace {
+
+constexpr int32_t kKongju = 65;           // fear: the attacker rolls its lowest variance
+constexpr int32_t kXuhuanshengming = 73;  // illusory life, fed by illusory shields
+
+// The unit's record for an element, without creating one: a missing record reads as
+// zeros, and a damage step has no reason to grow the list.
+const Shuxingyuansu* Zhaoyuansu(const Shuxing& u, Shanghaileixing leixing) {
+    for (const Shuxingyuansu& yuansu : u.yuansulist)
+        if (yuansu.Shanghaileixing == leixing) return &yuansu;
+    return nullptr;
+}
+
+// The chosen difficulty of the run in progress.
+int32_t Nandu() {
+    const Nanduxuanze* nandu = Nanduxuanze::Instance();
+    return nandu != nullptr ? nandu->nandu : 0;
+}
+
+}  // namespace
+
+// ---- Damage. ----
+
+float Shuxing::Jisuanjianshang(::Shanghaileixing shanghaileixing,
+                               const std::shared_ptr<Shuxing>& Gongjizhe) const {
+    const Shuxingyuansu* yuansu = Zhaoyuansu(*this, shanghaileixing);
+    const float qe = yuansu != nullptr ? yuansu->DQjianshang() : 0.0f;
+    const float qu = DQjianshang();
+    const bool zhenshi = shanghaileixing == ::Shanghaileixing::Zhenshi ||
+                         shanghaileixing == ::Shanghaileixing::Shengmingliushi;
+
+    float c = 1.0f;
+    float a = 0.0f, b = 0.0f, p = 0.0f;
+    bool fanzhuan = false;
+    if (Gongjizhe != nullptr) {
+        const Shuxingyuansu* gy = Zhaoyuansu(*Gongjizhe, shanghaileixing);
+        const float za = gy != nullptr ? gy->DQzengshang() : 0.0f;
+        if (zhenshi) return std::max((1.0f - qe) * (1.0f + za), 0.0f);
+        c = 1.0f + za + Gongjizhe->DQzengshang();
+        if (shanghaileixing == ::Shanghaileixing::Wuli) {
+            a = static_cast<float>(DQDEF());
+            b = static_cast<float>(Gongjizhe->DQHJCT());
+            p = Gongjizhe->DQbaifenbihujiachuantou();
+            fanzhuan = Gongjizhe->FanzhuanHJCT;
+        } else if (shanghaileixing == ::Shanghaileixing::Fashu) {
+            a = static_cast<float>(DQRES());
+            b = static_cast<float>(Gongjizhe->DQFSCT());
+            p = Gongjizhe->DQbaifenbifashuchuantou();
+            fanzhuan = Gongjizhe->FanzhuanFSCT;
+        } else {
+            a = yuansu != nullptr ? static_cast<float>(yuansu->DQkangxing()) : 0.0f;
+            b = gy != nullptr ? static_cast<float>(gy->DQCT()) : 0.0f;
+            p = gy != nullptr ? gy->DQBFBCT() : 0.0f;
+        }
+    } else {
+        if (zhenshi) return std::max(1.0f - qe, 0.0f);
+        if (shanghaileixing == ::Shanghaileixing::Wuli)
+            a = static_cast<float>(DQDEF());
+        else if (shanghaileixing == ::Shanghaileixing::Fashu)
+            a = static_cast<float>(DQRES());
+        else
+            a = yuansu != nullptr ? static_cast<float>(yuansu->DQkangxing()) : 0.0f;
+    }
+    p = Baohejisuan::Xianzhi(p, 0.0f, 1.0f);
+
+    // The reductions combine as (1 - qe)(1 - qu). A reduction entry of 1 or more,
+    // or an amplification far below zero, would make the factor negative and the
+    // hit heal: the factor stops at 0.
+    const float q = 1.0f - (qe + qu - qe * qu);
+    if (b >= a) return std::max(q * c, 0.0f);
+    const float d = fanzhuan ? std::max((1.0f - p) * a - b, 0.0f) : (1.0f - p) * (a - b);
+    // A difficulty below 0 only comes from a damaged save; it must not bring the
+    // denominator to 0.
+    const float n = static_cast<float>(std::max(Nandu(), 0));
+    return std::max(q * (c * (1.0f - d / (d + 100.0f + 10.0f * n))), 0.0f);
+}
+
+Fanhuishuju Shuxing::Zaochengshanghai(int64_t shanghai, ::Shanghaileixing shanghaileixing,
+                                      const std::shared_ptr<Shuxing>& Gongjizhe, bool per, bool wushihudun,
+                                      float perxiuzheng, float perqxiuzheng, bool gongjixiaoguo,
+                                      bool chixushanghai, bool fanshang) {
+    std::vector<Fanhuishuju> jieguo(1);
+    {
+        Fanhuishuju& f = jieguo.front();
+        f.Yuanshi = shanghai;
+        f.Shanghaileixing = shanghaileixing;
+        f.Gongjixiaoguo = gongjixiaoguo;
+        f.Chixushanghai = chixushanghai;
+        f.Fanshang = fanshang;
+    }
+    // Death has completed: the unit is not hit, killed, looted or counted again.
+    if (!Cunhuo) {
+        jieguo.front().Yuanshi = 0;
+        return jieguo.front();
+    }
+    const std::shared_ptr<Shuxing> self = weak_from_this().lock();
+    const std::shared_ptr<Shuxing>& A = Gongjizhe;
+
+    float r = 1.0f, v = 1.0f, m = 1.0f;
+    int64_t amount = shanghai;
+    bool baoji = false;
+    if (A != nullptr) {
+        const Shuxingyuansu* gy = Zhaoyuansu(*A, shanghaileixing);
+        const int64_t e = gy != nullptr ? gy->DQShanghai() : 0;
+        r = Jisuanjianshang(shanghaileixing, A);
+        const float lo = std::min(A->Bodongmin, A->Bodongmax);
+        const float hi = std::max(A->Bodongmin, A->Bodongmax);
+        v = lo == hi ? lo : engine::Random::Range(lo, hi);
+        for (const auto& z : A->Zhuangtailist)
+            if (z != nullptr && z->Id == kKongju) v = lo;
+        amount = Baohejisuan::Jia(shanghai, e);
+        if (per) {
+            const float u = engine::Random::Value();
+            if (u < A->DQPER() + perxiuzheng) {
+                baoji = true;
+                m = A->DQPERQ() + perqxiuzheng;
+            }
+        }
+    } else {
+        r = Jisuanjianshang(shanghaileixing, nullptr);
+    }
+
+    const int64_t d0 = engine::TruncToInt64(r * ((v * static_cast<float>(amount)) * m));
+    jieguo.front().Baoji = baoji;
+    jieguo.front().Yuanshi = d0;
+
+    const Fanhuishuju a5 = Chufajinengxiaoguo(Chufa::Shoudaoshanghai, Mubiao{A, &jieguo}, self);
+    const Fanhuishuju a6 = Chufajinengxiaoguo(Chufa::Zaochengshanghai, Mubiao{self, &jieguo}, A);
+    if (jieguo.empty()) jieguo.emplace_back();  // a source emptied the borrowed list
+    jieguo.front().SetJiacheng(a5.Jiacheng());
+
+    // The two bonuses add; they do not multiply.
+    const int64_t zong = Baohejisuan::Jia(Baohejisuan::Jia(d0, a5.Yuanshi), a6.Yuanshi);
+    int64_t H = engine::TruncToInt64(((a5.Jiacheng() + 1.0f) + a6.Jiacheng()) * static_cast<float>(zong));
+
+    if (shanghaileixing != ::Shanghaileixing::Shengmingliushi && !wushihudun && Hudun() >= 1) {
+        Bianhaohudun();
+        for (const uint64_t bianhao : Hudunshunxu(false)) {
+            if (H < 1) break;
+            const std::ptrdiff_t i = Zhaohudun(bianhao);
+            if (i < 0) continue;  // a callback already removed it
+            Hudunlei& hudun = Hudunlist[static_cast<size_t>(i)];
+            // A spent shield still in the list was broken already; breaking it again
+            // would rerun its callback (endlessly, if the callback deals damage).
+            if (hudun.Shuzhi <= 0) continue;
+            bool jipo = false;
+            if (hudun.Shuzhi < H) {
+                H -= hudun.Shuzhi;
+                hudun.Shuzhi = 0;
+                jipo = true;
+            } else {
+                hudun.Shuzhi -= H;
+                H = 0;
+                jipo = hudun.Shuzhi <= 0;
+            }
+            // A copy: the callback may change the list and with it this shield.
+            const Hudunlei::Weituo weituo = hudun.JipoWeituo;
+            if (jipo && weituo) weituo(*this);
+        }
+        Yichukonghudun();
+
+        Bianhaohudun();
+        for (const uint64_t bianhao : Hudunshunxu(true)) {
+            if (H < 1) break;
+            std::ptrdiff_t i = Zhaohudun(bianhao);
+            if (i < 0) continue;
+            Hudunlei& hudun = Hudunlist[static_cast<size_t>(i)];
+            const int64_t l = std::min(hudun.Shuzhi, H);
+            if (l < 1) continue;
+            hudun.Shuzhi -= l;
+            H -= l;
+            // Absorbed amounts become illusory life; the catalogue fills the rest and
+            // repeated absorptions add up.
+            Tianjiabuff(std::make_shared<Zhuangtai>(kXuhuanshengming, l, 0, true, Zhuangtaiyongjiu::Moren,
+                                                    false, "", "", ::Zhuangtaidiejia::Moren, 0, 0, 0, false,
+                                                    false, ::Zhengfubuff::Moren, ::Wenbenxianshi::Moren,
+                                                    ::Shanghaileixing::Wushuxing));
+            i = Zhaohudun(bianhao);
+            if (i < 0) continue;
+            const Hudunlei& after = Hudunlist[static_cast<size_t>(i)];
+            const Hudunlei::Weituo weituo = after.JipoWeituo;
+            if (after.Shuzhi <= 0 && weituo) weituo(*this);
+        }
+        Yichukonghudun();
+    }
+
+    if (H < 0) {
+        // Both bonuses at -1 or below turn the hit into healing; it never heals
+        // past the maximum (nor lowers hit points already above it).
+        const int64_t zuida = std::max(_dqHP, HP());
+        const int64_t xin = std::min(Baohejisuan::Jia(_dqHP, Baohejisuan::Cheng(H, -1)), zuida);
+        H = _dqHP - xin;
+        SetDQHP(xin);
+    } else {
+        SetDQHP(Baohejisuan::Jia(_dqHP, Baohejisuan::Cheng(H, -1)));
+    }
+    if (_dqHP <= 0) Siwang(A, true);
+
+    jieguo.front().Shiji = H;
+    UIgengxin();
+
+    if (A != nullptr && A.get() != this) {
+        const float s = Baohejisuan::Xianzhi(A->Xixue + A->LinshiXixue(), -10000.0f, 10000.0f);
+        if (s > 0.0f && H >= 1) {
+            const int64_t zhiliao = engine::TruncToInt64(s * static_cast<float>(H));
+            if (zhiliao >= 1) A->Zhiliao(zhiliao, 0.0f, true, 0.0f, false);
+        }
+    }
+    return jieguo.front();
+}
+
+void Shuxing::Siwang(const std::shared_ptr<Shuxing>& Gongjizhe, bool chufaxiaoguo) {
+    // Drops and kill triggers happen once per death.
+    if (!Cunhuo) return;
+    const std::shared_ptr<Shuxing> self = weak_from_this().lock();
+
+    _dqHP = 0;
+    Cunhuo = false;
+    if (chufaxiaoguo) {
+        Chufajinengxiaoguo(Chufa::Siwang);
+        if (_dqHP >= 1 && Cunhuo) {
+            if (engine::Button* button = Juesebutton.Get()) button->interactable = true;
+            return;
+        }
+    }
+    if (Gongjizhe != nullptr) {
+        std::vector<Fanhuishuju> kong;
+        Gongjizhe->Chufajinengxiaoguo(Chufa::Jisha, Mubiao{self, &kong}, Gongjizhe);
+    }
+    Zhandou* zhandou = Zhandou::Instance();
+    if (zhandou != nullptr) zhandou->Zhandoudiaoluo(self, Gongjizhe);
+    if (!Chufacunhuowenben) {
+        if (zhandou != nullptr) zhandou->Wenbengengxin(Name + (Wanjia ? "已经撤离" : "被击败了"));
+        Chufacunhuowenben = true;
+    }
+    Cunhuo = false;
+    if (engine::Button* button = Juesebutton.Get()) button->interactable = false;
+
+    auto likai = [this](std::vector<std::shared_ptr<Shuxing>>& list) {
+        const auto it = std::find_if(list.begin(), list.end(),
+                                     [this](const std::shared_ptr<Shuxing>& s) { return s.get() == this; });
+        if (it == list.end() || list.size() <= 1) return;
+        if (engine::Object* panel = Jibenxinxi.Get()) panel->SetActive(false);
+        list.erase(it);
+    };
+    if (Player* player = Player::Instance()) likai(player->shuxinglist);
+    if (Enemy* enemy = Enemy::Instance()) likai(enemy->shuxinglist);
+    if (zhandou != nullptr) zhandou->Paixu();
+}
+
+// ---- Healing. ----
+
+Fanhuishuju Shuxing::Zhiliao(int64_t shuzhi, float baifenbi, bool zhiliaoxiaoguo, float zhiliaoxiuzheng,
+                             bool huifump) {
+    const std::shared_ptr<Shuxing> self = weak_from_this().lock();
+    if (huifump) zhiliaoxiaoguo = false;
+    const int64_t ji = huifump ? MP() : HP();
+    const int64_t raw = Baohejisuan::Jia(shuzhi, engine::TruncToInt64(static_cast<float>(ji) * baifenbi));
+
+    int64_t b = raw;
+    if (!huifump && zhiliaoxiaoguo) {
+        std::vector<Fanhuishuju> jieguo(1);
+        jieguo.front().Yuanshizhiliao = raw;
+        const Fanhuishuju R = Chufajinengxiaoguo(Chufa::Zhiliao, Mubiao{self, &jieguo});
+        const float k = Zhiliaoxiaoguo + _linshiZhiliaoxiaoguo + zhiliaoxiuzheng;
+        if (k <= 0.0f)
+            b = raw < 0 ? raw : 0;
+        else
+            b = engine::TruncToInt64(((k * static_cast<float>(raw)) + static_cast<float>(R.Zhiliao)) *
+                                     (1.0f + R.Jiacheng()));
+    }
+
+    int64_t yichu = 0;
+    if (huifump) {
+        std::vector<Fanhuishuju> jieguo(1);
+        jieguo.front().Yuanshi = raw;
+        Chufajinengxiaoguo(Chufa::Huifufali, Mubiao{self, &jieguo});
+        const int64_t t = Baohejisuan::Jia(_dqMP, b);
+        SetDQMP(t);
+        const int64_t mp = MP();
+        if (_dqMP >= mp) SetDQMP(std::max<int64_t>(mp, 0));
+        yichu = b <= 0 ? 0 : std::max<int64_t>(0, t - _dqMP);
+    } else if (b >= 0 || _dqHP > Baohejisuan::Cheng(b, -1)) {
+        const int64_t jiu = _dqHP;
+        SetDQHP(Baohejisuan::Jia(_dqHP, b));
+        const int64_t hp = HP();
+        if (_dqHP >= hp) SetDQHP(hp);
+        yichu = b <= 0 ? 0 : std::max<int64_t>(0, Baohejisuan::Jia(jiu, b) - _dqHP);
+    } else {
+        Zaochengshanghai(Baohejisuan::Cheng(b, -1), ::Shanghaileixing::Shengmingliushi, nullptr);
+    }
+
+    UIgengxin();
+    Fanhuishuju out;
+    out.Yuanshi = raw;
+    out.Shiji = b;
+    out.Zhiliaoyichu = yichu;
+    return out;
+}
+
+// ---- Shields. ----
+
+int64_t Shuxing::Hudun() const {
+    int64_t zong = 0;
+    for (const Hudunlei& hudun : Hudunlist) zong = Baohejisuan::Jia(zong, hudun.Shuzhi);
+    return zong;
+}
+
+void Shuxing::Tianjiahudun(int64_t shuzhi, int32_t time, bool xuhuanhudun, ::Hudunchixu chixu,
+                           bool hudunjiacheng, Hudunlei::Weituo tianjiaweituo, Hudunlei::Weituo yichuweituo,
+                           Hudunlei::Weituo jipoweituo) {
+    if (hudunjiacheng) shuzhi = engine::TruncToInt64(Hudunjiacheng * static_cast<float>(shuzhi));
+    Hudunlist.emplace_back(shuzhi, time, xuhuanhudun, chixu, tianjiaweituo, std::move(yichuweituo),
+                           std::move(jipoweituo));
+    Hudunlist.back().Bianhao = ++_hudunbianhao;
+    if (tianjiaweituo) tianjiaweituo(*this);
+    UIgengxin();
+}
+
+void Shuxing::Yichuhudun(const Hudunlei& hudun) {
+    // A copy: the callback may change the list that holds the shield.
+    const Hudunlei::Weituo weituo = hudun.Yichuweituo;
+    if (weituo) weituo(*this);
+}
+
+void Shuxing::Gengxinhudun(bool zhandoujieshu) {
+    Bianhaohudun();
+    std::vector<uint64_t> daoxu;
+    for (auto it = Hudunlist.rbegin(); it != Hudunlist.rend(); ++it) daoxu.push_back(it->Bianhao);
+    for (const uint64_t bianhao : daoxu) {
+        const std::ptrdiff_t i = Zhaohudun(bianhao);
+        if (i < 0) continue;
+        Hudunlei& hudun = Hudunlist[static_cast<size_t>(i)];
+        bool yichu = false;
+        switch (hudun.Chixu) {
+            case ::Hudunchixu::Wu:
+                hudun.Time = Baohejisuan::Int32(static_cast<int64_t>(hudun.Time) - 1);
+                yichu = hudun.Time < 1;
+                break;
+            case ::Hudunchixu::Zhandoujieshuqingkong:
+                hudun.Time = Baohejisuan::Int32(static_cast<int64_t>(hudun.Time) - 1);
+                yichu = hudun.Time < 1 || zhandoujieshu;
+                break;
+            case ::Hudunchixu::Baoliu:
+                if (zhandoujieshu) hudun.Time = Baohejisuan::Int32(static_cast<int64_t>(hudun.Time) - 1);
+                yichu = hudun.Time <= 0;
+                break;
+            default:  // permanent, and any rule this build does not know
+                break;
+        }
+        if (!yichu) continue;
+        Yichuhudun(hudun);
+        const std::ptrdiff_t j = Zhaohudun(bianhao);
+        if (j >= 0) Hudunlist.erase(Hudunlist.begin() + j);
+    }
+
+    // Illusory life lasts only while an illusory shield holds something.
+    for (const Hudunlei& hudun : Hudunlist)
+        if (hudun.Xuhuanhudun && hudun.Shuzhi > 0) return;
+    for (auto it = Zhuangtailist.rbegin(); it != Zhuangtailist.rend(); ++it) {
+        if (*it == nullptr || (*it)->Id != kXuhuanshengming) continue;
+        (*it)->Mag = 0;
+        (*it)->Qingchu = true;
+        Yichubuff();
+        return;
+    }
+}
+
+void Shuxing::Bianhaohudun() {
+    for (Hudunlei& hudun : Hudunlist)
+        if (hudun.Bianhao == 0) hudun.Bianhao = ++_hudunbianhao;
+}
+
+std::ptrdiff_t Shuxing::Zhaohudun(uint64_t bianhao) const {
+    for (size_t i = 0; i < Hudunlist.size(); ++i)
+        if (Hudunlist[i].Bianhao == bianhao) return static_cast<std::ptrdiff_t>(i);
+    return -1;
+}
+
+std::vector<uint64_t> Shuxing::Hudunshunxu(bool xuhuan) const {
+    std::vector<const Hudunlei*> shunxu;
+    for (const Hudunlei& hudun : Hudunlist)
+        if (hudun.Xuhuanhudun == xuhuan) shunxu.push_back(&hudun);
+    std::stable_sort(shunxu.begin(), shunxu.end(),
+                     [](const Hudunlei* a, const Hudunlei* b) { return a->Time < b->Time; });
+    std::vector<uint64_t> out;
+    out.reserve(shunxu.size());
+    for (const Hudunlei* hudun : shunxu) out.push_back(hudun->Bianhao);
+    return out;
+}
+
+void Shuxing::Yichukonghudun() {
+    Bianhaohudun();
+    std::vector<uint64_t> kong;
+    for (auto it = Hudunlist.rbegin(); it != Hudunlist.rend(); ++it)
+        if (it->Shuzhi <= 0) kong.push_back(it->Bianhao);
+    for (const uint64_t bianhao : kong) {
+        std::ptrdiff_t i = Zhaohudun(bianhao);
+        if (i < 0) continue;
+        Yichuhudun(Hudunlist[static_cast<size_t>(i)]);
+        i = Zhaohudun(bianhao);
+        if (i >= 0) Hudunlist.erase(Hudunlist.begin() + i);
+    }
+}
+
+// ---- Control. ----
+
+void Shuxing::Tianjiakongzhi(float jilv, int32_t time, ::Kongzhileixing kongzhileixing) {
+    // Resistance below 0 counts as none: at -100 the chance would divide by zero,
+    // and below it the chance would turn negative.
+    const float r = std::max(kongzhikangxing + _linshiKongzhikangxing, 0.0f);
+    const float p = 100.0f / (r + 100.0f) * jilv;
+    const float u = engine::Random::Value();
+    if (!(u < p)) return;
+
+    SetLinshiKongzhikangxing(_linshiKongzhikangxing + 50.0f * static_cast<float>(time));
+    int32_t id = -1;
+    switch (kongzhileixing) {
+        case ::Kongzhileixing::Xuanyun:
+            id = kXuanyun;
+            break;
+        case ::Kongzhileixing::Bingdong:
+            id = kBingdong;
+            break;
+        default:
+            return;
+    }
+    Tianjiabuff(std::make_shared<Zhuangtai>(
+        id, 0, time, false, Zhuangtaiyongjiu::Moren, false, "", "", ::Zhuangtaidiejia::Moren, 0, 0, 0, true,
+        false, ::Zhengfubuff::Moren, ::Wenbenxianshi::Time, ::Shanghaileixing::Wushuxing));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "core/Fanhuishuju.h"
 #include "core/Gongjimubiao.h"
 #include "core/Hudunlei.h"
+#include "core/Kongzhileixing.h"
 #include "core/Mubiao.h"
 #include "core/Putonggongjifangshi.h"
 #include "core/SX.h"
@@ -45,14 +47,14 @@ class Wupinshuxing;
 // Accessors keep the names of the fields they guard: X() reads, SetX(v) writes through
 // the clamp of that layer. Every value and current accessor recomputes on each read.
 class Shuxing : public std::enable_shared_from_this<Shuxing> {
-  public:
+public:
     Shuxing() = default;
 
     // ---- Fields, in declaration order. ----
     std::shared_ptr<SX> sx;  // the hero's persistent record while a hero unit is in play; not saved
     std::string Name;
 
-  private:
+private:
     int64_t _gdhp = 0, _gdmp = 0, _gdatk = 0, _gdmag = 0, _gddef = 0, _gdres = 0, _gdhph = 0, _gdmph = 0,
             _gdhjct = 0, _gdfsct = 0;
     float _gdper = 0.0f, _gdperq = 0.0f;
@@ -81,13 +83,13 @@ class Shuxing : public std::enable_shared_from_this<Shuxing> {
     float _linshiJinengxishujiacheng = 0.0f, _linshiGailvjiacheng = 0.0f;
     int64_t _linshiTeshuzhijiacheng = 0;
 
-  public:
+public:
     float Xixue = 0.0f;  // share of dealt damage returned as healing
 
-  private:
+private:
     float _linshixixue = 0.0f;
 
-  public:
+public:
     float Jinengxiaoguo = 0.0f;
     float Zengshang = 0.0f;
     std::vector<float> Jianshang;               // permanent damage reductions, each a fraction
@@ -166,34 +168,34 @@ class Shuxing : public std::enable_shared_from_this<Shuxing> {
     int32_t Chuanshuozhuangbeishuliang = 0;
     float Xingyungailvjiacheng = 0.001f;
 
-  private:
+private:
     float _fumianjianshao = 0.0f;
     float _zhengmianjianshao = 0.0f;
 
-  public:
+public:
     engine::Ref<engine::Text> Teshutext;  // ammunition or heat text of the special heroes
     // The loaded ammunition: the bag entry itself. Non-owning; whoever empties the bag
     // entry must clear this link.
     Wupinshuxing* Zhuangbeizidan = nullptr;
     int32_t Zidanid = -1;  // -1: nothing loaded
 
-  private:
+private:
     int32_t _shengyuzidan = 0;
 
-  public:
+public:
     int64_t Qiangxieshanghai = 0;
 
-  private:
+private:
     int32_t _zidanshangxian = 0;
 
-  public:
+public:
     int64_t Wendu = 0;
     float Wenduxiaolv = 0.0f;
 
-  private:
+private:
     int64_t _wendushangxian = 0;
 
-  public:
+public:
     ::Putonggongjifangshi DQputonggongji = ::Putonggongjifangshi::Wuligongji;
     ::Putonggongjifangshi Putonggongjifangshi = ::Putonggongjifangshi::Wuligongji;
     std::vector<Jineng> jinengzidian;  // learnable skills for the run
@@ -423,6 +425,45 @@ class Shuxing : public std::enable_shared_from_this<Shuxing> {
     // Rewrites the unit's short text and bars on the battle screen.
     void UIgengxin();
 
+    // ---- Damage. ----
+    // The one damage step, on the unit that takes the damage: reduction, variance and
+    // criticals from the attacker (none is valid: no variance, critical, penetration,
+    // dealt answers, lifesteal or kill), the answers of both sides, shields, hit points,
+    // death and lifesteal. A unit whose death has completed takes nothing.
+    Fanhuishuju Zaochengshanghai(int64_t shanghai, ::Shanghaileixing shanghaileixing,
+                                 const std::shared_ptr<Shuxing>& Gongjizhe = nullptr, bool per = false,
+                                 bool wushihudun = false, float perxiuzheng = 0.0f, float perqxiuzheng = 0.0f,
+                                 bool gongjixiaoguo = false, bool chixushanghai = false,
+                                 bool fanshang = false);
+    // The factor by which damage of that type from that attacker is multiplied on this
+    // unit; never below 0.
+    float Jisuanjianshang(::Shanghaileixing shanghaileixing, const std::shared_ptr<Shuxing>& Gongjizhe) const;
+    // Death. chufaxiaoguo: the unit's death abilities answer (and may revive it). Nothing
+    // happens to a unit whose death has already completed.
+    void Siwang(const std::shared_ptr<Shuxing>& Gongjizhe, bool chufaxiaoguo);
+
+    // ---- Healing, shields and control. ----
+    // Heals hit points (or mana with huifump) by shuzhi plus baifenbi of the maximum.
+    // zhiliaoxiaoguo: the healing trigger and the unit's effectiveness (+ zhiliaoxiuzheng)
+    // apply. A negative heal as large as the hit points becomes life-loss damage.
+    Fanhuishuju Zhiliao(int64_t shuzhi, float baifenbi, bool zhiliaoxiaoguo, float zhiliaoxiuzheng,
+                        bool huifump);
+    // All shields together, real and illusory.
+    int64_t Hudun() const;
+    void Tianjiahudun(int64_t shuzhi, int32_t time, bool xuhuanhudun, ::Hudunchixu chixu, bool hudunjiacheng,
+                      Hudunlei::Weituo tianjiaweituo = {}, Hudunlei::Weituo yichuweituo = {},
+                      Hudunlei::Weituo jipoweituo = {});
+    // Runs the shield's removal callback; the caller takes the shield out of the list.
+    void Yichuhudun(const Hudunlei& hudun);
+    // Ages the shields: false after each of the unit's actions, true at battle end.
+    void Gengxinhudun(bool zhandoujieshu);
+    // A stun or freeze with chance jilv against the unit's control resistance; each
+    // success raises the temporary resistance, even when the unit is immune.
+    void Tianjiakongzhi(float jilv, int32_t time, ::Kongzhileixing kongzhileixing);
+
+    // Rebuilds the hero view's attribute page for this unit.
+    void Shuxinggengxin();
+
     // ---- Effect bus. ----
     // Announces one event: asks, in order, the passive skills, statuses, hybrid active
     // skills, equipment skills, hero talents, the run's start buffs, runes and rune sets
@@ -454,7 +495,7 @@ class Shuxing : public std::enable_shared_from_this<Shuxing> {
     // many were dispelled.
     int32_t Qingchubuff(int32_t shuliang, bool suiji, ::Zhengfubuff zhengfubuff, bool quanbu);
 
-  private:
+private:
     static int64_t Liang(int64_t v) { return Baohejisuan::Xianzhi<int64_t>(v, 0, Baohejisuan::kShangxian); }
     static int64_t Linshi(int64_t v) {
         return Baohejisuan::Xianzhi<int64_t>(v, -Baohejisuan::kShangxian, Baohejisuan::kShangxian);
@@ -468,10 +509,22 @@ class Shuxing : public std::enable_shared_from_this<Shuxing> {
     // dispelled and no other control holds it.
     void Shifangkongzhi();
 
+    // Shields are values in Hudunlist, and their callbacks may change the list (a break
+    // that deals damage again removes spent shields). Walks therefore hold shield numbers
+    // and look each shield up again before touching it.
+    void Bianhaohudun();
+    std::ptrdiff_t Zhaohudun(uint64_t bianhao) const;
+    // The numbers of the shields of one kind, in spending order: ascending Time, ties in
+    // list order.
+    std::vector<uint64_t> Hudunshunxu(bool xuhuan) const;
+    // Removes every spent shield, last to first, each after its removal callback.
+    void Yichukonghudun();
+    uint64_t _hudunbianhao = 0;  // the last shield number given; not saved
+
     void BiandongShengming(bool mana, int64_t s, float p, bool yongjiu, int32_t x, bool wujiacheng);
     void BiandongShuzhi(shuxingleixing leixing, int64_t s, float p, bool yongjiu, int32_t x, bool wujiacheng);
 
-  public:
+public:
     ENGINE_JSON(Name, _gdhp, _gdmp, _gdatk, _gdmag, _gddef, _gdres, _gdhph, _gdmph, _gdhjct, _gdfsct, _gdper,
                 _gdperq, _jchp, _jcmp, _jcatk, _jcmag, _jcdef, _jcres, _jchph, _jcmph, _jchjct, _jcfsct,
                 _jcper, _jcperq, _bfbhp, _bfbmp, _bfbatk, _bfbmag, _bfbdef, _bfbres, _bfbhph, _bfbmph,
