@@ -1,6 +1,7 @@
 #include "core/Shuxing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -286,6 +287,16 @@ Shuxingyuansu& Shuxing::Huoquyuansu(::Shanghaileixing leixing) {
     return yuansulist.back();
 }
 
+int32_t Shuxing::Huoqutianfudengji(int32_t tianfuId) const {
+    const Nanduxuanze* nanduxuanze = Nanduxuanze::Instance();
+    if (nanduxuanze != nullptr && nanduxuanze->wushuxingmoshi) return 0;
+    const Save* save = Save::Instance();
+    if (save == nullptr) return 0;  // scene teardown: no slot to read
+    for (const Tianfu& tianfu : save->gameData.Tianfulist)
+        if (tianfu.Renwuid == Id && tianfu.Id == tianfuId) return tianfu.Level;
+    return 0;
+}
+
 void Shuxing::Biandonggongjifangshi() {
     switch (DQputonggongji) {
         case ::Putonggongjifangshi::Sheji:
@@ -314,7 +325,9 @@ engine::Sprite Shuxing::Huoqulihui() const {
 Biandongshuju Shuxing::Biandongshuxing(shuxingleixing leixing, int64_t shuzhi, float baifenbi, bool yongjiu,
                                        int32_t xiuzheng, bool huifushuxing, bool wujiacheng) {
     const int64_t s = shuzhi;
-    const float p = baifenbi;
+    // A NaN rate (an upstream 0/0) would slip through every clamp and poison the unit
+    // for the rest of the run: it changes nothing instead.
+    const float p = std::isnan(baifenbi) ? 0.0f : baifenbi;
     const int32_t x = xiuzheng;
 
     // Immunity stops only temporary lowering, judged by the amounts as passed: a decrease

@@ -408,6 +408,10 @@ public:
     // only until the next record is appended: use it at once.
     Shuxingyuansu& Huoquyuansu(::Shanghaileixing leixing);
 
+    // Level of the researched talent `tianfuId` of this hero in the current slot; 0 when
+    // it has none, and always 0 in attribute-less mode.
+    int32_t Huoqutianfudengji(int32_t tianfuId) const;
+
     // Rebuilds the normal-attack targets from DQputonggongji.
     void Biandonggongjifangshi();
 

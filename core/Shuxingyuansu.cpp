@@ -1,6 +1,7 @@
 #include "core/Shuxingyuansu.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Baohejisuan.h"
 #include "core/Biandongyuansu.h"
@@ -97,7 +98,9 @@ float Shuxingyuansu::DQBFBCT() const {
 Biandongyuansu Shuxingyuansu::Biandongshuxing(Leixing leixing, int64_t shuzhi, float baifenbi, bool yongjiu,
                                               int32_t xiuzheng, bool /*huifushuxing*/) {
     const int64_t s = shuzhi;
-    const float p = baifenbi;
+    // A NaN rate (an upstream 0/0) would slip through every clamp and poison the unit
+    // for the rest of the run: it changes nothing instead.
+    const float p = std::isnan(baifenbi) ? 0.0f : baifenbi;
     const int32_t x = xiuzheng;
     if (s == 0 && p == 0.0f) return Biandongyuansu(Shanghaileixing, leixing, 0, p, x);
 

@@ -13,4 +13,7 @@ public:
     // The chosen difficulty of the current run; each level adds 10 to the constant of
     // the armour and resistance formula.
     int32_t nandu = 0;
+
+    // Attribute-less mode: researched talents give nothing for the whole run.
+    bool wushuxingmoshi = false;
 };

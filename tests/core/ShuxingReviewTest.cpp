@@ -16,7 +16,7 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 // must not poison the unit for the rest of the run: its hit points read 0 (below the
 // floor of 1 that every bar and ratio relies on), its critical cap stops capping, and
 // a NaN amplification turns every later hit into 0 damage.
-TEST(ShuxingReviewTest, DISABLED_NaNPercentageLeavesTheAttributeAsItWas) {  // clamps pass NaN through
+TEST(ShuxingReviewTest, NaNPercentageLeavesTheAttributeAsItWas) {
     struct Li {
         const char* what;
         shuxingleixing leixing;
@@ -49,6 +49,29 @@ TEST(ShuxingReviewTest, DISABLED_NaNPercentageLeavesTheAttributeAsItWas) {  // c
         EXPECT_EQ(got, c.expected);
         EXPECT_EQ(u.DQHP(), 100);
     }
+}
+
+}  // namespace
+
+#include "core/Save.h"
+#include "runs/Nanduxuanze.h"
+
+namespace {
+
+TEST(ShuxingReviewTest, TalentLevelIsTheFirstMatchingEntryOfTheSlot) {
+    engine::Context ctx;
+    auto& tianfulist = Save::Instance()->gameData.Tianfulist;
+    tianfulist.emplace_back(3, 41, 2, 10);  // another talent of the same hero
+    tianfulist.emplace_back(4, 42, 9, 10);  // the same talent of another hero
+    tianfulist.emplace_back(3, 42, 5, 10);
+    tianfulist.emplace_back(3, 42, 7, 10);  // later duplicates are never read
+    Shuxing u;
+    u.Id = 3;
+    EXPECT_EQ(u.Huoqutianfudengji(42), 5);
+    EXPECT_EQ(u.Huoqutianfudengji(41), 2);
+    EXPECT_EQ(u.Huoqutianfudengji(43), 0);
+    Nanduxuanze::Instance()->wushuxingmoshi = true;
+    EXPECT_EQ(u.Huoqutianfudengji(42), 0);
 }
 
 }  // namespace
