@@ -23,6 +23,9 @@ public:
     // Which shield this is on its unit, so a walk over the list can find it again after a
     // callback changed the list. Not saved: the unit numbers unnumbered shields on use.
     uint64_t Bianhao = 0;
+    // Damage has broken this shield and its break callback has run; it leaves the list at
+    // the end of that damage step. Not saved.
+    bool Yijipo = false;
 
     Hudunlei() = default;
     Hudunlei(int64_t shuzhi, int32_t time, bool xuhuanhudun, ::Hudunchixu chixu, Weituo tianjiaweituo = {},

@@ -828,7 +828,10 @@ int32_t Shuxing::Qingchubuff(int32_t shuliang, bool suiji, ::Zhengfubuff zhengfu
         if (z->Id == kXuanyun || z->Id == kBingdong) kongzhi = true;
         z->Qingchu = true;
         ++shu;
-        if (--shuliang <= 0) break;
+        // Tested before counting down: a count at the bottom of the range must stop the
+        // walk after one, not wrap round to dispel everything.
+        if (shuliang <= 1) break;
+        --shuliang;
     }
 
     // A hero stunned and frozen at once stays controlled while either remains.
@@ -997,12 +1000,15 @@ Fanhuishuju Shuxing::Zaochengshanghai(int64_t shanghai, ::Shanghaileixing shangh
             const std::ptrdiff_t i = Zhaohudun(bianhao);
             if (i < 0) continue;  // a callback already removed it
             Hudunlei& hudun = Hudunlist[static_cast<size_t>(i)];
-            // A spent shield still in the list was broken already; breaking it again
-            // would rerun its callback (endlessly, if the callback deals damage).
-            if (hudun.Shuzhi <= 0) continue;
+            // Broken by an outer hit whose break callback hit this unit again: it waits in
+            // the list for that hit's removal, and breaking it again would rerun its
+            // callback (endlessly, if the callback deals damage).
+            if (hudun.Yijipo) continue;
             bool jipo = false;
             if (hudun.Shuzhi < H) {
-                H -= hudun.Shuzhi;
+                // A shield holding 0 still breaks; one below 0 absorbs nothing and must
+                // not add to the hit.
+                H -= std::max<int64_t>(hudun.Shuzhi, 0);
                 hudun.Shuzhi = 0;
                 jipo = true;
             } else {
@@ -1010,6 +1016,7 @@ Fanhuishuju Shuxing::Zaochengshanghai(int64_t shanghai, ::Shanghaileixing shangh
                 H = 0;
                 jipo = hudun.Shuzhi <= 0;
             }
+            hudun.Yijipo = jipo;
             // A copy: the callback may change the list and with it this shield.
             const Hudunlei::Weituo weituo = hudun.JipoWeituo;
             if (jipo && weituo) weituo(*this);

@@ -455,6 +455,31 @@ TEST(ZaochengshanghaiTest, ShieldCallbacksAndABreakThatHitsAgain) {
     EXPECT_EQ(d->DQHP(), 1000);
 }
 
+TEST(ZaochengshanghaiTest, AnEmptyShieldBreaksOnceAndAbsorbsNothing) {
+    // A shield that holds nothing (or less) still breaks on the next hit, once, even
+    // when its break callback hits the unit again; it takes nothing off the hit and
+    // adds nothing to it.
+    for (const int64_t shuzhi : {int64_t{0}, int64_t{-50}}) {
+        engine::Context ctx;
+        Danwei d = NewUnit(1000);
+        int breaks = 0, removals = 0;
+        d->Tianjiahudun(
+            shuzhi, 1, false, Hudunchixu::Wu, false, nullptr, [&](Shuxing&) { ++removals; },
+            [&](Shuxing& u) {
+                ++breaks;
+                u.Zaochengshanghai(5, SL::Zhenshi, nullptr);
+            });
+        d->Tianjiahudun(100, 2, false, Hudunchixu::Wu, false);
+        const Fanhuishuju r = d->Zaochengshanghai(50, SL::Wuli, nullptr);
+        EXPECT_EQ(breaks, 1) << shuzhi;
+        EXPECT_EQ(removals, 1) << shuzhi;
+        ASSERT_EQ(d->Hudunlist.size(), 1u) << shuzhi;
+        EXPECT_EQ(d->Hudunlist[0].Shuzhi, 45) << shuzhi;
+        EXPECT_EQ(r.Shiji, 0) << shuzhi;
+        EXPECT_EQ(d->DQHP(), 1000) << shuzhi;
+    }
+}
+
 TEST(ZaochengshanghaiTest, LifestealOnHitPointsActuallyLost) {
     struct Xixue {
         const char* name;
