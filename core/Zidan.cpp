@@ -1,10 +1,20 @@
 #include "core/Zidan.h"
 
+#include <optional>
+
+#include "core/Kongzhileixing.h"
 #include "core/Shuxing.h"
+#include "effects/Zhuangtai.h"
 #include "engine/Num.h"
 #include "engine/Random.h"
 
 namespace {
+
+constexpr int32_t kRanshao = 3;
+constexpr int32_t kRonghua = 48;
+constexpr int32_t kZhongshang = 57;
+constexpr int32_t kCuiruo = 64;
+constexpr int32_t kManxingdusu = 70;
 
 int64_t Zheng(float v) {
     return engine::TruncToInt64(v);
@@ -32,6 +42,19 @@ Zidanshanghai Jujiyiduan(const Shuxing& jichu, float bili, float x, float f, Sha
 // Lowers an attribute of the target for the fight (a temporary layer, no bonus).
 void Jiangdi(Shuxing& mubiao, shuxingleixing leixing, int64_t shuzhi) {
     mubiao.Biandongshuxing(leixing, shuzhi, 0.0f, false, -1, false, false);
+}
+
+// A lasting, dispellable status of the given strength from the shooter; the status
+// catalogue fills in the rest when it is added.
+void Fujia(Shuxing& mubiao, int32_t id, int64_t mag, const std::shared_ptr<Shuxing>& laiyuan) {
+    mubiao.Tianjiabuff(std::make_shared<Zhuangtai>(
+        id, mag, 0, true, Zhuangtaiyongjiu::Moren, false, "", "", Zhuangtaidiejia::Moren, 0, 0, 0, true,
+        false, Zhengfubuff::Moren, Wenbenxianshi::Moren, Shanghaileixing::Wushuxing, false, std::nullopt,
+        std::nullopt, std::nullopt, std::nullopt, 0, 0, laiyuan));
+}
+
+float Shizhi(int64_t v) {
+    return static_cast<float>(v);
 }
 
 }  // namespace
@@ -67,10 +90,13 @@ std::vector<Zidanshanghai> Zidan::Pojiazidan(const std::shared_ptr<Shuxing>& jic
 }
 
 std::vector<Zidanshanghai> Zidan::Jujizidan(const std::shared_ptr<Shuxing>& jichu, const Jineng*,
-                                            const Wupinshuxing&, const std::shared_ptr<Shuxing>&,
+                                            const Wupinshuxing&, const std::shared_ptr<Shuxing>& mubiao,
                                             float xiaoguo, float fujia) {
-    // The stun attempt on the target (drawn after the roll) waits for Tianjiakongzhi.
-    return {Jujiyiduan(*jichu, 3.0f, xiaoguo, fujia, Shanghaileixing::Wuli)};
+    // The roll is drawn before the stun attempt's own draw.
+    const Zidanshanghai yiduan = Jujiyiduan(*jichu, 3.0f, xiaoguo, fujia, Shanghaileixing::Wuli);
+    // Without a target there is nobody to stun; the shot itself still counts.
+    if (mubiao) mubiao->Tianjiakongzhi((1.0f + jichu->DQGailvjiacheng()) * 0.15f, 1, Kongzhileixing::Xuanyun);
+    return {yiduan};
 }
 
 std::vector<Zidanshanghai> Zidan::Chuanjiajuji(const std::shared_ptr<Shuxing>& jichu, const Jineng*,
@@ -81,36 +107,43 @@ std::vector<Zidanshanghai> Zidan::Chuanjiajuji(const std::shared_ptr<Shuxing>& j
 
 std::vector<Zidanshanghai> Zidan::Huonengdianchi(const std::shared_ptr<Shuxing>& jichu, const Jineng*,
                                                  const Wupinshuxing&, const std::shared_ptr<Shuxing>& mubiao,
-                                                 float xiaoguo, float) {
+                                                 float xiaoguo, float fujia) {
     if (mubiao) {
-        // Burning first, then the two rolls in their places, so that a seeded fight keeps
-        // its sequence once the statuses (burning, melt) can be added.
+        // Burning first, then the resistance roll, then the melt roll: the order keeps a
+        // seeded fight's sequence.
+        const int64_t m = Zheng(0.8f * Shizhi(jichu->DQATK()) * fujia);
+        Fujia(*mubiao, kRanshao, m, jichu);
         if (engine::Random::Value() < 0.25f) {
             mubiao->Huoquyuansu(Shanghaileixing::Huo)
                 .Biandongshuxing(Shuxingyuansu::Leixing::Kangxing, 0, -0.15f, false, 1, false);
         }
-        static_cast<void>(engine::Random::Value());
+        if (engine::Random::Value() < 0.25f) Fujia(*mubiao, kRonghua, Zheng(0.5f * Shizhi(m)), jichu);
     }
     return {Yiduan(25.0f, 0.8f, jichu->DQATK(), xiaoguo, Shanghaileixing::Huo)};
 }
 
 std::vector<Zidanshanghai> Zidan::Jiguangdianchi(const std::shared_ptr<Shuxing>& jichu, const Jineng*,
-                                                 const Wupinshuxing&, const std::shared_ptr<Shuxing>&,
-                                                 float xiaoguo, float) {
+                                                 const Wupinshuxing&, const std::shared_ptr<Shuxing>& mubiao,
+                                                 float xiaoguo, float fujia) {
+    if (mubiao) Fujia(*mubiao, kRanshao, Zheng(0.3f * Shizhi(jichu->DQATK()) * fujia), jichu);
     return {Yiduan(45.0f, 0.7f, jichu->DQATK(), xiaoguo, Shanghaileixing::Wuli),
             Yiduan(45.0f, 0.7f, jichu->DQATK(), xiaoguo, Shanghaileixing::Fashu)};
 }
 
-std::vector<Zidanshanghai> Zidan::Fuhuadianchi(const std::shared_ptr<Shuxing>&, const Jineng*,
-                                               const Wupinshuxing&, const std::shared_ptr<Shuxing>&, float,
-                                               float) {
+std::vector<Zidanshanghai> Zidan::Fuhuadianchi(const std::shared_ptr<Shuxing>& jichu, const Jineng*,
+                                               const Wupinshuxing&, const std::shared_ptr<Shuxing>& mubiao,
+                                               float, float fujia) {
+    if (mubiao) Fujia(*mubiao, kManxingdusu, Zheng(Shizhi(jichu->DQATK()) * fujia), jichu);
     return {Zidanshanghai{0, 0, Shanghaileixing::Fashu}};
 }
 
 std::vector<Zidanshanghai> Zidan::Nianxingdianchi(const std::shared_ptr<Shuxing>& jichu, const Jineng*,
                                                   const Wupinshuxing&, const std::shared_ptr<Shuxing>& mubiao,
-                                                  float xiaoguo, float) {
+                                                  float xiaoguo, float fujia) {
     if (mubiao) {
+        const int64_t m = Zheng(0.6f * Shizhi(Shiyingjiacheng(*jichu)) * fujia);
+        Fujia(*mubiao, kZhongshang, m, jichu);
+        Fujia(*mubiao, kCuiruo, m, jichu);
         Jiangdi(*mubiao, shuxingleixing::Speed, Zheng(20.0f * xiaoguo) + jichu->DQTeshuzhijiacheng());
     }
     return {Zidanshanghai{0, 0, Shanghaileixing::Fashu}};

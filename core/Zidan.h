@@ -14,12 +14,9 @@ class Jineng;
 // The ammunition formulas that the item catalogue binds to its bullet rows. All share
 // one signature (Zidangongshihanshu): user, casting skill or none, the ammunition item,
 // target or none, effect factor x and extra factor f. None reads the skill or the item.
-// Products are single-precision and every [..] truncates toward zero.
-//
-// The statuses and the stun the formulas put on a target (burning, melt, slow poison,
-// grievous wound, fragile) need the unit's status rules (Tianjiabuff, Tianjiakongzhi),
-// which Shuxing does not offer yet: until it does only the attribute and element
-// changes reach the target.
+// Products are single-precision and every [..] truncates toward zero. What a formula does
+// to its target (statuses, a stun attempt, lowered attributes) happens before the hits are
+// returned, and only when a target is given.
 class Zidan {
 public:
     static std::vector<Zidanshanghai> Putongzidan(const std::shared_ptr<Shuxing>& jichu, const Jineng* jineng,

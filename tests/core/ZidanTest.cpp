@@ -6,6 +6,7 @@
 
 #include "core/Shuxing.h"
 #include "core/Zidan.h"
+#include "effects/Zhuangtai.h"
 #include "engine/Context.h"
 #include "items/Wupin.h"
 
@@ -48,6 +49,13 @@ TEST(ZidanTest, DamageComponents) {
     }
 }
 
+// (id, strength) of every status the unit holds, in list order.
+std::vector<std::pair<int32_t, int64_t>> Statuses(const Shuxing& u) {
+    std::vector<std::pair<int32_t, int64_t>> out;
+    for (const auto& z : u.Zhuangtailist) out.emplace_back(z->Id, z->Mag);
+    return out;
+}
+
 TEST(ZidanTest, SniperRollDecidesTheLuckyShot) {
     engine::Context ctx;
     const Wupinshuxing wupin;
@@ -67,8 +75,77 @@ TEST(ZidanTest, SniperRollDecidesTheLuckyShot) {
         {&Zidan::Chuanjiajuji, 0.9f, {300, 2500, Shanghaileixing::Zhenshi}},
     };
     for (const Case& c : cases) {
-        ctx.GetRandom().SetGameplayScript({c.u});
+        // The second value is the standard round's stun attempt, which must miss here.
+        ctx.GetRandom().SetGameplayScript({c.u, 0.99f});
         EXPECT_EQ(c.formula(shooter, nullptr, wupin, target, 1.0f, 2.0f), Hits{c.expected}) << c.u;
+    }
+    EXPECT_TRUE(target->Zhuangtailist.empty());
+}
+
+TEST(ZidanTest, StandardSniperRoundTriesToStunAfterItsRoll) {
+    engine::Context ctx;
+    const Wupinshuxing wupin;
+    auto shooter = Unit(1000);
+    // Chance (1 + DQGailvjiacheng) x 0.15 against no control resistance; the first value
+    // is the damage roll, so a lucky-looking 0.1 there must not decide the stun.
+    for (const auto& [stun, stunned] : std::vector<std::pair<float, bool>>{{0.14f, true}, {0.15f, false}}) {
+        auto target = Unit(0);
+        ctx.GetRandom().SetGameplayScript({0.9f, stun});
+        Zidan::Jujizidan(shooter, nullptr, wupin, target, 1.0f, 1.0f);
+        EXPECT_EQ(ctx.GetRandom().ScriptRemaining(), 0u);
+        EXPECT_EQ(target->Zhuangtailist.size(), stunned ? 1u : 0u) << stun;
+    }
+    // The piercing round never stuns, and without a target the standard one only rolls.
+    auto target = Unit(0);
+    ctx.GetRandom().SetGameplayScript({0.9f, 0.0f});
+    Zidan::Chuanjiajuji(shooter, nullptr, wupin, target, 1.0f, 1.0f);
+    EXPECT_TRUE(target->Zhuangtailist.empty());
+    EXPECT_EQ(ctx.GetRandom().ScriptRemaining(), 1u);
+    ctx.GetRandom().SetGameplayScript({0.9f, 0.0f});
+    EXPECT_EQ(Zidan::Jujizidan(shooter, nullptr, wupin, nullptr, 1.0f, 1.0f),
+              (Hits{{300, 3000, Shanghaileixing::Wuli}}));
+    EXPECT_EQ(ctx.GetRandom().ScriptRemaining(), 1u);
+}
+
+TEST(ZidanTest, BatteriesLayStatusesScaledByTheExtraFactor) {
+    engine::Context ctx;
+    const Wupinshuxing wupin;
+    using S = std::vector<std::pair<int32_t, int64_t>>;
+    struct Case {
+        const char* name;
+        Zidangongshihanshu* formula;
+        int64_t atk, mag;
+        float f;
+        std::vector<float> rolls;
+        S expected;
+    };
+    const std::vector<Case> cases = {
+        // Burning [0.8 A f]; melt, on the second roll, half the burning.
+        {"fire, melt", &Zidan::Huonengdianchi, 1000, 0, 1.5f, {0.9f, 0.1f}, {{3, 1200}, {48, 600}}},
+        {"fire, no melt", &Zidan::Huonengdianchi, 1001, 0, 1.0f, {0.1f, 0.25f}, {{3, 800}}},
+        {"laser", &Zidan::Jiguangdianchi, 1000, 0, 2.0f, {}, {{3, 600}}},
+        {"corrosion", &Zidan::Fuhuadianchi, 999, 0, 0.5f, {}, {{70, 499}}},
+        // [0.6 x adaptive bonus x f]: 1.25 x attack when it is the stronger side, else MAG.
+        {"sticky, attack", &Zidan::Nianxingdianchi, 1000, 0, 1.0f, {}, {{57, 750}, {64, 750}}},
+        {"sticky, spell power", &Zidan::Nianxingdianchi, 800, 900, 2.0f, {}, {{57, 1080}, {64, 1080}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto shooter = Unit(c.atk, c.mag);
+        auto target = Unit(0);
+        ctx.GetRandom().SetGameplayScript(c.rolls);
+        c.formula(shooter, nullptr, wupin, target, 3.0f, c.f);
+        EXPECT_EQ(ctx.GetRandom().ScriptRemaining(), 0u);
+        EXPECT_EQ(Statuses(*target), c.expected);
+        for (const auto& z : target->Zhuangtailist) {
+            EXPECT_EQ(z->Gongjizhe.lock(), shooter) << z->Id;
+            EXPECT_TRUE(z->Kequsan) << z->Id;
+            EXPECT_TRUE(z->Chixu) << z->Id;
+        }
+        // Nothing lands on the shooter, and without a target nothing lands anywhere.
+        EXPECT_TRUE(shooter->Zhuangtailist.empty());
+        c.formula(shooter, nullptr, wupin, nullptr, 3.0f, c.f);
+        EXPECT_TRUE(shooter->Zhuangtailist.empty());
     }
 }
 
