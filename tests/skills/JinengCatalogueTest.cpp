@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <set>
@@ -107,7 +108,7 @@ bool EndsWithPassiveMark(const std::string& name) {
 }
 
 class JinengCatalogueTest : public ::testing::Test {
-  protected:
+protected:
     engine::Context ctx;
     Choujiang* choujiang = Choujiang::Instance();
     const Catalogue& cat = choujiang->quanjineng;
@@ -181,6 +182,105 @@ TEST_F(JinengCatalogueTest, HeroExclusiveRowsBelongToTheirHero) {
     std::vector<std::pair<int32_t, IdSet>> lists(kHeroRows.begin(), kHeroRows.end());
     ExpectColumn<int32_t>(
         cat, "Zhuanshujineng", [](const Jineng& j) { return j.Zhuanshujineng; }, Always(-1), lists);
+}
+
+// Every row as "id name" or "id name mpxh/cd", general skills, then by hero, then enemies; a row
+// written without figures costs 0 and cools down for 1 turn.
+// clang-format off
+const char* const kRowFigures =
+    // General player skills.
+    "0 火球术 30/2, 1 魔法飞弹 15/1, 2 治疗术 25/4, 3 冰枪术 20/2, 4 屏障(被动), 5 重击 25/1, "
+    "6 强效暴击(被动), 7 强大体魄(被动), 8 魔力爆发(被动), 9 魔术攻击 30/2, 10 法力凝聚(被动), "
+    "11 再生之力(被动), 12 摧毁武器(被动), 13 冲锋 75/1, 14 连击 30/1, 15 腐蚀(被动), 16 掠夺(被动), "
+    "17 金钱镖 0/1, 18 法术精通(被动), 19 圣光魔法 15/1, 20 圣光弹 15/1, 21 爆燃 25/2, 22 红温 30/1, "
+    "23 冥想 0/1, 24 法术爆破 30/2, 25 血怒 0/1, 26 魔炮 80/6, 27 格挡反击 10/1, 28 能量球 1/1, "
+    "29 穿刺(被动), 34 闪击 25/2, 38 攻击强化(被动), 39 法术强化(被动), 40 防御强化(被动), "
+    "41 暴击强化(被动), 54 法术护盾 25/5, 61 圣光盾 35/1, 62 圣光裁决 30/1, 63 刃刺 25/5, "
+    "64 耀阳 30/1, 65 神枪 100/1, 66 切割(被动), 67 魔法攻击(被动), 68 随机成长(被动), "
+    "69 物理冲击(被动) 0/5, 70 法术冲击(被动) 0/5, 71 生命之源(被动), 72 法力之源(被动), "
+    "73 攻击之源(被动), 74 法术之源(被动), 75 防御之源(被动), 76 抗性之源(被动), 77 暴击之源(被动), "
+    "78 技能之源(被动), 79 烈焰风暴 60/6, 80 精英杀手(被动), 81 锋利(被动), 84 陨石术 50/6, "
+    "86 赤焰枪术 45/5, 87 物理护盾 30/5, 88 冰蚀 30/2, 89 碎冰 35/1, 90 暴风雪 60/7, "
+    "91 生命格挡 25/4, 92 法力格挡 1/3, 93 撕裂(被动) 0/5, 95 生命恢复(被动), 97 赤焰爆破 80/5, "
+    "98 电击 40/1, 99 黑暗侵蚀 30/4, 100 成长之源(被动), 101 全能强化(被动), 102 雷电攻击 30/1, "
+    "103 幸运(被动), 104 毒性身躯(被动), 105 尖刺防御(被动), 106 毒刺 30/2, 107 毒雾(被动), "
+    "108 脆弱法术 30/1, 109 治愈之风 125/25, 110 恢复圣体(被动), 111 急速(被动), 112 破甲术 30/1, "
+    "113 法力潮涌(被动), 114 毒爆术 40/3, 115 毒攻击(被动), 116 灼烧(被动), 117 闪电球 40/2, "
+    "118 闪电突击 30/0, 119 雷霆一击 50/3, 120 极光闪 125/5, 142 破空斩 35/3, 143 雷霆审判 40/5, "
+    "144 陨火 80/6, 145 战意(被动), 146 灵魂虹吸(被动), 155 光之赠礼 0/1, 156 魔力侵蚀(被动), "
+    // Hero-exclusive skills.
+    "44 攻守兼备 15/2, 45 坚固(被动), 46 充能屏障(被动), 47 偷袭 20/0, 48 淬毒匕首 20/1, "
+    "49 武器强化(被动), 85 隐蔽(被动), 53 爆裂魔法 200/15, 55 法术穿刺(被动), 56 魔力强化 25/2, "
+    "31 魔女形态 0/1, 50 光暗交错 25/4, 51 魔力尖刺 30/1, 52 治愈屏障 25/4, 94 魔力制作 300/5, "
+    "30 精准射击(被动), 37 强力射击 0/1, 82 爆炸箭头 40/1, 96 连射 35/1, 32 生命虹吸 30/3, "
+    "33 血爆 1/4, 57 生命回流 50/5, 35 真龙形态 200/1, 36 龙爪/龙息 40/1, 42 怒火(被动), "
+    "43 战意/咆哮 35/3, 58 能量调和(被动), 59 冰火剑术 25/1, 60 魔法剑(被动), 83 绝境之力(被动), "
+    "121 更换弹夹 0/1, 122 扩散射击 0/1, 123 简易制作 0/1, 124 狙击 0/1, 125 充能射击 0/1, "
+    "126 连续射击 0/1, 127 枪械射击 0/1, 128 火力压制(被动), 136 裂片射击 0/1, 137 重弹射击 0/1, "
+    "138 枪械精通(被动), 139 过载射击 0/1, 140 电磁射击 0/1, 141 脉冲射击 0/1, 129 火魂觉醒 0/1, "
+    "130 热能吞噬 60/4, 131 赤炎盾 50/3, 132 热能冲击 30/3, 133 聚能(被动), 134 火焰操控 0/1, "
+    "135 火魂强化(被动), 147 光之力(被动), 148 光之盾(被动), 149 明镜结界 0/1, 150 注能光剑 30/3, "
+    "151 愈合 25/7, 152 圣疗术 600/200, 153 净化 25/5, 154 折跃之光(被动), 157 封魔咒术 30/2, "
+    "158 封魔人偶 30/25, 159 幻想之盾 25/5, 160 梦幻世界(被动), 161 空间传送 200/200, "
+    "162 部分传送 200/10, 163 时间操控 25/25, 164 空间转移(被动), 165 空间撕裂(被动), "
+    "166 霜冻法球 20/1, 167 霜之心(被动), 168 冻结术 30/2, 169 霜月落华 80/10, 170 极寒领域 0/1, "
+    "171 寒霜之花 20/3, 172 落雪 25/2, 173 雪晶化法术 50/1, 174 雪之心(被动), 175 冰刺蔷薇 20/3, "
+    "176 雷霆穿刺 20/1, 177 雷电护体 25/1, 178 雷暴 30/2, 179 雷电之躯(被动), 180 疾风突袭 15/1, "
+    "181 刺伤(被动), 182 抽取卡牌 50/120, 183 爆破牌 20/2, 184 暗影牌 20/2, 185 魔法牌 20/2, "
+    "186 墓园蝴蝶 0/1, 187 夺命之镰 30/4, 188 星蚀 20/2, 189 噬魂之镰 30/5, 190 黑暗之魂(被动), "
+    // Enemy skills.
+    "1000 再生 10/4, 1001 粘液 10/1, 1002 重击 5/2, 1003 添加模块 0/6, 1004 蜘蛛网 0/10, "
+    "1005 缠绕 20/8, 1006 冰冻 30/5, 1007 强力撕咬 0/1, 1008 毒雾 10/1, 1009 黑暗复苏 30/12, "
+    "1010 暗影冲击 25/10, 1011 毁灭魔法 100/15, 1012 切割 0/1, 1013 空间撕裂 0/0, "
+    "1014 精神冲击 0/10, 1015 黑暗侵蚀 25/15, 1016 空间撕裂 0/0, 1017 物理抵抗(小), "
+    "1018 物理抵抗(中), 1019 物理抵抗(大), 1020 物理抵抗(极), 1021 法术抵抗(小), 1022 法术抵抗(中), "
+    "1023 法术抵抗(大), 1024 法术抵抗(极), 1025 亡灵, 1026 冰冻领域, 1027 冰冻免疫, 1028 狂暴, "
+    "1029 恐惧攻击, 1030 机械化, 1031 不灭之魂, 1032 吸血攻击, 1033 炽热, 1034 复活, 1035 防御屏障, "
+    "1036 规则破坏者, 1037 失控, 1038 首领强化, 1039 攻击强化, 1040 法术强度强化, 1041 防御强化, "
+    "1042 法术抗性强化, 1043 暴击强化, 1044 护甲穿透强化, 1045 法术穿透强化, 1046 霸体, "
+    "1047 能量吸收, 1048 冰元素, 1049 火元素, 1050 重伤攻击, 1051 月光能量, 1052 晶体护盾, "
+    "1053 黑暗之触, 1054 魔化, 1055 火之活力, 1056 冲击, 1057 火焰喷射 5/3, 1058 激怒, "
+    "1059 火焰吐息 30/5, 1060 冰霜新星 30/4, 1061 极寒吐息 25/3, 1062 冰霜护甲, 1063 冰封万里 80/15, "
+    "1064 瘟疫扩散 35/5, 1065 腐蚀酸液 25/2, 1066 剧毒孢子 40/6, 1067 瘴气侵蚀, 1068 连锁闪电 35/4, "
+    "1069 天雷击 30/3, 1070 电场, 1071 雷暴领域 60/6, 1072 影袭 25/1, 1073 虚空吞噬 40/4, "
+    "1074 暗影之躯, 1075 恐惧之触 30/5, 1076 圣光爆裂 45/6, 1077 净化之光 35/9, 1078 光耀护盾, "
+    "1079 极昼辉光 100/15, 1080 湮灭射线 50/4, 1081 虚空护盾, 1082 熔火 20/6, 1083 霜牙 30/3, "
+    "1084 巨钳 20/2, 1085 过载雷枢, 1086 鬼雾弥漫";
+// clang-format on
+
+TEST_F(JinengCatalogueTest, NamesAndFiguresOfEveryRow) {
+    std::set<int32_t> written;
+    size_t items = 0;
+    std::string_view text = kRowFigures;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find(", "), text.size());
+        const std::string item(text.substr(0, end));
+        text.remove_prefix(std::min(end + 2, text.size()));
+        ++items;
+
+        const size_t nameAt = item.find(' ') + 1;
+        const size_t figuresAt = item.find(' ', nameAt);
+        const int32_t id = std::stoi(item.substr(0, nameAt - 1));
+        const std::string name =
+            item.substr(nameAt, figuresAt == std::string::npos ? std::string::npos : figuresAt - nameAt);
+        int32_t mpxh = 0, cd = 1;
+        if (figuresAt != std::string::npos) {
+            const std::string figures = item.substr(figuresAt + 1);
+            const size_t slash = figures.find('/');
+            mpxh = std::stoi(figures.substr(0, slash));
+            cd = std::stoi(figures.substr(slash + 1));
+        }
+        EXPECT_TRUE(written.insert(id).second) << "id " << id << " written twice";
+
+        SCOPED_TRACE(item);
+        const Jineng* row = cat.Find(id);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Name, name);
+        EXPECT_EQ(row->Mpxh, mpxh);
+        EXPECT_EQ(row->Cd, cd);
+    }
+    EXPECT_EQ(items, 278u);
+    EXPECT_EQ(written, Where(cat, [](const Jineng&) { return true; }));
 }
 
 TEST_F(JinengCatalogueTest, ScalarColumns) {
@@ -489,6 +589,7 @@ TEST_F(JinengCatalogueTest, NamesAndDescriptions) {
     // The four physical resistances share one description; only the written ones carry
     // text, the others are empty rather than a stand-in.
     for (int32_t id : {1017, 1018, 1020}) EXPECT_EQ(cat.Find(id)->Miaoshu, "提升防御") << id;
+    for (int32_t id : {1022, 1023, 1024}) EXPECT_EQ(cat.Find(id)->Miaoshu, cat.Find(1021)->Miaoshu) << id;
     EXPECT_EQ(Where(cat, [](const Jineng& j) { return !j.Miaoshu.empty(); }),
               Ids("0, 7, 25, 65, 109, 124, 152, 186, 1000, 1017-1020, 1085"));
 }
