@@ -117,9 +117,12 @@ bool Save::SaveGameData(GameData* cundang, bool qiangzhicunchu) {
         saveFile.Cundanglist.push_back(nullptr);
     }
     // Through the saved form, so the slot shares nothing with the record it came from.
-    // `cundang` may be that very slot: it is not touched after the copy replaces it.
-    auto copy = std::make_unique<GameData>(engine::Json::Copy(*cundang));
-    saveFile.Cundanglist[static_cast<size_t>(saveFile.Dangqiancundang)] = std::move(copy);
+    std::shared_ptr<GameData>& slot = saveFile.Cundanglist[static_cast<size_t>(saveFile.Dangqiancundang)];
+    std::shared_ptr<GameData> replaced =
+        std::exchange(slot, std::make_shared<GameData>(engine::Json::Copy(*cundang)));
+    // `cundang` may be that very slot, and its caller goes on using it after the save: the
+    // record stays alive (outside the list) until a later save replaces it in turn.
+    if (replaced.get() == cundang) jiucundang_ = std::move(replaced);
 
     const engine::FileValue<std::string> cipher = Encrypt(engine::Json::ToText(saveFile), encryptionKey, iv);
     if (!cipher) {
@@ -190,14 +193,14 @@ bool Save::CheckWritten(std::string_view path, std::string_view expected, bool n
         raised = text.message;
         return false;
     }
-    // A file that reads back as other bytes than were written is no good, even if it
-    // happened to decrypt.
-    if (*text.value != expected) return false;
+    // Text that does not decrypt is a failure raised on the way; text that decrypts but
+    // is not what was written is no good either, even when it happens to parse.
     const auto plain = Decrypt(*text.value, encryptionKey, iv);
     if (!plain) {
         raised = plain.message;
         return false;
     }
+    if (*text.value != expected) return false;
     const std::optional<SaveFile> parsed = engine::Json::FromText<SaveFile>(*plain.value);
     return parsed.has_value() && (!needSlot || !parsed->Cundanglist.empty());
 }
@@ -341,6 +344,12 @@ void Save::LoadGameData(int32_t /*cundangwei*/, bool /*loadData*/) {
 
     if (read) {
         saveFile = std::move(*read);
+        if (source != Zhucundang) {
+            // The files tried before the one read cannot be read now. Kept aside, neither
+            // the write-back nor the backups of the next saves can replace them.
+            SetAside(Zhucundang);
+            if (source == Linshicundang) SetAside(Beifencundang);
+        }
         if (oldFormat || source != Zhucundang) WriteBack(source, oldFormat);
     } else {
         // Whatever is there cannot be read now, but it is all the player had: keep it
@@ -381,15 +390,14 @@ void Save::WriteBack(std::string_view source, bool oldFormat) {
         return;
     }
 
-    const bool mainExists = FileExists(Zhucundang);
     engine::FileResult placed = engine::FileResult::Success();
-    if (oldFormat && source == Zhucundang && mainExists) {
+    if (oldFormat && source == Zhucundang && FileExists(Zhucundang)) {
         // The old-format file becomes the backup and the converted one the main file,
         // in renames: a crash between them leaves one of the two readable in place.
         placed = Files().ReplaceWithBackup(Huifucundang, Zhucundang, Beifencundang);
     } else {
-        // The main file could not be read; it is kept aside rather than overwritten.
-        if (mainExists) SetAside(Zhucundang);
+        // An unreadable main file was set aside already; one that could not be moved
+        // makes this fail rather than be overwritten.
         placed = Files().Move(Huifucundang, Zhucundang);
     }
     if (!placed) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,7 +55,9 @@ public:
 
     // Writes the whole file with `cundang` (none: the live record) as the current slot.
     // Skipped while the slot has no hero unless forced. True when the new file is in
-    // place; on any failure the previous file stays readable.
+    // place; on any failure the previous file stays readable. The current slot is
+    // replaced by a new record: hold slots as shared pointers across a save (a `cundang`
+    // that was the current slot itself is kept alive for its caller).
     bool SaveGameData(GameData* cundang = nullptr, bool qiangzhicunchu = false);
 
     // Reads one file (a path in the data folder, or a full path inside it). Both outputs
@@ -104,5 +107,7 @@ private:
     std::string encryptionKey;
     std::string iv;
     bool miyaokeyong_ = false;
+    // The current slot's record that the last save replaced while it was the record saved.
+    std::shared_ptr<GameData> jiucundang_;
     engine::RoutineHandle xiecheng;
 };

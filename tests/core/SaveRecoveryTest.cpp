@@ -71,8 +71,17 @@ TEST_F(SaveRecoveryTest, TemporaryFileIsTheLastFallback) {
     EXPECT_EQ(Current().leijitianshu, 5);
     EXPECT_TRUE(Logged("主存档和备份均无效，已从 a.dat.tmp 加载"));
     EXPECT_EQ(Counter(Save::Zhucundang), 5);
-    EXPECT_EQ(Raw(DamagedName(Save::Zhucundang)), "not a save");
     EXPECT_FALSE(Exists(Save::Huifucundang));
+    // Both unreadable files are kept aside: the backup too, which the next saves would
+    // otherwise replace.
+    EXPECT_EQ(Raw(DamagedName(Save::Zhucundang)), "not a save");
+    EXPECT_EQ(Raw(DamagedName(Save::Beifencundang)), "not a save either");
+    EXPECT_FALSE(Exists(Save::Beifencundang));
+    SaveWithCounter(6);
+    SaveWithCounter(7);
+    EXPECT_EQ(Counter(Save::Beifencundang), 6);
+    EXPECT_EQ(Raw(DamagedName(Save::Zhucundang)), "not a save");
+    EXPECT_EQ(Raw(DamagedName(Save::Beifencundang)), "not a save either");
 }
 
 TEST_F(SaveRecoveryTest, OldSingleSlotFileIsWrappedAndKeptAsBackup) {
@@ -165,8 +174,18 @@ TEST_F(SaveRecoveryTest, FailedWriteBackKeepsTheFileThatWasRead) {
     EXPECT_EQ(Current().leijitianshu, 8);
     EXPECT_TRUE(Logged("恢复写回主存档失败: injected"));
     EXPECT_FALSE(Logged("已把恢复的存档写回"));
-    EXPECT_EQ(Raw(Save::Zhucundang), "   ");
     EXPECT_EQ(Counter(Save::Beifencundang), 8);
+    // The unreadable main file went aside before the write-back was tried, so it
+    // survives the saves that follow; the first of them puts a main file in place again
+    // and leaves the good backup as it was.
+    EXPECT_FALSE(Exists(Save::Zhucundang));
+    EXPECT_EQ(Raw(DamagedName(Save::Zhucundang)), "   ");
+    SaveWithCounter(9);
+    EXPECT_EQ(Counter(Save::Zhucundang), 9);
+    EXPECT_EQ(Counter(Save::Beifencundang), 8);
+    SaveWithCounter(10);
+    EXPECT_EQ(Counter(Save::Beifencundang), 9);
+    EXPECT_EQ(Raw(DamagedName(Save::Zhucundang)), "   ");
 }
 
 TEST_F(SaveRecoveryTest, TryLoadResetsItsOutputsOnEveryCall) {

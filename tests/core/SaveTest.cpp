@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -127,6 +128,31 @@ TEST_F(SaveTest, SavingAnotherRecordStillStampsAndCopiesIt) {
     EXPECT_EQ(Counter(Save::Zhucundang), 42);
     // The live record is not the one saved.
     EXPECT_EQ(save->gameData.banben, 1);
+}
+
+TEST_F(SaveTest, SavingTheCurrentSlotItselfKeepsItAliveForTheCaller) {
+    auto slot = std::make_shared<GameData>();
+    slot->Jueselist.push_back(SX{});
+    slot->leijitianshu = 3;
+    save->saveFile.Cundanglist.push_back(slot);
+    GameData* record = slot.get();
+    const std::weak_ptr<GameData> watch = slot;
+    slot.reset();  // the list holds the only reference, as after reading a file
+
+    ASSERT_TRUE(save->SaveGameData(record, true));
+    // The list holds a new copy; the record passed in still exists and is not in it.
+    EXPECT_FALSE(watch.expired());
+    EXPECT_NE(save->saveFile.Cundanglist[0].get(), record);
+    EXPECT_EQ(record->banben, Save::dangqianbanben);
+    record->leijitianshu = 4;
+    EXPECT_EQ(save->saveFile.Cundanglist[0]->leijitianshu, 3);
+
+    // Saving it once more still leaves it alive; the copy it replaces is not kept.
+    const std::weak_ptr<GameData> firstCopy = save->saveFile.Cundanglist[0];
+    ASSERT_TRUE(save->SaveGameData(record, true));
+    EXPECT_FALSE(watch.expired());
+    EXPECT_TRUE(firstCopy.expired());
+    EXPECT_EQ(Counter(Save::Zhucundang), 4);
 }
 
 TEST_F(SaveTest, CurrentSlotPastTheListAppendsEmptySlots) {
