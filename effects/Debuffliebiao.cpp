@@ -63,6 +63,9 @@ Fanhuishuju Debuffliebiao::Chufazhuangtai(Chufa chufa, const std::shared_ptr<Shu
 
     Zhixing zhixing;
     for (std::size_t i = 0; i < liebiao.size(); ++i) {
+        // A save file can hold a list entry that is not a status at all; it reads as no
+        // status and has nothing to run (the removal at the end drops it).
+        if (liebiao[i] == nullptr) continue;
         Zhuangtai& z = *liebiao[i];
         if (std::find(z.Zhuangtaichufa.begin(), z.Zhuangtaichufa.end(), chufa) == z.Zhuangtaichufa.end())
             continue;

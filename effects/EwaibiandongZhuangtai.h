@@ -5,7 +5,7 @@
 
 // A unit's rule that adjusts every arriving status of one id.
 class EwaibiandongZhuangtai {
-  public:
+public:
     int32_t Id = 0;
     int64_t Cengshubiandong = 0;
     int64_t Baoliucengshu = 0;  // when above 0, copied into every arriving status of the id

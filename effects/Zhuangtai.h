@@ -21,7 +21,7 @@ class Shuxing;
 // One status on a unit (a buff, debuff or marker). Creators usually fill only the id,
 // strength and duration; adding it to a unit fills the blanks from the status catalogue.
 class Zhuangtai {
-  public:
+public:
     std::string Name;    // empty: the catalogue's name is taken when added
     int64_t Mag = 0;     // strength or stacks
     int32_t Time = 0;    // remaining actions of its owner

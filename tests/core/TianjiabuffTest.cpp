@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -217,6 +218,7 @@ TEST_F(TianjiabuffTest, AdjustmentRulesChangeArrivingStacks) {
         // A status arriving without stacks starts at ChushiTime, then the multiplier.
         {EwaibiandongZhuangtai(2, 0, 0, 0, 4, 1.0f), 0, 8, 0},
         {EwaibiandongZhuangtai(2, 0, 0, 0, 4, 0.0f), 6, 6, 0},
+        {EwaibiandongZhuangtai(2, 0, 0, 0, -1, 1.0f), 0, 0, 0},  // a negative start is no start
         // A rule for another id leaves the status alone.
         {EwaibiandongZhuangtai(3, 0, 5, 0, 4, 1.0f), 7, 7, 0},
     };
@@ -330,6 +332,9 @@ TEST_F(TianjiabuffTest, DispelPicksDispellableStatusesOfThePolarity) {
         std::vector<int32_t> liu;  // ids left, in order
     } cases[] = {
         {0, Zhengfubuff::Fumianbuff, false, 1, {23, 3, 7, 0}},
+        // However low the count, one is dispelled and the walk stops there.
+        {-5, Zhengfubuff::Fumianbuff, false, 1, {23, 3, 7, 0}},
+        {std::numeric_limits<int32_t>::min(), Zhengfubuff::Pingheng, true, 1, {23, 3, 7, 0}},
         {1, Zhengfubuff::Fumianbuff, false, 1, {23, 3, 7, 0}},
         {2, Zhengfubuff::Fumianbuff, false, 2, {23, 7, 0}},
         {9, Zhengfubuff::Fumianbuff, false, 2, {23, 7, 0}},

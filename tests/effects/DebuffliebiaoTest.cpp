@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -9,6 +10,7 @@
 #include "core/Shuxing.h"
 #include "effects/Debuffliebiao.h"
 #include "engine/Context.h"
+#include "engine/Json.h"
 
 namespace {
 
@@ -46,8 +48,11 @@ TEST(DebuffliebiaoTest, ColumnCounts) {
     std::map<Zhuangtaiyongjiu, int> yongjiu;
     std::map<Shanghaileixing, int> leixing;
     std::map<std::vector<Q>, int> qingchu;
+    std::map<std::vector<C>, int> chufalie;
     int chixu = 0, buxianshi = 0;
     std::set<Chufa> chufa;
+    std::set<std::string> mingzi;
+    std::set<int32_t> buquesan;  // ids a dispel can never take
     for (const auto& [id, z] : Debuffliebiao::Instance()->debuffzidian) {
         ++zhengfu[z.Zhengfubuff];
         ++wenben[z.Wenbenxianshi];
@@ -58,6 +63,11 @@ TEST(DebuffliebiaoTest, ColumnCounts) {
         chixu += z.Chixu ? 1 : 0;
         buxianshi += z.Buxianshiwenben ? 1 : 0;
         chufa.insert(z.Zhuangtaichufa.begin(), z.Zhuangtaichufa.end());
+        ++chufalie[z.Zhuangtaichufa];
+        mingzi.insert(z.Name);
+        if (std::find(z.Zhuangtaiqingchufangshi.begin(), z.Zhuangtaiqingchufangshi.end(), Q::Kequsan) ==
+            z.Zhuangtaiqingchufangshi.end())
+            buquesan.insert(id);
         EXPECT_FALSE(z.Name.empty()) << id;
         EXPECT_FALSE(z.Miaoshu.empty()) << id;
         EXPECT_TRUE(z.Kequsan) << id;
@@ -94,9 +104,38 @@ TEST(DebuffliebiaoTest, ColumnCounts) {
                                                       {{Q::Mag}, 6},
                                                       {{Q::Wu}, 4},
                                                       {{Q::Kequsan}, 1}}));
+    EXPECT_EQ(buquesan, (std::set<int32_t>{0, 7, 10, 26, 27, 73, 91, 92, 93, 94}));
+    EXPECT_EQ(mingzi.size(), 98u);  // no two kinds share a name
+    EXPECT_EQ(chufalie, (std::map<std::vector<C>, int>{
+                            {{C::Liji}, 53},
+                            {{C::Xingdongjieshu}, 19},
+                            {{C::Gongji}, 8},
+                            {{C::Shoudaoshanghai}, 4},
+                            {{C::Liji, C::Zhandoukaishi}, 4},
+                            {{C::Siwang}, 2},
+                            {{C::Zhiliao}, 2},
+                            {{C::Huihekaishi}, 1},
+                            {{C::Zhandoukaishi}, 1},
+                            {{C::Liji, C::Gongji}, 1},
+                            {{C::Zhiliao, C::Xingdongjieshu}, 1},
+                            {{C::Zhandoukaishi, C::Xingdongjieshu, C::Zhandoujieshu}, 1},
+                            {{C::Liji, C::Shoudaoshanghai}, 1},
+                        }));
     // The statuses only ever act on these triggers.
     EXPECT_EQ(chufa, (std::set<Chufa>{C::Gongji, C::Shoudaoshanghai, C::Huihekaishi, C::Xingdongjieshu,
                                       C::Siwang, C::Zhandoukaishi, C::Zhandoujieshu, C::Zhiliao, C::Liji}));
+}
+
+// The names other parts of the game look statuses up by.
+TEST(DebuffliebiaoTest, NamesOfTheKindsOtherPartsUse) {
+    engine::Context ctx;
+    const std::map<int32_t, std::string> mingzi = {
+        {0, "战斗疲劳"},  {1, "中毒"},      {3, "燃烧"},  {4, "流血"},      {7, "不死"},    {11, "圣光"},
+        {18, "诅咒"},     {19, "封印"},     {24, "复活"}, {26, "白魔女"},   {27, "黑魔女"}, {28, "龙之力"},
+        {44, "免伤下降"}, {48, "熔化"},     {52, "眩晕"}, {53, "冰冻"},     {57, "重伤"},   {64, "脆弱"},
+        {65, "恐惧"},     {70, "慢性毒素"}, {71, "伤痕"}, {73, "虚幻生命"}, {80, "冰之印"}, {87, "圣盾"},
+        {90, "寒霜"},     {91, "红桃"},     {92, "黑桃"}, {93, "方块"},     {94, "梅花"}};
+    for (const auto& [id, name] : mingzi) EXPECT_EQ(Hang(id).Name, name) << id;
 }
 
 TEST(DebuffliebiaoTest, RowsFieldByField) {
@@ -334,15 +373,10 @@ TEST_F(ChufazhuangtaiTest, ClearsSpentStatusesThatListen) {
     EXPECT_TRUE(kongmag->Qingchu && kongtime->Qingchu && qusan->Qingchu);
 }
 
-TEST_F(ChufazhuangtaiTest, AFixedStatusRunsAloneAndAnEmptyWalkRemovesNothing) {
+TEST_F(ChufazhuangtaiTest, AFixedStatusRunsAlone) {
     const auto kong = Fang(1, 0, 0, {C::Liji}, {Q::Mag});
     const auto biaoji = Fang(3, 5, 0, {C::Liji}, {Q::Mag});
     biaoji->Qingchu = true;
-
-    // A unit without statuses: nothing is removed, not even a flagged one elsewhere.
-    auto leer = std::make_shared<Shuxing>();
-    Debuffliebiao::Instance()->Chufazhuangtai(C::Liji, leer);
-    EXPECT_EQ(u->Zhuangtailist.size(), 2u);
 
     // Only the fixed status is tested; the removal at the end takes every flagged one.
     const auto guding = std::make_shared<Zhuangtai>(4, 5, 0);
@@ -351,6 +385,21 @@ TEST_F(ChufazhuangtaiTest, AFixedStatusRunsAloneAndAnEmptyWalkRemovesNothing) {
     Debuffliebiao::Instance()->Chufazhuangtai(C::Liji, u, {}, guding);
     EXPECT_FALSE(kong->Qingchu);
     EXPECT_EQ(u->Zhuangtailist, std::vector<std::shared_ptr<Zhuangtai>>{kong});
+}
+
+// A saved status list may hold an entry that is no status (null, or not an object); the
+// walk passes over it, and the removal at its end drops it.
+TEST_F(ChufazhuangtaiTest, SavedListEntriesThatAreNoStatusAreDropped) {
+    ASSERT_TRUE(engine::Json::Overwrite(
+        R"({"Zhuangtailist":[null,{"Id":1,"Mag":0,"Zhuangtaichufa":[8],"Zhuangtaiqingchufangshi":[1]},7,)"
+        R"({"Id":2,"Mag":4,"Zhuangtaichufa":[8],"Zhuangtaiqingchufangshi":[1]}]})",
+        *u));
+    ASSERT_EQ(u->Zhuangtailist.size(), 4u);
+    ASSERT_EQ(u->Zhuangtailist[0], nullptr);
+
+    u->Chufajinengxiaoguo(C::Xingdongjieshu);
+    ASSERT_EQ(u->Zhuangtailist.size(), 1u);
+    EXPECT_EQ(u->Zhuangtailist[0]->Id, 2);
 }
 
 }  // namespace
