@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -142,14 +143,24 @@ int Shuxingsuoyin(Expleixing leixing) {
                : -1;
 }
 
-// Experience is an amount like any other: it stays within [0, 10^15], which also keeps a
-// level-up walk finite.
-constexpr int64_t kJingyanshangxian = 1'000'000'000'000'000;
+// Experience and attribute values are amounts: they stay within [0, 10^15], which also
+// keeps a level-up walk finite.
+constexpr int64_t kShuliangshangxian = 1'000'000'000'000'000;
 
 int64_t Jiajingyan(int64_t jingyan, int64_t shuzhi) {
     int64_t he = 0;
-    if (__builtin_add_overflow(jingyan, shuzhi, &he)) he = shuzhi > 0 ? kJingyanshangxian : 0;
-    return std::clamp<int64_t>(he, 0, kJingyanshangxian);
+    if (__builtin_add_overflow(jingyan, shuzhi, &he)) he = shuzhi > 0 ? kShuliangshangxian : 0;
+    return std::clamp<int64_t>(he, 0, kShuliangshangxian);
+}
+
+// 200 x (level + 1). A level below zero can only come from a damaged file: the cap never
+// drops below the first one, so the walk always consumes experience; a level so high that
+// the product leaves the 64-bit range needs more experience than an amount can hold.
+int64_t Xiayijishangxian(int64_t dengji) {
+    constexpr int64_t kJichu = Renwujichushuxingscripts::kChushijingyanshangxian;
+    constexpr int64_t kZuigaodengji = std::numeric_limits<int64_t>::max() / kJichu - 1;
+    if (dengji >= kZuigaodengji) return std::numeric_limits<int64_t>::max();
+    return std::max<int64_t>(kJichu * (dengji + 1), kJichu);
 }
 
 // The hero whose mana lines the sheet never shows: he fights with guns, not spells.
@@ -226,7 +237,14 @@ int64_t Renwujichushuxingscripts::Shuxingzhi(const SX& sx, Expleixing shuxing) c
     const Shuxingxiang& x = kShuxing[static_cast<std::size_t>(i)];
     // Growth times level in single precision, as the game has always computed it.
     const float zengzhang = chengzhang->*x.chengzhang * static_cast<float>(sx.*x.dengji);
-    return engine::TruncToInt64(zengzhang) + jichu->*x.jichu + engine::TruncToInt64(sx.*x.ewai);
+    // Levels and extra points come from the file: each part is held to the amount range
+    // so that the sum cannot overflow, and the value never passes the amount cap.
+    const auto bufen = [](int64_t v) {
+        return std::clamp<int64_t>(v, -kShuliangshangxian, kShuliangshangxian);
+    };
+    const int64_t zhi =
+        bufen(engine::TruncToInt64(zengzhang)) + jichu->*x.jichu + bufen(engine::TruncToInt64(sx.*x.ewai));
+    return std::min<int64_t>(zhi, kShuliangshangxian);
 }
 
 void Renwujichushuxingscripts::Zengjiajingyan(int32_t id, int64_t shuzhi, Expleixing zengjialeixing) {
@@ -257,12 +275,14 @@ void Renwujichushuxingscripts::Jianceshengji(int32_t id) {
         int64_t& jingyan = sx->*x.jingyan;
         int64_t& dengji = sx->*x.dengji;
         int64_t& shangxian = sx->*x.shangxian;
+        // Numbers read from a damaged file: experience is an amount like any other, and a
+        // cap below zero would turn the subtraction into a gain.
+        jingyan = std::clamp<int64_t>(jingyan, 0, kShuliangshangxian);
+        shangxian = std::max<int64_t>(shangxian, 0);
         while (jingyan >= shangxian) {
             jingyan -= shangxian;
-            ++dengji;
-            // A level below zero can only come from a damaged file; the cap never drops
-            // below the first one, so the walk always consumes experience.
-            shangxian = std::max<int64_t>(kChushijingyanshangxian * (dengji + 1), kChushijingyanshangxian);
+            if (dengji < std::numeric_limits<int64_t>::max()) ++dengji;
+            shangxian = Xiayijishangxian(dengji);
         }
     }
 }
@@ -288,7 +308,8 @@ void Renwujichushuxingscripts::Jiesuojuese(int32_t id, GameData* cundang) {
     GameData& slot = cundang != nullptr ? *cundang : Dangqiancundang();
     if (SX* sx = Chazhaojuese(slot.Jueselist, id)) {
         sx->yijiesuo = true;
-        ++sx->level;
+        // A level read from a damaged file may already stand at the top.
+        if (sx->level < std::numeric_limits<int32_t>::max()) ++sx->level;
         return;
     }
     const Renwuzidian* row = renwuzidian.Find(id);

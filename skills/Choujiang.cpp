@@ -343,7 +343,7 @@ std::string Choujiang::Chouzhongyingxiong(const std::vector<int32_t>& kechouquju
         engine::Random::Range(0, static_cast<int32_t>(kechouqujuese.size())))];
     SX* sx = juese(id);
     if (sx == nullptr) return {};
-    ++sx->level;
+    if (sx->level < std::numeric_limits<int32_t>::max()) ++sx->level;
     return "神像增强[" + sx->NAME + "]的能力";
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameData.h"
@@ -69,6 +71,83 @@ TEST_F(RenwuTest, CatalogueHoldsTheTwentyOneHeroes) {
     EXPECT_FLOAT_EQ(renwu->chengzhangzidian.Find(10)->catk, 2.5f);
     EXPECT_FLOAT_EQ(renwu->chengzhangzidian.Find(14)->cmph, 1.8f);
     EXPECT_EQ(*renwu->tianfumiaoshuzidian.Find(19), "技能:\n伤害增幅+30%\n生命吸取+10%\n");
+}
+
+// Every column of the hero table, as totals over the 21 heroes: the plain total shows a
+// mistyped value, the total weighted by hero id a value standing in another hero's row.
+TEST_F(RenwuTest, EveryColumnMatchesTheHeroTable) {
+    const std::vector<std::string> names{"莉薇安", "幽冥", "洛兰", "莉莉丝", "千羽", "血樱", "琉璃",
+                                         "艾尔莎", "夏洛", "烬",   "光希",   "白灵", "桃苼", "天河",
+                                         "泠霜",   "泠雪", "苍穹", "岚",     "幻绮", "星魂", "冒险者"};
+    std::vector<std::string> seen;
+    for (const auto& [id, row] : renwu->renwuzidian) seen.push_back(row.Name);
+    EXPECT_EQ(seen, names);
+
+    struct Jichulie {
+        const char* name;
+        int32_t Renwu::Renwuzidian::*column;
+        int64_t total, weighted;
+    };
+    const Jichulie base[] = {
+        {"HP", &Renwu::Renwuzidian::HP, 23775, 231625},   {"MP", &Renwu::Renwuzidian::MP, 6960, 66240},
+        {"ATK", &Renwu::Renwuzidian::ATK, 577, 5157},     {"MAG", &Renwu::Renwuzidian::MAG, 329, 3008},
+        {"DEF", &Renwu::Renwuzidian::DEF, 128, 1471},     {"RES", &Renwu::Renwuzidian::RES, 143, 1514},
+        {"HPH", &Renwu::Renwuzidian::HPH, 59, 683},       {"MPH", &Renwu::Renwuzidian::MPH, 42, 382},
+        {"Hjct", &Renwu::Renwuzidian::Hjct, 17, 115},     {"Fsct", &Renwu::Renwuzidian::Fsct, 17, 58},
+        {"Speed", &Renwu::Renwuzidian::Speed, 205, 2109},
+    };
+    for (const Jichulie& c : base) {
+        int64_t total = 0, weighted = 0;
+        for (const auto& [id, row] : renwu->renwuzidian) {
+            total += row.*c.column;
+            weighted += id * row.*c.column;
+        }
+        EXPECT_EQ(total, c.total) << c.name;
+        EXPECT_EQ(weighted, c.weighted) << c.name;
+    }
+
+    struct Chengzhanglie {
+        const char* name;
+        float Renwu::Chengzhang::*column;
+        double total, weighted;
+    };
+    const Chengzhanglie growth[] = {
+        {"chp", &Renwu::Chengzhang::chp, 655, 6140},     {"cmp", &Renwu::Chengzhang::cmp, 340, 3245},
+        {"catk", &Renwu::Chengzhang::catk, 83.5, 765.5}, {"cmag", &Renwu::Chengzhang::cmag, 74, 685},
+        {"cdef", &Renwu::Chengzhang::cdef, 11.8, 112.4}, {"cres", &Renwu::Chengzhang::cres, 13.4, 125.7},
+        {"chph", &Renwu::Chengzhang::chph, 16.9, 174.2}, {"cmph", &Renwu::Chengzhang::cmph, 15.2, 143.5},
+        {"chjct", &Renwu::Chengzhang::chjct, 4.2, 39.4}, {"cfsct", &Renwu::Chengzhang::cfsct, 3.3, 31.1},
+        {"cspeed", &Renwu::Chengzhang::cspeed, 0, 0},
+    };
+    for (const Chengzhanglie& c : growth) {
+        double total = 0, weighted = 0;
+        for (const auto& [id, row] : renwu->chengzhangzidian) {
+            total += row.*c.column;
+            weighted += id * static_cast<double>(row.*c.column);
+        }
+        // The smallest step in the table is 0.1, far above single-precision noise.
+        EXPECT_NEAR(total, c.total, 1e-4) << c.name;
+        EXPECT_NEAR(weighted, c.weighted, 1e-3) << c.name;
+    }
+
+    // Lines of each talent text (rows 16 to 18 end without a break).
+    const std::vector<int32_t> lines{6, 6, 5, 8, 5, 5, 6, 4, 6, 5, 5, 5, 4, 3, 4, 4, 3, 3, 4, 3, 3};
+    std::vector<int32_t> counted;
+    for (const auto& [id, text] : renwu->tianfumiaoshuzidian)
+        counted.push_back(static_cast<int32_t>(std::count(text.begin(), text.end(), '\n')));
+    EXPECT_EQ(counted, lines);
+    const std::pair<int32_t, const char*> descriptions[] = {
+        {0, "资深战士冒险者"}, {2, "法师冒险者"},  {3, "毒药与治愈的双生魔女"},
+        {4, "精灵族的射手"},   {5, "血魔"},        {6, "龙人"},
+        {7, "魔剑士"},         {20, "普通冒险者"},
+    };
+    for (const auto& [id, text] : descriptions) EXPECT_EQ(renwu->renwuzidian.Find(id)->Miaoshu, text);
+    EXPECT_EQ(*renwu->tianfumiaoshuzidian.Find(4),
+              "技能:\n暴击率+15%\n暴击伤害+50%\n普通攻击伤害+20%\n"
+              "首次攻击和每第三次攻击增加<color=#FF6500>(60%攻击力)</color>伤害\n");
+    EXPECT_EQ(*renwu->tianfumiaoshuzidian.Find(18),
+              "技能:\n防御+20%\n法术抗性+20%\n每60回合随机抽取一种特殊状态,战斗结束保留\n"
+              "每次抽卡后立即触发对应效果");
 }
 
 TEST_F(RenwuTest, AttributeIsTruncatedGrowthPlusBasePlusTruncatedExtra) {
@@ -172,6 +251,57 @@ TEST_F(RenwuTest, HugeGrantsStayWithinTheAmountLimitAndEnd) {
     EXPECT_EQ(100 * l * (l + 1) + sx.hpExp, 1'000'000'000'000'000);
     EXPECT_LT(sx.hpExp, sx.maxhpexp);
     EXPECT_EQ(sx.maxhpexp, 200 * (l + 1));
+}
+
+// A damaged or edited file may hold any number: the level-up check and the attribute
+// values stay defined, finite and within the amount range.
+TEST_F(RenwuTest, DamagedNumbersLevelUpWithinRange) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    struct Case {
+        const char* what;
+        int64_t exp, level, cap;
+        int64_t endExp, endLevel, endCap;
+    };
+    const Case cases[] = {
+        {"negative cap", 0, 0, -5, 0, 1, 400},
+        {"negative experience", -300, 2, 600, 0, 2, 600},
+        {"level at the top", 1000, kMax, 200, 800, kMax, kMax},
+        {"level near the top", 0, kMax / 200, 0, 0, kMax / 200 + 1, kMax},
+        {"negative level", 300, -10, 200, 100, -9, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        slot.Jueselist.clear();
+        SX& sx = Unlocked(3);
+        sx.mpExp = c.exp;
+        sx.mpLevel = c.level;
+        sx.maxmpexp = c.cap;
+        renwu->Jianceshengji(3);
+        EXPECT_EQ(sx.mpExp, c.endExp);
+        EXPECT_EQ(sx.mpLevel, c.endLevel);
+        EXPECT_EQ(sx.maxmpexp, c.endCap);
+    }
+
+    // Experience past the amount range is cut to 10^15 before it turns into levels.
+    slot.Jueselist.clear();
+    SX& sx = Unlocked(3);
+    sx.defExp = kMax;
+    renwu->Jianceshengji(3);
+    const int64_t l = sx.defLevel;
+    EXPECT_EQ(100 * l * (l + 1) + sx.defExp, 1'000'000'000'000'000);
+
+    SX huge;
+    huge.ID = 5;
+    huge.hpLevel = 1'000'000'000'000'000'000;
+    huge.EWAIATK = 1e30f;
+    huge.EWAIMAG = -1e30f;
+    EXPECT_EQ(renwu->Shuxingzhi(huge, Expleixing::Hp), 1'000'000'000'000'000);
+    EXPECT_EQ(renwu->Shuxingzhi(huge, Expleixing::Atk), 1'000'000'000'000'000);
+    EXPECT_EQ(renwu->Shuxingzhi(huge, Expleixing::Mag), -1'000'000'000'000'000);
+
+    slot.Jueselist.front().level = std::numeric_limits<int32_t>::max();
+    renwu->Jiesuojuese(3);
+    EXPECT_EQ(slot.Jueselist.front().level, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(RenwuTest, UnlockingCreatesOneRecordWithStartValues) {

@@ -130,7 +130,9 @@ TEST_F(ChoujiangTest, ButtonsPayInTheWorldCrystal) {
         AddCrystals(c.crystals);
         AddCrystals(50, kHongshuijing);  // another world's crystal never pays
         engine::Text* result = ResultText();
+        ctx.GetFiles().Delete(Save::Zhucundang);
         cj->Kaishichoujiang(c.index, c.all);
+        EXPECT_TRUE(Exists(Save::Zhucundang));  // every action saves, one that draws nothing too
         EXPECT_EQ(Draws(), c.draws);
         EXPECT_EQ(Crystals(), c.left);
         EXPECT_EQ(Crystals(kHongshuijing) % 50, 0);
@@ -187,6 +189,10 @@ TEST_F(ChoujiangTest, BandsFollowTheNumberOfOwnedSkills) {
         {80, {0.4505f, 0.95f, 0.0f}, "treasure", "<color=#1A1AB8>获得宝物[刷新宝物]</color>\n"},
         {30, {0.9895f, 0.5f, 0.5f}, "treasure", "获得宝物["},
         {30, {0.9905f, 0.0f}, "hero", "<color=#8700F8>神像指引[莉莉丝]前来</color>\n"},
+        // Few owned skills: the skill band swallows the treasure band, then the hero band.
+        {6, {0.9895f, 0.0f}, "skill", "获得技能["},
+        {6, {0.9905f, 0.0f}, "hero", "<color=#8700F8>神像指引[莉莉丝]前来</color>\n"},
+        {5, {0.9995f, 0.0f}, "skill", "获得技能["},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.script.front()));
@@ -282,6 +288,10 @@ TEST_F(ChoujiangTest, DrawModesDecideTheCandidates) {
 
 TEST_F(ChoujiangTest, HeroOutcomeUnlocksFirstThenStrengthens) {
     AddCrystals(100);
+    // A hero whose record is there but locked counts as locked: the draw unlocks that
+    // record and raises its level instead of adding a second one.
+    renwu->Jiesuojuese(5);
+    Slot().Jueselist.back().yijiesuo = false;
     // Every draw of this script lands in the hero band and picks the first candidate.
     std::vector<float> script;
     for (int i = 0; i < 6; ++i) script.insert(script.end(), {0.995f, 0.0f});
@@ -291,6 +301,10 @@ TEST_F(ChoujiangTest, HeroOutcomeUnlocksFirstThenStrengthens) {
     for (int i = 0; i < 4; ++i) cj->Kaishichoujiang(1, false);
     // Heroes 3 to 7 now unlocked; hero 20 never comes, so the next raises hero 0.
     EXPECT_EQ(Slot().Jueselist.size(), 8u);
+    const SX& xueying = Slot().Jueselist[3];
+    EXPECT_EQ(xueying.ID, 5);
+    EXPECT_TRUE(xueying.yijiesuo);
+    EXPECT_EQ(xueying.level, 1);
     cj->Kaishichoujiang(1, false);
     EXPECT_EQ(cj->choujiangt, "神像增强[莉薇安]的能力\n");
     EXPECT_EQ(Slot().Jueselist.front().level, 1);
@@ -659,10 +673,7 @@ TEST_F(ChoujiangTest, TagLine) {
     j.Beidong = Jinengzhudongbeidong::Zhudong;
     j.Cd = 2;
     j.Gongjimubiao = {Gongjimubiao::Houpai, Gongjimubiao::Suoyou};
-    const std::string line = SkillClass::Jinengbiaoqianxianshi(j);
-    EXPECT_EQ(line.rfind("目标:[", 0), 0u);
-    EXPECT_EQ(std::count(line.begin(), line.end(), '['), 3);
-    EXPECT_NE(line.find("]\n[冷却2回合]"), std::string::npos);
+    EXPECT_EQ(SkillClass::Jinengbiaoqianxianshi(j), "目标:[后排][全场]\n[冷却2回合]");
     j.Beidong = Jinengzhudongbeidong::Beidong;
     EXPECT_EQ(SkillClass::Jinengbiaoqianxianshi(j), "[被动技能]");
 }
