@@ -8,7 +8,7 @@ namespace engine {
 // animator on an object active in hierarchy counts as playing, which is all the game
 // switches (portals start and stop their animation).
 class Animator : public ComponentOf<Animator> {
-  public:
+public:
     Animator() = default;
     explicit Animator(AnimatorController controller) : runtimeAnimatorController(std::move(controller)) {}
 

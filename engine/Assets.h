@@ -12,7 +12,7 @@ enum class AssetKind { Sprite, AudioClip, Material, AnimatorController };
 // makes the assets; the game keeps its own registry of them.
 template <AssetKind K>
 class AssetHandle {
-  public:
+public:
     AssetHandle() = default;
     static AssetHandle Create(std::string name) {
         AssetHandle handle;
@@ -27,7 +27,7 @@ class AssetHandle {
 
     friend bool operator==(const AssetHandle&, const AssetHandle&) = default;
 
-  private:
+private:
     std::shared_ptr<const std::string> name_;
 };
 

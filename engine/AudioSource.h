@@ -18,7 +18,7 @@ struct AudioPlay {
 // and for the host's listing of sounds. One-shot plays overlap earlier ones, so each is
 // its own record.
 class AudioSource : public ComponentOf<AudioSource> {
-  public:
+public:
     AudioClip clip;
     // Off: sources are added at run time and play only when asked.
     bool playOnAwake = false;
@@ -33,10 +33,10 @@ class AudioSource : public ComponentOf<AudioSource> {
     const std::vector<AudioPlay>& Plays() const { return plays_; }
     void ClearPlays() { plays_.clear(); }
 
-  protected:
+protected:
     void Start() override;
 
-  private:
+private:
     std::vector<AudioPlay> plays_;
 };
 

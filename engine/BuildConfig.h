@@ -12,7 +12,7 @@ namespace engine {
 // configuration file of `key = value` lines; "#" starts a comment line. Values are
 // secrets: nothing here ever logs one, and error texts name lines, not contents.
 class BuildConfig {
-  public:
+public:
     // Replaces what was loaded. A missing or unreadable file, or a malformed line,
     // is a failure with a message; good lines before and after a bad one still load.
     FileResult Load(const std::string& file);
@@ -25,7 +25,7 @@ class BuildConfig {
     // Tests and hosts may supply values directly.
     void Set(std::string_view key, std::string value);
 
-  private:
+private:
     std::map<std::string, std::string, std::less<>> values_;
     FileResult loadResult_ = FileResult::Failure("no configuration loaded");
 };

@@ -13,7 +13,7 @@ namespace engine {
 // one of them blocks. Otherwise the listeners run (scene bindings first, then code
 // bindings, in bind order, over a snapshot).
 class Button : public ComponentOf<Button, Widget> {
-  public:
+public:
     bool interactable = true;
     ListenerList<> onClick;
 

@@ -1,6 +1,7 @@
 #include "engine/Context.h"
 
 #include <cstdlib>
+#include <string_view>
 #include <system_error>
 
 #include "engine/BuildConfig.h"
@@ -29,6 +30,11 @@ std::filesystem::path MakeTemporaryFolder(std::string& error) {
         return {};
     }
     return pattern;
+}
+
+bool ReverseStartFromEnvironment() {
+    const char* value = std::getenv("XINGTU_REVERSE_START");
+    return value != nullptr && std::string_view(value) == "1";
 }
 
 }  // namespace
@@ -66,6 +72,7 @@ Context::Context(ContextOptions options) : previous_(current), options_(std::mov
 
     settings_ = std::make_unique<Settings>(*files_);
     scene_ = std::make_unique<Scene>();
+    scene_->SetReverseStartOrder(options_.reverseStartOrder || ReverseStartFromEnvironment());
 }
 
 Context::~Context() {

@@ -30,6 +30,11 @@ struct ContextOptions {
     std::string configFile;
     bool manualClock = false;
     bool mirrorLogToStderr = false;
+    // The scene's Start pass runs in reverse creation order, to expose components that
+    // read another's first-frame state. Also switched on for every Context by the
+    // environment variable XINGTU_REVERSE_START=1, so a whole test run can be repeated
+    // that way.
+    bool reverseStartOrder = false;
 };
 
 // Owner of all process-wide state: log, clock, random sources, settings, build

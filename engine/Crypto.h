@@ -21,7 +21,7 @@ struct CryptoResult {
 
 // AES-192-CBC with PKCS#7 padding, and strict base64.
 class Crypto {
-  public:
+public:
     static constexpr std::size_t kKeySize = 24;
     static constexpr std::size_t kIvSize = 16;
     static constexpr std::size_t kBlockSize = 16;

@@ -7,7 +7,7 @@ namespace engine {
 // A curve through keys (time, value) with flat tangents: between two keys it eases
 // from one value to the next, outside the keys it holds the end values.
 class Curve {
-  public:
+public:
     struct Key {
         float time = 0;
         float value = 0;
@@ -25,7 +25,7 @@ class Curve {
     // outside them; 0 for a curve without keys.
     float Evaluate(float time) const;
 
-  private:
+private:
     std::vector<Key> keys_;
 };
 

@@ -29,8 +29,7 @@ void Dropdown::SetValue(int value) {
     if (clamped == value_) return;
     value_ = clamped;
     RefreshShownValue();
-    const auto keepAlive = weak_from_this().lock();
-    onValueChanged.Invoke(Describe("value change"), clamped);
+    Notify(onValueChanged, "value change", clamped);
 }
 
 void Dropdown::SetValueWithoutNotify(int value) {
@@ -51,10 +50,7 @@ bool Dropdown::Choose(int index) {
 }
 
 WidgetView Dropdown::View() const {
-    WidgetView view;
-    view.kind = WidgetKind::Dropdown;
-    view.interactive = true;
-    view.interactable = interactable;
+    WidgetView view = InputView(interactable);
     if (value_ >= 0 && value_ < OptionCount()) {
         view.spans = RichText::Parse(options_[static_cast<std::size_t>(value_)]);
         for (const TextSpan& span : view.spans) view.text += span.text;

@@ -15,7 +15,7 @@ class Text;
 // clamped value differs from the current one. Listeners accumulate: the same handler
 // added twice runs twice.
 class Dropdown : public ComponentOf<Dropdown, Widget> {
-  public:
+public:
     bool interactable = true;
     ListenerList<int> onValueChanged;
     // Shows the chosen option's text when set (RefreshShownValue).
@@ -44,7 +44,7 @@ class Dropdown : public ComponentOf<Dropdown, Widget> {
     WidgetView View() const override;
     void VisitReferences(ReferenceVisitor& visitor) override;
 
-  private:
+private:
     int Clamp(int value) const;
 
     std::vector<std::string> options_;

@@ -68,15 +68,6 @@ FileResult FileStore::CheckPath(std::string_view path) {
     return FileResult::Success();
 }
 
-std::optional<fs::path> FileStore::Resolve(std::string_view path, std::string& error) const {
-    const FileResult check = CheckPath(path);
-    if (!check) {
-        error = check.message;
-        return std::nullopt;
-    }
-    return root_ / fs::path(std::string(path));
-}
-
 void FileStore::FailNext(Operation op, int count, std::string message) {
     if (count <= 0) {
         faults_.erase(op);
@@ -93,6 +84,23 @@ std::optional<FileResult> FileStore::TakeFault(Operation op) {
     return result;
 }
 
+FileStore::Call FileStore::Begin(Operation op, std::initializer_list<std::string_view> paths) {
+    Call call;
+    if (auto fault = TakeFault(op)) {
+        call.error = fault->message;
+        return call;
+    }
+    for (std::string_view path : paths) {
+        const FileResult check = CheckPath(path);
+        if (!check) {
+            call.error = check.message;
+            return call;
+        }
+        call.paths.push_back(root_ / fs::path(std::string(path)));
+    }
+    return call;
+}
+
 FileResult FileStore::MakeParent(const fs::path& full, std::string_view path) {
     std::error_code ec;
     fs::create_directories(full.parent_path(), ec);
@@ -100,42 +108,37 @@ FileResult FileStore::MakeParent(const fs::path& full, std::string_view path) {
     return FileResult::Success();
 }
 
-FileValue<bool> FileStore::Exists(std::string_view path) {
-    if (auto fault = TakeFault(Operation::Exists)) return FileValue<bool>::Failure(fault->message);
-    std::string error;
-    auto full = Resolve(path, error);
-    if (!full) return FileValue<bool>::Failure(error);
+FileValue<bool> FileStore::IsA(Operation op, std::string_view path, fs::file_type type) {
+    const Call call = Begin(op, {path});
+    if (!call) return FileValue<bool>::Failure(call.error);
     std::error_code ec;
-    return FileValue<bool>::Success(fs::is_regular_file(*full, ec));
+    return FileValue<bool>::Success(fs::status(call[0], ec).type() == type);
+}
+
+FileValue<bool> FileStore::Exists(std::string_view path) {
+    return IsA(Operation::Exists, path, fs::file_type::regular);
 }
 
 FileValue<bool> FileStore::FolderExists(std::string_view path) {
-    if (auto fault = TakeFault(Operation::FolderExists)) return FileValue<bool>::Failure(fault->message);
-    std::string error;
-    auto full = Resolve(path, error);
-    if (!full) return FileValue<bool>::Failure(error);
-    std::error_code ec;
-    return FileValue<bool>::Success(fs::is_directory(*full, ec));
+    return IsA(Operation::FolderExists, path, fs::file_type::directory);
 }
 
 FileValue<int64_t> FileStore::Length(std::string_view path) {
-    if (auto fault = TakeFault(Operation::Length)) return FileValue<int64_t>::Failure(fault->message);
-    std::string error;
-    auto full = Resolve(path, error);
-    if (!full) return FileValue<int64_t>::Failure(error);
+    const Call call = Begin(Operation::Length, {path});
+    if (!call) return FileValue<int64_t>::Failure(call.error);
+    const fs::path& full = call[0];
     std::error_code ec;
-    if (!fs::is_regular_file(*full, ec)) return FileValue<int64_t>::Failure("no file " + Quote(path));
-    const auto size = fs::file_size(*full, ec);
+    if (!fs::is_regular_file(full, ec)) return FileValue<int64_t>::Failure("no file " + Quote(path));
+    const auto size = fs::file_size(full, ec);
     if (ec) return FileValue<int64_t>::Failure(Describe("cannot read the length of", path, ec));
     return FileValue<int64_t>::Success(static_cast<int64_t>(size));
 }
 
 FileValue<std::string> FileStore::ReadFile(std::string_view path, Operation op) {
-    if (auto fault = TakeFault(op)) return FileValue<std::string>::Failure(fault->message);
-    std::string error;
-    auto full = Resolve(path, error);
-    if (!full) return FileValue<std::string>::Failure(error);
-    const int fd = ::open(full->c_str(), O_RDONLY | O_CLOEXEC);
+    const Call call = Begin(op, {path});
+    if (!call) return FileValue<std::string>::Failure(call.error);
+    const fs::path& full = call[0];
+    const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return FileValue<std::string>::Failure("cannot open " + Quote(path) + ": " + ErrnoText(errno));
     struct stat info {};
@@ -161,12 +164,11 @@ FileValue<std::string> FileStore::ReadFile(std::string_view path, Operation op) 
 }
 
 FileResult FileStore::WriteFile(std::string_view path, const char* data, std::size_t size, Operation op) {
-    if (auto fault = TakeFault(op)) return *fault;
-    std::string error;
-    auto full = Resolve(path, error);
-    if (!full) return FileResult::Failure(error);
-    if (auto made = MakeParent(*full, path); !made) return made;
-    const int fd = ::open(full->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const Call call = Begin(op, {path});
+    if (!call) return FileResult::Failure(call.error);
+    const fs::path& full = call[0];
+    if (auto made = MakeParent(full, path); !made) return made;
+    const int fd = ::open(full.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return FileResult::Failure("cannot open " + Quote(path) + " for writing: " + ErrnoText(errno));
     // Synced before we answer, so a save reported as written survives a power cut.
@@ -202,62 +204,55 @@ FileResult FileStore::WriteAllBytes(std::string_view path, const std::vector<uin
 }
 
 FileResult FileStore::Delete(std::string_view path) {
-    if (auto fault = TakeFault(Operation::Delete)) return *fault;
-    std::string error;
-    auto full = Resolve(path, error);
-    if (!full) return FileResult::Failure(error);
+    const Call call = Begin(Operation::Delete, {path});
+    if (!call) return FileResult::Failure(call.error);
+    const fs::path& full = call[0];
     std::error_code ec;
-    const auto status = fs::symlink_status(*full, ec);
+    const auto status = fs::symlink_status(full, ec);
     if (status.type() == fs::file_type::not_found) return FileResult::Success();
     if (status.type() == fs::file_type::directory) return FileResult::Failure("is a folder: " + Quote(path));
-    fs::remove(*full, ec);
+    fs::remove(full, ec);
     if (ec) return FileResult::Failure(Describe("cannot delete", path, ec));
     return FileResult::Success();
 }
 
 FileResult FileStore::Copy(std::string_view source, std::string_view target, bool overwrite) {
-    if (auto fault = TakeFault(Operation::Copy)) return *fault;
-    std::string error;
-    auto from = Resolve(source, error);
-    if (!from) return FileResult::Failure(error);
-    auto to = Resolve(target, error);
-    if (!to) return FileResult::Failure(error);
+    const Call call = Begin(Operation::Copy, {source, target});
+    if (!call) return FileResult::Failure(call.error);
+    const fs::path& from = call[0];
+    const fs::path& to = call[1];
     std::error_code ec;
-    if (!fs::is_regular_file(*from, ec)) return FileResult::Failure("no file " + Quote(source));
-    if (fs::is_directory(*to, ec)) return FileResult::Failure("is a folder: " + Quote(target));
-    if (!overwrite && fs::exists(*to, ec)) return FileResult::Failure("target exists: " + Quote(target));
-    if (fs::equivalent(*from, *to, ec)) return FileResult::Success();
-    if (auto made = MakeParent(*to, target); !made) return made;
-    fs::copy_file(*from, *to, overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none, ec);
+    if (!fs::is_regular_file(from, ec)) return FileResult::Failure("no file " + Quote(source));
+    if (fs::is_directory(to, ec)) return FileResult::Failure("is a folder: " + Quote(target));
+    if (!overwrite && fs::exists(to, ec)) return FileResult::Failure("target exists: " + Quote(target));
+    if (fs::equivalent(from, to, ec)) return FileResult::Success();
+    if (auto made = MakeParent(to, target); !made) return made;
+    fs::copy_file(from, to, overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none, ec);
     if (ec) return FileResult::Failure(Describe("cannot copy to", target, ec));
     return FileResult::Success();
 }
 
 FileResult FileStore::Move(std::string_view source, std::string_view target) {
-    if (auto fault = TakeFault(Operation::Move)) return *fault;
-    std::string error;
-    auto from = Resolve(source, error);
-    if (!from) return FileResult::Failure(error);
-    auto to = Resolve(target, error);
-    if (!to) return FileResult::Failure(error);
+    const Call call = Begin(Operation::Move, {source, target});
+    if (!call) return FileResult::Failure(call.error);
+    const fs::path& from = call[0];
+    const fs::path& to = call[1];
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(*from, ec))) return FileResult::Failure("nothing at " + Quote(source));
-    if (fs::exists(fs::symlink_status(*to, ec)))
-        return FileResult::Failure("target exists: " + Quote(target));
-    if (auto made = MakeParent(*to, target); !made) return made;
-    fs::rename(*from, *to, ec);
+    if (!fs::exists(fs::symlink_status(from, ec))) return FileResult::Failure("nothing at " + Quote(source));
+    if (fs::exists(fs::symlink_status(to, ec))) return FileResult::Failure("target exists: " + Quote(target));
+    if (auto made = MakeParent(to, target); !made) return made;
+    fs::rename(from, to, ec);
     if (ec) return FileResult::Failure(Describe("cannot move to", target, ec));
     return FileResult::Success();
 }
 
 FileResult FileStore::CreateFolder(std::string_view path) {
-    if (auto fault = TakeFault(Operation::CreateFolder)) return *fault;
-    std::string error;
-    auto full = Resolve(path, error);
-    if (!full) return FileResult::Failure(error);
+    const Call call = Begin(Operation::CreateFolder, {path});
+    if (!call) return FileResult::Failure(call.error);
+    const fs::path& full = call[0];
     std::error_code ec;
-    fs::create_directories(*full, ec);
-    if (ec || !fs::is_directory(*full, ec)) {
+    fs::create_directories(full, ec);
+    if (ec || !fs::is_directory(full, ec)) {
         return FileResult::Failure("cannot create the folder " + Quote(path) +
                                    (ec ? ": " + ec.message() : ""));
     }
@@ -265,29 +260,27 @@ FileResult FileStore::CreateFolder(std::string_view path) {
 }
 
 FileResult FileStore::DeleteFolder(std::string_view path) {
-    if (auto fault = TakeFault(Operation::DeleteFolder)) return *fault;
-    std::string error;
-    auto full = Resolve(path, error);
-    if (!full) return FileResult::Failure(error);
+    const Call call = Begin(Operation::DeleteFolder, {path});
+    if (!call) return FileResult::Failure(call.error);
+    const fs::path& full = call[0];
     std::error_code ec;
-    const auto status = fs::symlink_status(*full, ec);
+    const auto status = fs::symlink_status(full, ec);
     if (status.type() == fs::file_type::not_found) return FileResult::Success();
     if (status.type() != fs::file_type::directory) return FileResult::Failure("not a folder: " + Quote(path));
-    fs::remove_all(*full, ec);
+    fs::remove_all(full, ec);
     if (ec) return FileResult::Failure(Describe("cannot delete the folder", path, ec));
     return FileResult::Success();
 }
 
 FileValue<std::vector<std::string>> FileStore::ListFolder(std::string_view path) {
     using Names = std::vector<std::string>;
-    if (auto fault = TakeFault(Operation::ListFolder)) return FileValue<Names>::Failure(fault->message);
-    std::string error;
-    auto full = Resolve(path, error);
-    if (!full) return FileValue<Names>::Failure(error);
+    const Call call = Begin(Operation::ListFolder, {path});
+    if (!call) return FileValue<Names>::Failure(call.error);
+    const fs::path& full = call[0];
     std::error_code ec;
-    if (!fs::is_directory(*full, ec)) return FileValue<Names>::Failure("no folder " + Quote(path));
+    if (!fs::is_directory(full, ec)) return FileValue<Names>::Failure("no folder " + Quote(path));
     Names names;
-    for (fs::directory_iterator it(*full, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(full, ec), end; !ec && it != end; it.increment(ec)) {
         names.push_back(it->path().filename().string());
     }
     if (ec) return FileValue<Names>::Failure(Describe("cannot list", path, ec));
@@ -297,31 +290,28 @@ FileValue<std::vector<std::string>> FileStore::ListFolder(std::string_view path)
 
 FileResult FileStore::ReplaceWithBackup(std::string_view source, std::string_view target,
                                         std::string_view backup) {
-    if (auto fault = TakeFault(Operation::ReplaceWithBackup)) return *fault;
-    std::string error;
-    auto from = Resolve(source, error);
-    if (!from) return FileResult::Failure(error);
-    auto to = Resolve(target, error);
-    if (!to) return FileResult::Failure(error);
-    auto spare = Resolve(backup, error);
-    if (!spare) return FileResult::Failure(error);
-    if (*from == *to || *from == *spare || *to == *spare) {
+    const Call call = Begin(Operation::ReplaceWithBackup, {source, target, backup});
+    if (!call) return FileResult::Failure(call.error);
+    const fs::path& from = call[0];
+    const fs::path& to = call[1];
+    const fs::path& spare = call[2];
+    if (from == to || from == spare || to == spare) {
         return FileResult::Failure("replace needs three different paths");
     }
     std::error_code ec;
-    if (!fs::is_regular_file(*from, ec)) return FileResult::Failure("no source file " + Quote(source));
-    if (!fs::is_regular_file(*to, ec)) return FileResult::Failure("no target file " + Quote(target));
-    if (fs::is_directory(*spare, ec)) return FileResult::Failure("backup is a folder: " + Quote(backup));
-    if (auto made = MakeParent(*spare, backup); !made) return made;
+    if (!fs::is_regular_file(from, ec)) return FileResult::Failure("no source file " + Quote(source));
+    if (!fs::is_regular_file(to, ec)) return FileResult::Failure("no target file " + Quote(target));
+    if (fs::is_directory(spare, ec)) return FileResult::Failure("backup is a folder: " + Quote(backup));
+    if (auto made = MakeParent(spare, backup); !made) return made;
     // rename() replaces an old backup in one step, and the target is never missing
     // for longer than the gap between the two renames.
-    fs::rename(*to, *spare, ec);
+    fs::rename(to, spare, ec);
     if (ec) return FileResult::Failure(Describe("cannot move the target to the backup", backup, ec));
-    fs::rename(*from, *to, ec);
+    fs::rename(from, to, ec);
     if (ec) {
         const std::string message = Describe("cannot move the source to", target, ec);
         std::error_code undo;
-        fs::rename(*spare, *to, undo);
+        fs::rename(spare, to, undo);
         return FileResult::Failure(message + (undo ? "; the old file is left as the backup" : ""));
     }
     return FileResult::Success();

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,7 +38,7 @@ struct FileValue {
 // names; the layer joins them, and refuses anything that could leave the folder.
 // Nothing throws: every operation answers success or a failure with a message.
 class FileStore {
-  public:
+public:
     enum class Operation {
         Exists,
         FolderExists,
@@ -92,15 +93,25 @@ class FileStore {
     void FailNext(Operation op, int count, std::string message);
     void ClearFaults() { faults_.clear(); }
 
-  private:
+private:
     struct Fault {
         int remaining = 0;
         std::string message;
     };
 
+    // The joined paths of one call, or why the call fails before touching anything.
+    struct Call {
+        std::vector<std::filesystem::path> paths;
+        std::string error;
+        explicit operator bool() const { return error.empty(); }
+        const std::filesystem::path& operator[](std::size_t i) const { return paths[i]; }
+    };
+
     std::optional<FileResult> TakeFault(Operation op);
-    // Validates and joins; on failure returns nullopt and sets `error`.
-    std::optional<std::filesystem::path> Resolve(std::string_view path, std::string& error) const;
+    // Every call starts here: an injected fault of `op` wins, then each path is checked
+    // and joined to the root.
+    Call Begin(Operation op, std::initializer_list<std::string_view> paths);
+    FileValue<bool> IsA(Operation op, std::string_view path, std::filesystem::file_type type);
     FileResult WriteFile(std::string_view path, const char* data, std::size_t size, Operation op);
     FileValue<std::string> ReadFile(std::string_view path, Operation op);
     FileResult MakeParent(const std::filesystem::path& full, std::string_view path);

@@ -1,5 +1,6 @@
 #include "engine/Format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -188,24 +189,36 @@ int UnitsOf(char32_t codePoint) {
     return codePoint > 0xFFFF ? 2 : 1;
 }
 
+// In the value's own precision: a float rule must not be rounded in double.
+template <std::floating_point F>
+F HalfEven(F value) {
+    if (!std::isfinite(value)) return value;
+    const F below = std::floor(value);
+    // Exact: value and its floor lie within one unit of each other.
+    const F fraction = value - below;
+    if (fraction < F(0.5)) return below;
+    if (fraction > F(0.5)) return below + F(1);
+    return std::fmod(below, F(2)) == F(0) ? below : below + F(1);
+}
+
+// The exact value rounded half away from zero to `decimals` places (0 to 99), with ","
+// every three integer digits when `grouped`.
+std::string Decimal(double value, int decimals, bool grouped) {
+    if (!std::isfinite(value)) return NonFiniteText(value);
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
+    std::string integerPart, fractionPart;
+    RoundedDigits(std::fabs(value), decimals, integerPart, fractionPart);
+    return Assemble(std::signbit(value), grouped ? GroupThousands(integerPart) : integerPart, fractionPart);
+}
+
 }  // namespace
 
 std::string Format::Fixed(double value, int decimals) {
-    if (!std::isfinite(value)) return NonFiniteText(value);
-    if (decimals < 0) decimals = 0;
-    if (decimals > kMaxDecimals) decimals = kMaxDecimals;
-    std::string integerPart, fractionPart;
-    RoundedDigits(std::fabs(value), decimals, integerPart, fractionPart);
-    return Assemble(std::signbit(value), integerPart, fractionPart);
+    return Decimal(value, decimals, false);
 }
 
 std::string Format::Grouped(double value, int decimals) {
-    if (!std::isfinite(value)) return NonFiniteText(value);
-    if (decimals < 0) decimals = 0;
-    if (decimals > kMaxDecimals) decimals = kMaxDecimals;
-    std::string integerPart, fractionPart;
-    RoundedDigits(std::fabs(value), decimals, integerPart, fractionPart);
-    return Assemble(std::signbit(value), GroupThousands(integerPart), fractionPart);
+    return Decimal(value, decimals, true);
 }
 
 std::string Format::N0(double value) {
@@ -275,22 +288,11 @@ std::string Format::Default(double value) {
 }
 
 float Format::RoundHalfEven(float value) {
-    if (!std::isfinite(value)) return value;
-    const float below = std::floor(value);
-    // Exact: value and its floor lie within one unit of each other.
-    const float fraction = value - below;
-    if (fraction < 0.5f) return below;
-    if (fraction > 0.5f) return below + 1.0f;
-    return std::fmod(below, 2.0f) == 0.0f ? below : below + 1.0f;
+    return HalfEven(value);
 }
 
 double Format::RoundHalfEven(double value) {
-    if (!std::isfinite(value)) return value;
-    const double below = std::floor(value);
-    const double fraction = value - below;
-    if (fraction < 0.5) return below;
-    if (fraction > 0.5) return below + 1.0;
-    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+    return HalfEven(value);
 }
 
 std::optional<int32_t> Format::ParseInt32(std::string_view text) {

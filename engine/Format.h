@@ -17,7 +17,7 @@
 namespace engine {
 
 class Format {
-  public:
+public:
     // One argument of Compose, held only for the duration of the call.
     struct Arg {
         enum class Kind { Integer, Float, Double, Text };

@@ -7,7 +7,7 @@ namespace engine {
 
 // A picture: a sprite (or none), a tint and a fill amount (bars, cooldown rings).
 class Image : public ComponentOf<Image, Widget> {
-  public:
+public:
     Sprite sprite;
     Color color = Color::White();
 
@@ -18,7 +18,7 @@ class Image : public ComponentOf<Image, Widget> {
     WidgetKind Kind() const override { return WidgetKind::Image; }
     WidgetView View() const override;
 
-  private:
+private:
     float fillAmount_ = 1.0f;
 };
 

@@ -1,40 +1,27 @@
 #include "engine/InputField.h"
 
+#include "engine/Format.h"
 #include "engine/Utf8.h"
 
 namespace engine {
 
-namespace {
-
-int Utf16Length(char32_t codePoint) {
-    return codePoint > 0xFFFF ? 2 : 1;
-}
-
-int Utf16Length(std::string_view text) {
-    int units = 0;
-    for (char32_t codePoint : Utf8::ToCodePoints(text)) units += Utf16Length(codePoint);
-    return units;
-}
-
-}  // namespace
-
 void InputField::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    const auto keepAlive = weak_from_this().lock();
     // A copy, so every listener sees the same value even if one of them sets another.
     const std::string value = text_;
-    onValueChanged.Invoke(Describe("value change"), value);
+    Notify(onValueChanged, "value change", value);
 }
 
-bool InputField::Accepts(char32_t codePoint) const {
+bool InputField::Accepts(std::string_view character, char32_t codePoint) const {
     if (contentType == InputContentType::IntegerNumber) {
         const bool digit = codePoint >= U'0' && codePoint <= U'9';
         // Characters go at the end, so a sign is only possible as the first character.
         const bool sign = codePoint == U'-' && text_.empty();
         if (!digit && !sign) return false;
     }
-    if (characterLimit > 0 && Utf16Length(text_) + Utf16Length(codePoint) > characterLimit) return false;
+    if (characterLimit > 0 && Format::Utf16Units(text_) + Format::Utf16Units(character) > characterLimit)
+        return false;
     return true;
 }
 
@@ -43,7 +30,7 @@ bool InputField::TypeCharacter(std::string_view character) {
     std::size_t pos = 0;
     const char32_t codePoint = Utf8::Next(character, pos);
     // Exactly one well-formed character.
-    if (pos != character.size() || !Utf8::IsValid(character) || !Accepts(codePoint)) return false;
+    if (pos != character.size() || !Utf8::IsValid(character) || !Accepts(character, codePoint)) return false;
     std::string next = text_;
     next.append(character);
     SetText(std::move(next));
@@ -63,18 +50,14 @@ int InputField::Type(std::string_view text) {
 
 bool InputField::Submit() {
     if (!interactable || !IsShowing()) return false;
-    const auto keepAlive = weak_from_this().lock();
     // A copy: a submit listener commonly clears the field.
     const std::string submitted = text_;
-    onSubmit.Invoke(Describe("submit"), submitted);
+    Notify(onSubmit, "submit", submitted);
     return true;
 }
 
 WidgetView InputField::View() const {
-    WidgetView view;
-    view.kind = WidgetKind::InputField;
-    view.interactive = true;
-    view.interactable = interactable;
+    WidgetView view = InputView(interactable);
     view.text = text_;
     view.spans = {TextSpan{text_, std::nullopt}};
     if (text_.empty()) view.spans.clear();

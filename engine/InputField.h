@@ -17,7 +17,7 @@ enum class InputContentType { Standard, IntegerNumber };
 // text set by code. Each accepted character runs the value-changed listeners; Submit
 // runs the submit listeners with the text.
 class InputField : public ComponentOf<InputField, Widget> {
-  public:
+public:
     bool interactable = true;
     InputContentType contentType = InputContentType::Standard;
     // Most 16-bit text units the player may type; 0 for no limit.
@@ -40,8 +40,9 @@ class InputField : public ComponentOf<InputField, Widget> {
     WidgetKind Kind() const override { return WidgetKind::InputField; }
     WidgetView View() const override;
 
-  private:
-    bool Accepts(char32_t codePoint) const;
+private:
+    // `character` is one well-formed UTF-8 character, `codePoint` its value.
+    bool Accepts(std::string_view character, char32_t codePoint) const;
 
     std::string text_;
 };

@@ -65,6 +65,21 @@ void AppendShortest(std::string& out, F value) {
     out.append(buffer, result.ptr);
 }
 
+// JSON has no NaN or infinity, and null is never written: NaN becomes 0 and an infinity
+// the largest finite value of its sign, with a warning naming the member.
+template <class F>
+F Finite(F value, const std::string& member, const char* type) {
+    if (std::isnan(value)) {
+        Log::Warning("Json: NaN in member \"" + member + "\" written as 0");
+        return F(0);
+    }
+    if (std::isinf(value)) {
+        Log::Warning("Json: infinity in member \"" + member + "\" written as the largest " + type);
+        return value > 0 ? std::numeric_limits<F>::max() : std::numeric_limits<F>::lowest();
+    }
+    return value;
+}
+
 }  // namespace
 
 void JsonWriter::BeforeValue() {
@@ -124,28 +139,14 @@ void JsonWriter::UInt(uint64_t value) {
 }
 
 void JsonWriter::Float(float value) {
-    if (std::isnan(value)) {
-        Log::Warning("Json: NaN in member \"" + lastKey_ + "\" written as 0");
-        value = 0.0f;
-    } else if (std::isinf(value)) {
-        Log::Warning("Json: infinity in member \"" + lastKey_ + "\" written as the largest float");
-        value = value > 0 ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
-    }
     BeforeValue();
     // Shortest text that reads back as the same single-precision value.
-    AppendShortest(out_, value);
+    AppendShortest(out_, Finite(value, lastKey_, "float"));
 }
 
 void JsonWriter::Double(double value) {
-    if (std::isnan(value)) {
-        Log::Warning("Json: NaN in member \"" + lastKey_ + "\" written as 0");
-        value = 0.0;
-    } else if (std::isinf(value)) {
-        Log::Warning("Json: infinity in member \"" + lastKey_ + "\" written as the largest double");
-        value = value > 0 ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
-    }
     BeforeValue();
-    AppendShortest(out_, value);
+    AppendShortest(out_, Finite(value, lastKey_, "double"));
 }
 
 void JsonWriter::String(std::string_view value) {

@@ -64,7 +64,7 @@ struct JsonAlias {
 #define ENGINE_JSON_VISIT_FIELD(field) engineJsonVisitor(#field, engineJsonSelf.field);
 
 #define ENGINE_JSON(...)                                                                                \
-  public:                                                                                               \
+public:                                                                                                 \
     using EngineJsonRecordTag = void;                                                                   \
     template <class EngineJsonSelf, class EngineJsonVisitor>                                            \
     static void EngineJsonVisit(EngineJsonSelf& engineJsonSelf, EngineJsonVisitor& engineJsonVisitor) { \
@@ -76,7 +76,7 @@ struct JsonAlias {
 // ENGINE_JSON_ALIASES({"Nengliang", "Teshuzhi1"}, ...): read-only alternative member
 // names. The exact name wins when both are present.
 #define ENGINE_JSON_ALIASES(...)                                                  \
-  public:                                                                         \
+public:                                                                           \
     static std::span<const ::engine::JsonAlias> EngineJsonAliases() {             \
         static constexpr ::engine::JsonAlias engineJsonAliases[] = {__VA_ARGS__}; \
         return engineJsonAliases;                                                 \
@@ -122,7 +122,7 @@ struct JsonPairOf<std::pair<A, B>> : std::true_type {};
 // Compact text writer. Numbers and strings are formatted in Json.cpp so that this header
 // stays free of the parser.
 class JsonWriter {
-  public:
+public:
     void BeginObject();
     void EndObject();
     void BeginArray();
@@ -136,7 +136,7 @@ class JsonWriter {
     void String(std::string_view value);
     std::string Take() { return std::move(out_); }
 
-  private:
+private:
     void BeforeValue();
     void AppendEscaped(std::string_view value);
 

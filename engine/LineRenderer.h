@@ -11,7 +11,7 @@ namespace engine {
 // A polyline (the maze's paths and frames). Nothing is drawn by the console host; every
 // setting is kept for a host that draws and for tests.
 class LineRenderer : public ComponentOf<LineRenderer> {
-  public:
+public:
     // Joins the last point back to the first.
     bool loop = false;
     // Points in world space when true, else in the object's local space.
@@ -33,7 +33,7 @@ class LineRenderer : public ComponentOf<LineRenderer> {
     // Out of range: a warning and the origin.
     Vec3 GetPosition(int index) const;
 
-  private:
+private:
     std::vector<Vec3> positions_;
 };
 

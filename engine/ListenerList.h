@@ -24,7 +24,7 @@ namespace engine {
 // any and whatever a copy needs is bound in its components' Awake.
 template <class... Args>
 class ListenerList {
-  public:
+public:
     using Listener = std::function<void(Args...)>;
     // Answered by the Add functions; 0 is never a valid id.
     using Id = int;
@@ -80,7 +80,7 @@ class ListenerList {
         }
     }
 
-  private:
+private:
     struct Entry {
         Id id = 0;
         bool scene = false;

@@ -17,7 +17,7 @@ struct LogLine {
 // The debug log of one Context: every line is kept so tests and the host's `log`
 // command can read back what happened. Never hand it a secret.
 class LogBook {
-  public:
+public:
     void Write(LogLevel level, int64_t frame, std::string_view text);
 
     const std::vector<LogLine>& Lines() const { return lines_; }
@@ -32,7 +32,7 @@ class LogBook {
 
     static const char* LevelName(LogLevel level);
 
-  private:
+private:
     std::vector<LogLine> lines_;
     bool mirror_ = false;
 };
@@ -40,12 +40,12 @@ class LogBook {
 // Facade over the current Context's LogBook; the frame number comes from its clock.
 // With no Context the line goes to standard error so nothing is lost.
 class Log {
-  public:
+public:
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
 
-  private:
+private:
     static void Write(LogLevel level, std::string_view text);
 };
 

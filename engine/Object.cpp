@@ -43,8 +43,22 @@ const std::vector<std::shared_ptr<Object>>& Object::Siblings() const {
     return template_ ? scene_->templates_ : scene_->roots_;
 }
 
+std::shared_ptr<Object> Object::TakeFromSiblings() {
+    auto& list = Siblings();
+    auto found =
+        std::find_if(list.begin(), list.end(), [this](const auto& item) { return item.get() == this; });
+    if (found == list.end()) return nullptr;
+    std::shared_ptr<Object> self = std::move(*found);
+    list.erase(found);
+    return self;
+}
+
 void Object::SetParent(Object* parent) {
     if (destroyed_ || parent == parent_) return;
+    if (dying_) {
+        Log::Warning("SetParent: \"" + name + "\" is being destroyed and stays where it is");
+        return;
+    }
     if (parent != nullptr) {
         if (parent->destroyed_) {
             Log::Warning("SetParent: the new parent of \"" + name + "\" is destroyed");
@@ -59,12 +73,8 @@ void Object::SetParent(Object* parent) {
             return;
         }
     }
-    auto& from = Siblings();
-    auto found =
-        std::find_if(from.begin(), from.end(), [this](const auto& item) { return item.get() == this; });
-    if (found == from.end()) return;
-    std::shared_ptr<Object> self = std::move(*found);
-    from.erase(found);
+    std::shared_ptr<Object> self = TakeFromSiblings();
+    if (!self) return;
     parent_ = parent;
     // A kept root moved under another object follows that object's fate.
     if (parent != nullptr) kept_ = false;
@@ -94,12 +104,9 @@ int Object::GetSiblingIndex() const {
 
 void Object::SetSiblingIndex(int index) {
     if (destroyed_) return;
+    std::shared_ptr<Object> self = TakeFromSiblings();
+    if (!self) return;
     auto& list = Siblings();
-    auto found =
-        std::find_if(list.begin(), list.end(), [this](const auto& item) { return item.get() == this; });
-    if (found == list.end()) return;
-    std::shared_ptr<Object> self = std::move(*found);
-    list.erase(found);
     const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + clamped, std::move(self));
 }

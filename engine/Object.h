@@ -57,7 +57,8 @@ public:
     const Transform& GetTransform() const { return transform_; }
 
     // Hierarchy. A new parent takes the object as its last child; nullptr makes it a
-    // root. An object cannot move under itself, nor between a template and the live scene.
+    // root. An object cannot move under itself, nor between a template and the live scene,
+    // nor out of a subtree whose destroy is under way (an OnDestroy cannot rescue a child).
     Object* GetParent() const { return parent_; }
     void SetParent(Object* parent);
     int ChildCount() const { return static_cast<int>(children_.size()); }
@@ -102,6 +103,8 @@ private:
 
     Component* Attach(std::shared_ptr<Component> component);
     std::vector<std::shared_ptr<Object>>& Siblings();
+    // Removes this object from its list of siblings and hands over the owning pointer.
+    std::shared_ptr<Object> TakeFromSiblings();
     const std::vector<std::shared_ptr<Object>>& Siblings() const;
     void WalkConst(const std::function<void(const Object&)>& visit, bool includeInactive) const;
 
@@ -114,6 +117,8 @@ private:
     bool template_ = false;
     bool kept_ = false;
     bool pendingDestroy_ = false;
+    // Its destroy is under way (OnDestroy hooks are running): it cannot leave its subtree.
+    bool dying_ = false;
     bool destroyed_ = false;
 };
 

@@ -17,7 +17,7 @@ struct PointerEventData {
 // release after sliding off never arrives. Nothing is sent while the element is
 // disabled, inactive in hierarchy or destroyed.
 class PointerEvents : public ComponentOf<PointerEvents, Widget> {
-  public:
+public:
     PointerEvents() = default;
     // A copy starts untouched: no press carries over to it.
     PointerEvents(const PointerEvents& other) : ComponentOf(other) {}
@@ -37,7 +37,7 @@ class PointerEvents : public ComponentOf<PointerEvents, Widget> {
     WidgetKind Kind() const override { return WidgetKind::PointerEvents; }
     WidgetView View() const override;
 
-  private:
+private:
     bool pressed_ = false;
     bool over_ = false;
 };

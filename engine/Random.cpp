@@ -10,6 +10,7 @@
 
 #include "engine/Context.h"
 #include "engine/Log.h"
+#include "engine/Num.h"
 
 namespace engine {
 
@@ -123,7 +124,7 @@ int RandomSources::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
     const int64_t span = static_cast<int64_t>(maxExclusive) - min;
     if (auto scripted = NextScripted()) {
-        int64_t k = static_cast<int64_t>(static_cast<double>(*scripted) * static_cast<double>(span));
+        int64_t k = TruncToInt64(static_cast<double>(*scripted) * static_cast<double>(span));
         if (k >= span) k = span - 1;
         return static_cast<int>(min + k);
     }
@@ -150,8 +151,17 @@ Xoshiro256& RandomSources::Shuffle() {
     return *shuffle_;
 }
 
+void RandomSources::SetShuffleScript(std::vector<int> draws) {
+    shuffleScript_ = std::move(draws);
+    shuffleScriptPos_ = 0;
+}
+
 int RandomSources::ShuffleIndex(int n) {
     if (n <= 1) return 0;
+    if (shuffleScriptPos_ < shuffleScript_.size()) {
+        const int k = shuffleScript_[shuffleScriptPos_++];
+        return std::clamp(k, 0, n - 1);
+    }
     return static_cast<int>(Shuffle().Below(static_cast<uint64_t>(n)));
 }
 

@@ -12,14 +12,14 @@ namespace engine {
 // xoshiro256**: small, fast and identical on every platform, unlike the standard
 // library's distributions, so a seed replays the same game everywhere.
 class Xoshiro256 {
-  public:
+public:
     explicit Xoshiro256(uint64_t seed = 0);
     void Seed(uint64_t seed);
     uint64_t Next();
     // Uniform in [0, bound), without modulo bias; 0 when bound is 0.
     uint64_t Below(uint64_t bound);
 
-  private:
+private:
     std::array<uint64_t, 4> state_{};
 };
 
@@ -27,7 +27,7 @@ class Xoshiro256 {
 // cryptographic bytes for keys or shuffling a list must never move the seeded
 // gameplay sequence.
 class RandomSources {
-  public:
+public:
     using CryptoSource = std::function<void(std::span<uint8_t>)>;
 
     // Starts from OS entropy; Seed() makes the run reproducible.
@@ -57,11 +57,14 @@ class RandomSources {
     // seeded generator takes over again. An empty list ends the script.
     void SetGameplayScript(std::vector<float> values);
     std::size_t ScriptRemaining() const { return script_.size() - scriptPos_; }
+    // Tests: shuffle draws take these indices in order, each clamped into [0, n - 1];
+    // when they run out the shuffle generator takes over again.
+    void SetShuffleScript(std::vector<int> draws);
 
     // Reads the OS cryptographic source; false when it could not be read.
     static bool OsBytes(std::span<uint8_t> out);
 
-  private:
+private:
     std::optional<float> NextScripted();
     Xoshiro256& Shuffle();
 
@@ -72,11 +75,13 @@ class RandomSources {
     CryptoSource crypto_;
     std::vector<float> script_;
     std::size_t scriptPos_ = 0;
+    std::vector<int> shuffleScript_;
+    std::size_t shuffleScriptPos_ = 0;
 };
 
 // Facade over the current Context's RandomSources.
 class Random {
-  public:
+public:
     static float Value();
     static int Range(int min, int maxExclusive);
     static float Range(float a, float b);

@@ -19,7 +19,7 @@ struct TextSpan {
 // else, a close tag with nothing open or a colour tag of another form included, is
 // shown as written. An open tag never closed colours the rest of the text.
 class RichText {
-  public:
+public:
     // Adjacent runs of the same colour come out as one span; no empty spans.
     static std::vector<TextSpan> Parse(std::string_view text);
     // The text with its colour tags removed.

@@ -518,6 +518,7 @@ void Scene::TearDown(std::vector<std::shared_ptr<Object>> roots) {
             std::vector<std::shared_ptr<Object>> current;
             std::function<void(const std::shared_ptr<Object>&)> collect =
                 [&](const std::shared_ptr<Object>& at) {
+                    at->dying_ = true;
                     current.push_back(at);
                     for (const auto& child : at->children_) collect(child);
                 };
@@ -638,7 +639,8 @@ void Scene::DoReload() {
     reloadRequested_ = false;
 }
 
-void Scene::Pause(bool paused) {
+void Scene::SendToShowing(const char* hook, const std::function<void(Component&)>& send) {
+    // Who receives is decided before anyone is told: a hook may add or hide others.
     std::vector<std::shared_ptr<Component>> targets;
     for (const auto& component : components_) {
         if (component->awoken_ && !component->destroyed_ && component->object_->ActiveInHierarchy()) {
@@ -647,22 +649,17 @@ void Scene::Pause(bool paused) {
     }
     for (const auto& component : targets) {
         if (component->destroyed_) continue;
-        Guarded(component.get(), "OnApplicationPause", [&] { component->OnApplicationPause(paused); });
+        Guarded(component.get(), hook, [&] { send(*component); });
     }
+}
+
+void Scene::Pause(bool paused) {
+    SendToShowing("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Scene::Quit() {
     if (quit_) return;
-    std::vector<std::shared_ptr<Component>> targets;
-    for (const auto& component : components_) {
-        if (component->awoken_ && !component->destroyed_ && component->object_->ActiveInHierarchy()) {
-            targets.push_back(component);
-        }
-    }
-    for (const auto& component : targets) {
-        if (component->destroyed_) continue;
-        Guarded(component.get(), "OnApplicationQuit", [&] { component->OnApplicationQuit(); });
-    }
+    SendToShowing("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
     tearingDown_ = true;
     TearDown(roots_);
     ProcessDestroys();

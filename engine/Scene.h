@@ -110,6 +110,7 @@ public:
     // Test switch: run the Start pass in reverse creation order, to expose components
     // that read another's first-frame state.
     void SetReverseStartOrder(bool reversed) { reverseStart_ = reversed; }
+    bool IsReverseStartOrder() const { return reverseStart_; }
 
     // --- manager registry (used by Manager<T>) --------------------------------------
     Component* RegisteredManager(std::type_index type) const;
@@ -153,6 +154,8 @@ private:
     void RunRoutines();
     void ProcessDestroys();
     void DoReload();
+    // `send` to every awoken component active in hierarchy, in creation order.
+    void SendToShowing(const char* hook, const std::function<void(Component&)>& send);
 
     // Destroys subtrees with OnDestroy; `roots` go from their parents.
     void TearDown(std::vector<std::shared_ptr<Object>> roots);

@@ -10,7 +10,7 @@ class Object;
 // every row of the content (nothing is clipped); the position only tells how far the
 // view is scrolled.
 class ScrollRect : public ComponentOf<ScrollRect, Widget> {
-  public:
+public:
     Ref<Object> content;
     // The scroll rect's own object when empty.
     Ref<Object> viewport;
@@ -30,7 +30,7 @@ class ScrollRect : public ComponentOf<ScrollRect, Widget> {
     WidgetView View() const override;
     void VisitReferences(ReferenceVisitor& visitor) override;
 
-  private:
+private:
     float position_ = 1.0f;
 };
 

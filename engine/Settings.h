@@ -11,7 +11,7 @@ class FileStore;
 // Stored settings: integers by key, kept in one file of the data folder. Loaded when
 // made; Save() writes at once, and a Settings with unsaved changes saves when destroyed.
 class Settings {
-  public:
+public:
     static constexpr const char* kFileName = "settings.json";
 
     explicit Settings(FileStore& files);
@@ -27,7 +27,7 @@ class Settings {
     // Writes the file now; false (and logged) when it could not be written.
     bool Save();
 
-  private:
+private:
     void Load();
 
     FileStore& files_;

@@ -31,7 +31,7 @@ struct ColorGradient {
 
 // A text field: UTF-8 with `<color=#RRGGBB>` tags and "\n" line breaks.
 class Text : public ComponentOf<Text, Widget> {
-  public:
+public:
     std::string text;
     Color color = Color::White();
     float fontSize = 36.0f;

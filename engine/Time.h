@@ -15,7 +15,7 @@ struct CivilDate {
 // Frame time, game time and the wall clock of one Context. The wall clock is the
 // system's, or manual so tests and scripted runs decide what "now" is.
 class Clock {
-  public:
+public:
     // Frame and game time, set by the scene at the start of every frame.
     void BeginFrame(float deltaTime);
     void SetDeltaTime(float seconds) { deltaTime_ = seconds; }
@@ -42,7 +42,7 @@ class Clock {
     // The offset that applies at `utc`.
     int64_t ZoneOffsetAt(int64_t utc) const;
 
-  private:
+private:
     float deltaTime_ = 0.0f;
     double sinceStart_ = 0.0;
     int64_t frameCount_ = 0;
@@ -54,7 +54,7 @@ class Clock {
 
 // Facade over the current Context's Clock, plus calendar arithmetic.
 class Time {
-  public:
+public:
     static float DeltaTime();
     static double SinceStart();
     static int64_t FrameCount();

@@ -1,15 +1,11 @@
 #include "engine/Toggle.h"
 
-#include "engine/Object.h"
-#include "engine/Text.h"
-
 namespace engine {
 
 void Toggle::SetIsOn(bool on) {
     if (on == isOn_) return;
     isOn_ = on;
-    const auto keepAlive = weak_from_this().lock();
-    onValueChanged.Invoke(Describe("value change"), on);
+    Notify(onValueChanged, "value change", on);
 }
 
 bool Toggle::Flip() {
@@ -19,16 +15,8 @@ bool Toggle::Flip() {
 }
 
 WidgetView Toggle::View() const {
-    WidgetView view;
-    view.kind = WidgetKind::Toggle;
-    view.interactive = true;
-    view.interactable = interactable;
-    for (const Text* label : GetObject()->GetComponentsInChildren<Text>(false)) {
-        if (!label->IsShowing()) continue;
-        view.spans = label->Spans();
-        view.text = label->PlainText();
-        break;
-    }
+    WidgetView view = InputView(interactable);
+    ShowLabel(view);
     view.state = isOn_ ? "on" : "off";
     return view;
 }

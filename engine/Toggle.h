@@ -7,7 +7,7 @@ namespace engine {
 // An on/off switch. Value-changed listeners run only when the value really changes, and
 // never for SetIsOnWithoutNotify (how the scene and loading code show a stored value).
 class Toggle : public ComponentOf<Toggle, Widget> {
-  public:
+public:
     bool interactable = true;
     ListenerList<bool> onValueChanged;
 
@@ -23,7 +23,7 @@ class Toggle : public ComponentOf<Toggle, Widget> {
     // The label is the first showing text on the toggle's object or below it.
     WidgetView View() const override;
 
-  private:
+private:
     bool isOn_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/Num.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -48,7 +49,7 @@ void SinCosDegrees(float degrees, double& sine, double& cosine) {
     if (quarter == std::floor(quarter)) {
         static constexpr double kSin[] = {0, 1, 0, -1};
         static constexpr double kCos[] = {1, 0, -1, 0};
-        const int index = (static_cast<int>(quarter) % 4 + 4) % 4;
+        const int index = (TruncToInt32(quarter) % 4 + 4) % 4;
         sine = kSin[index];
         cosine = kCos[index];
         return;

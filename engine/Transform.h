@@ -14,7 +14,7 @@ class Object;
 // moves it, so the anchored position is the x and y of the local position (the anchor
 // reference point is taken at the parent's pivot) and a rectangle never resizes itself.
 class Transform {
-  public:
+public:
     // Objects built with a screen rectangle in the scene reach one of these; plain
     // world objects (maze tiles, lines) stay without.
     static constexpr Vec2 kReferenceScreen{1080.0f, 1920.0f};
@@ -75,7 +75,7 @@ class Transform {
 
     friend bool operator==(const Transform&, const Transform&) = default;
 
-  private:
+private:
     bool hasRect_ = false;
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};

@@ -10,7 +10,7 @@ namespace engine {
 // UTF-8 text handling. Strings in the engine are UTF-8; these turn them into bytes
 // and back, never failing: invalid sequences become U+FFFD.
 class Utf8 {
-  public:
+public:
     static constexpr char32_t kReplacement = 0xFFFD;
 
     // Text to bytes, without BOM.

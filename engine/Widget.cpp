@@ -1,6 +1,7 @@
 #include "engine/Widget.h"
 
 #include "engine/Object.h"
+#include "engine/Text.h"
 
 namespace engine {
 
@@ -36,6 +37,23 @@ std::string Widget::Describe(std::string_view event) const {
     out += " of ";
     out += GetObject() != nullptr ? GetObject()->Path() : std::string("(detached)");
     return out;
+}
+
+WidgetView Widget::InputView(bool interactable) const {
+    WidgetView view;
+    view.kind = Kind();
+    view.interactive = true;
+    view.interactable = interactable;
+    return view;
+}
+
+void Widget::ShowLabel(WidgetView& view) const {
+    for (const Text* label : GetObject()->GetComponentsInChildren<Text>(false)) {
+        if (!label->IsShowing()) continue;
+        view.spans = label->Spans();
+        view.text = label->PlainText();
+        return;
+    }
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/FileStore.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -105,6 +107,37 @@ TEST(ContextStart, SeedManualClockAndMirror) {
     const int64_t t = Time::UtcNow();
     manual.GetClock().Advance(3600);
     EXPECT_EQ(Time::UtcNow(), t + 3600);
+}
+
+TEST(ContextStart, ReversedStartPassByOptionOrByTheEnvironment) {
+    // The whole suite may itself be running reversed: restore what was set.
+    const char* set = std::getenv("XINGTU_REVERSE_START");
+    const std::optional<std::string> saved = set ? std::optional<std::string>(set) : std::nullopt;
+    const struct {
+        const char* environment;  // nullptr: unset
+        bool option;
+        bool reversed;
+    } cases[] = {
+        {nullptr, false, false}, {nullptr, true, true}, {"1", false, true},
+        {"0", false, false},     {"", false, false},    {"0", true, true},
+    };
+    for (const auto& c : cases) {
+        if (c.environment) {
+            ::setenv("XINGTU_REVERSE_START", c.environment, 1);
+        } else {
+            ::unsetenv("XINGTU_REVERSE_START");
+        }
+        ContextOptions options;
+        options.reverseStartOrder = c.option;
+        Context ctx(options);
+        EXPECT_EQ(ctx.GetScene().IsReverseStartOrder(), c.reversed)
+            << (c.environment ? c.environment : "(unset)") << " option " << c.option;
+    }
+    if (saved) {
+        ::setenv("XINGTU_REVERSE_START", saved->c_str(), 1);
+    } else {
+        ::unsetenv("XINGTU_REVERSE_START");
+    }
 }
 
 // Runs in a child process: the fallback Context it makes lives until the process ends.

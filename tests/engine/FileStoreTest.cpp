@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class FileStoreTest : public ::testing::Test {
-  protected:
+protected:
     // Reads a file directly, bypassing the layer, to see what really is on disk.
     std::string OnDisk(const std::string& path) const {
         std::ifstream in(ctx.DataFolder() / path, std::ios::binary);

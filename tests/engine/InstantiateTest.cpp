@@ -165,7 +165,14 @@ TEST(InstantiateLive, CopyOfARunningObjectStartsAfreshAndCanGoUnderItsSource) {
 
     journal->clear();
     scene.RunFrame(1.0f / 60);
-    EXPECT_THAT(Only(journal, "Start"), ElementsAre("p.Start", "c.Start"));
+    // Copies start in creation order, parents first (backwards when the whole run is
+    // repeated with the reversed Start pass).
+    const std::vector<std::string> starts = Only(journal, "Start");
+    if (scene.IsReverseStartOrder()) {
+        EXPECT_THAT(starts, ElementsAre("c.Start", "p.Start"));
+    } else {
+        EXPECT_THAT(starts, ElementsAre("p.Start", "c.Start"));
+    }
     EXPECT_EQ(Only(journal, "Update").size(), 4u);
 
     // A root copy without a parent.

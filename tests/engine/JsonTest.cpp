@@ -35,7 +35,7 @@ struct Later {
 class Everything {
     int64_t hidden = 11;  // private and saved
 
-  public:
+public:
     bool flag = true;
     int32_t i32 = -5;
     int64_t i64 = 9007199254740993;  // 2^53 + 1: no double holds it
@@ -99,11 +99,12 @@ struct Wide {
     JT_DECLARE10(fb)
     JT_DECLARE10(fc)
     JT_DECLARE10(fd)
-    JT_DECLARE10(fe) JT_DECLARE10(ff) JT_DECLARE10(fg) JT_DECLARE10(fh) JT_DECLARE10(fi) JT_DECLARE10(fj)
-        JT_DECLARE10(fk) JT_DECLARE10(fl) JT_DECLARE10(fm) JT_DECLARE10(fn) JT_DECLARE10(fo) JT_DECLARE10(fp)
-            JT_DECLARE10(fq) JT_DECLARE10(fr) JT_DECLARE10(fs) JT_DECLARE10(ft) JT_DECLARE10(fu)
-                JT_DECLARE10(fv) JT_DECLARE10(fw) JT_DECLARE10(fx) JT_DECLARE10(fy) JT_DECLARE10(fz)
-                    JT_DECLARE10(fga) JT_DECLARE10(fgb) JT_DECLARE10(fgc) JT_DECLARE10(fgd)
+    JT_DECLARE10(fe)
+    JT_DECLARE10(ff) JT_DECLARE10(fg) JT_DECLARE10(fh) JT_DECLARE10(fi) JT_DECLARE10(fj) JT_DECLARE10(fk)
+        JT_DECLARE10(fl) JT_DECLARE10(fm) JT_DECLARE10(fn) JT_DECLARE10(fo) JT_DECLARE10(fp) JT_DECLARE10(fq)
+            JT_DECLARE10(fr) JT_DECLARE10(fs) JT_DECLARE10(ft) JT_DECLARE10(fu) JT_DECLARE10(fv)
+                JT_DECLARE10(fw) JT_DECLARE10(fx) JT_DECLARE10(fy) JT_DECLARE10(fz) JT_DECLARE10(fga)
+                    JT_DECLARE10(fgb) JT_DECLARE10(fgc) JT_DECLARE10(fgd)
                         ENGINE_JSON(JT_LIST10(fa), JT_LIST10(fb), JT_LIST10(fc), JT_LIST10(fd), JT_LIST10(fe),
                                     JT_LIST10(ff), JT_LIST10(fg), JT_LIST10(fh), JT_LIST10(fi), JT_LIST10(fj),
                                     JT_LIST10(fk), JT_LIST10(fl), JT_LIST10(fm), JT_LIST10(fn), JT_LIST10(fo),

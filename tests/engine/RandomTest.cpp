@@ -170,6 +170,31 @@ TEST(RandomScript, ScriptedValuesMapToRangesThenTheGeneratorTakesOver) {
     EXPECT_EQ(after, expectedAfter);
 }
 
+TEST(RandomScript, ShuffleDrawsAreScriptedClampedAndMoveNeitherGenerator) {
+    Context ctx;
+    RandomSources& r = ctx.GetRandom();
+    r.Seed(5);
+    std::vector<int> shuffles;
+    for (int i = 0; i < 4; ++i) shuffles.push_back(r.ShuffleIndex(1000));
+    const float gameplay = r.Value();
+
+    r.Seed(5);
+    r.SetShuffleScript({3, 9, -2, 0});
+    const struct {
+        int n;
+        int expected;
+    } draws[] = {
+        {1, 0},          // no draw for a list of one: the script is not consumed
+        {5, 3}, {4, 3},  // 9 clamped to n - 1
+        {6, 0},          // -2 clamped to 0
+        {2, 0},
+    };
+    for (const auto& d : draws) EXPECT_EQ(Random::ShuffleIndex(d.n), d.expected) << d.n;
+    // Spent: the shuffle generator goes on from where it stood, gameplay never moved.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Random::ShuffleIndex(1000), shuffles[static_cast<size_t>(i)]);
+    EXPECT_EQ(Random::Value(), gameplay);
+}
+
 TEST(RandomShuffle, IndexCoversZeroToNMinusOne) {
     Context ctx;
     ctx.GetRandom().Seed(2);

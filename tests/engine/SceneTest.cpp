@@ -214,6 +214,45 @@ TEST(SceneDestroy, DestroysAskedInOnDestroyHappenInTheSameStep) {
     EXPECT_TRUE(b->IsDestroyed());
 }
 
+TEST(SceneDestroy, TheSubtreeIsFixedWhenItsOnDestroyHooksStart) {
+    Context ctx;
+    Scene& scene = ctx.GetScene();
+    Journal journal = NewJournal();
+    Object* safe = scene.CreateObject("safe");
+    Object* panel = scene.CreateObject("panel");
+    Ref<Object> early = scene.CreateObject("early", panel);
+    Ref<Object> late = scene.CreateObject("late", panel);
+    Ref<Object> made;
+    Probe* probe = panel->AddComponent<Probe>(journal, "panel");
+    probe->onDestroy = [&](Probe&) {
+        late->SetParent(safe);                           // too late: refused
+        made = scene.CreateObject("made", early.Get());  // goes with the rest
+    };
+
+    panel->Destroy();
+    early->SetParent(safe);  // moved out before the frame ends: it is no longer part of it
+    early->SetParent(panel);
+    late->SetParent(nullptr);
+    late->SetParent(panel);
+    scene.RunFrame(kStep);
+
+    EXPECT_TRUE(late.IsDestroyed());
+    EXPECT_TRUE(early.IsDestroyed());
+    EXPECT_TRUE(made.IsDestroyed());
+    EXPECT_EQ(safe->ChildCount(), 0);
+    EXPECT_EQ(safe->Find("late"), nullptr);
+    EXPECT_TRUE(ctx.GetLog().Contains("\"late\" is being destroyed"));
+
+    // Before the frame's end a child can still leave a parent whose destroy is pending.
+    Object* list = scene.CreateObject("list");
+    Ref<Object> row = scene.CreateObject("row", list);
+    list->Destroy();
+    row->SetParent(safe);
+    scene.RunFrame(kStep);
+    EXPECT_FALSE(row.IsDestroyed());
+    EXPECT_EQ(safe->Find("row"), row.Get());
+}
+
 TEST(SceneQueries, CreationOrderInactiveOnRequestTemplatesNever) {
     Context ctx;
     Scene& scene = ctx.GetScene();

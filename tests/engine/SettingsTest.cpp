@@ -13,7 +13,7 @@ namespace {
 // Settings tests need a folder that outlives one Context: the outer Context's
 // temporary folder holds the inner ones' data folders.
 class SettingsTest : public ::testing::Test {
-  protected:
+protected:
     ContextOptions Options() const {
         ContextOptions options;
         options.dataFolder = (outer.DataFolder() / "game").string();

@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,7 +19,7 @@ namespace engine {
 namespace {
 
 class WidgetTest : public testing::Test {
-  protected:
+protected:
     Context ctx;
     Scene& scene = ctx.GetScene();
 };
@@ -320,6 +322,45 @@ TEST_F(WidgetTest, InputFieldTypingAndSubmitTakeInputOnlyWhileShowing) {
     field->enabled = false;
     EXPECT_EQ(field->Type("a"), 0);
     EXPECT_EQ(submitted.size(), 1u);
+}
+
+// A panel torn down with a reload leaves handles behind; code writing through one must
+// not run listeners bound to the gone panel.
+TEST_F(WidgetTest, DestroyedWidgetsNotifyNobodyWhateverCodeWritesThroughAHandle) {
+    Object* panel = scene.CreateObject("panel");
+    Ref<Toggle> toggle = scene.CreateObject("toggle", panel)->AddComponent<Toggle>();
+    Ref<Dropdown> dropdown = scene.CreateObject("dropdown", panel)->AddComponent<Dropdown>();
+    Ref<InputField> field = scene.CreateObject("field", panel)->AddComponent<InputField>();
+    dropdown->AddOptions({"a", "b", "c"});
+    std::vector<std::string> events;
+    toggle->onValueChanged.AddListener([&](bool) { events.push_back("toggle"); });
+    dropdown->onValueChanged.AddListener([&](int) { events.push_back("dropdown"); });
+    field->onValueChanged.AddListener([&](const std::string&) { events.push_back("field"); });
+    field->onSubmit.AddListener([&](const std::string&) { events.push_back("submit"); });
+
+    const struct {
+        const char* name;
+        std::function<void()> write;
+    } writes[] = {
+        {"toggle", [&] { toggle->SetIsOn(!toggle->IsOn()); }},
+        {"dropdown", [&] { dropdown->SetValue(dropdown->Value() == 0 ? 2 : 0); }},
+        {"field", [&] { field->SetText(field->GetText() + "x"); }},
+        {"submit", [&] { field->Submit(); }},
+    };
+    // Alive, even while the frame that destroys them has not ended: every write notifies.
+    for (const auto& w : writes) w.write();
+    panel->Destroy();
+    for (const auto& w : writes) w.write();
+    EXPECT_EQ(events, (std::vector<std::string>{"toggle", "dropdown", "field", "submit", "toggle", "dropdown",
+                                                "field", "submit"}));
+
+    scene.RunFrame(1.0f / 60);
+    ASSERT_TRUE(toggle.IsDestroyed());
+    events.clear();
+    for (const auto& w : writes) {
+        w.write();
+        EXPECT_THAT(events, ::testing::IsEmpty()) << w.name;
+    }
 }
 
 // --- other widgets -----------------------------------------------------------------------
