@@ -19,46 +19,17 @@ class Jineng;
 // returned, and only when a target is given.
 class Zidan {
 public:
-    static std::vector<Zidanshanghai> Putongzidan(const std::shared_ptr<Shuxing>& jichu, const Jineng* jineng,
-                                                  const Wupinshuxing& wupin,
-                                                  const std::shared_ptr<Shuxing>& mubiao, float xiaoguo,
-                                                  float fujia);
-    static std::vector<Zidanshanghai> Jianyizidan(const std::shared_ptr<Shuxing>& jichu, const Jineng* jineng,
-                                                  const Wupinshuxing& wupin,
-                                                  const std::shared_ptr<Shuxing>& mubiao, float xiaoguo,
-                                                  float fujia);
-    static std::vector<Zidanshanghai> Chuanjiazidan(const std::shared_ptr<Shuxing>& jichu,
-                                                    const Jineng* jineng, const Wupinshuxing& wupin,
-                                                    const std::shared_ptr<Shuxing>& mubiao, float xiaoguo,
-                                                    float fujia);
-    static std::vector<Zidanshanghai> Pojiazidan(const std::shared_ptr<Shuxing>& jichu, const Jineng* jineng,
-                                                 const Wupinshuxing& wupin,
-                                                 const std::shared_ptr<Shuxing>& mubiao, float xiaoguo,
-                                                 float fujia);
-    static std::vector<Zidanshanghai> Jujizidan(const std::shared_ptr<Shuxing>& jichu, const Jineng* jineng,
-                                                const Wupinshuxing& wupin,
-                                                const std::shared_ptr<Shuxing>& mubiao, float xiaoguo,
-                                                float fujia);
-    static std::vector<Zidanshanghai> Chuanjiajuji(const std::shared_ptr<Shuxing>& jichu,
-                                                   const Jineng* jineng, const Wupinshuxing& wupin,
-                                                   const std::shared_ptr<Shuxing>& mubiao, float xiaoguo,
-                                                   float fujia);
-    static std::vector<Zidanshanghai> Huonengdianchi(const std::shared_ptr<Shuxing>& jichu,
-                                                     const Jineng* jineng, const Wupinshuxing& wupin,
-                                                     const std::shared_ptr<Shuxing>& mubiao, float xiaoguo,
-                                                     float fujia);
-    static std::vector<Zidanshanghai> Jiguangdianchi(const std::shared_ptr<Shuxing>& jichu,
-                                                     const Jineng* jineng, const Wupinshuxing& wupin,
-                                                     const std::shared_ptr<Shuxing>& mubiao, float xiaoguo,
-                                                     float fujia);
-    static std::vector<Zidanshanghai> Fuhuadianchi(const std::shared_ptr<Shuxing>& jichu,
-                                                   const Jineng* jineng, const Wupinshuxing& wupin,
-                                                   const std::shared_ptr<Shuxing>& mubiao, float xiaoguo,
-                                                   float fujia);
-    static std::vector<Zidanshanghai> Nianxingdianchi(const std::shared_ptr<Shuxing>& jichu,
-                                                      const Jineng* jineng, const Wupinshuxing& wupin,
-                                                      const std::shared_ptr<Shuxing>& mubiao, float xiaoguo,
-                                                      float fujia);
+    // Each formula is declared through the shared signature; the definitions spell it out.
+    static Zidangongshihanshu Putongzidan;
+    static Zidangongshihanshu Jianyizidan;
+    static Zidangongshihanshu Chuanjiazidan;
+    static Zidangongshihanshu Pojiazidan;
+    static Zidangongshihanshu Jujizidan;
+    static Zidangongshihanshu Chuanjiajuji;
+    static Zidangongshihanshu Huonengdianchi;
+    static Zidangongshihanshu Jiguangdianchi;
+    static Zidangongshihanshu Fuhuadianchi;
+    static Zidangongshihanshu Nianxingdianchi;
 
     // The adaptive bonus: spell power when it is at least the attack, else 1.25 x attack.
     static int64_t Shiyingjiacheng(const Shuxing& jichu);
