@@ -6,7 +6,7 @@
 // from chains of multipliers, so a sum or product may leave the 64-bit range; in C++
 // that is undefined behaviour, so every such step saturates instead.
 class Baohejisuan {
-  public:
+public:
     static constexpr int64_t kShangxian = 1000000000000000;  // 10^15, the ceiling of amounts
     // The single-precision number nearest to 10^15 (999,999,986,991,104).
     static constexpr float kShangxianF = 1e15f;

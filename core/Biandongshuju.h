@@ -7,7 +7,7 @@
 // One attribute change as it was asked of a unit. A status keeps it so that it can take
 // the change back when it ends: the same amounts with the sign multiplier negated.
 class Biandongshuju {
-  public:
+public:
     shuxingleixing Leixing = shuxingleixing::Wushuxing;
     int64_t Shuzhi = 0;     // flat amount as passed; 0 when the change was refused
     float Baifenbi = 0.0f;  // percentage as passed; 0 when the change was refused

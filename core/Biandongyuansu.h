@@ -7,7 +7,7 @@
 
 // One change of a unit's element record as it was asked; a status keeps it to undo it.
 class Biandongyuansu {
-  public:
+public:
     ::Shanghaileixing Yuansu = ::Shanghaileixing::Wuli;
     Shuxingyuansu::Leixing Leixing = Shuxingyuansu::Leixing::Kangxing;
     int64_t Shuzhi = 0;  // flat amount as passed; 0 when both amounts were 0

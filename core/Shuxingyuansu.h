@@ -10,7 +10,7 @@ class Biandongyuansu;
 // amplification, flat and percentage penetration. The temporary parts live for one
 // fight and are not saved.
 class Shuxingyuansu {
-  public:
+public:
     // Which part of the record a change touches. The numbers are stored in statuses.
     enum class Leixing : int32_t {
         Kangxing = 0,
@@ -23,7 +23,7 @@ class Shuxingyuansu {
 
     ::Shanghaileixing Shanghaileixing = ::Shanghaileixing::Wuli;
 
-  private:
+private:
     int64_t _kangxing = 0;
     int64_t _linshiKangxing = 0;
     float _bfbKangxing = 0.0f;
@@ -31,32 +31,32 @@ class Shuxingyuansu {
     int64_t _linshiShanghai = 0;
     float _bfbShanghai = 0.0f;
 
-  public:
+public:
     float Jianshang = 0.0f;
 
-  private:
+private:
     float _linshiJianshang = 0.0f;
 
-  public:
+public:
     float Zengshang = 0.0f;
 
-  private:
+private:
     float _linshiZengshang = 0.0f;
 
-  public:
+public:
     int64_t CT = 0;
 
-  private:
+private:
     int64_t _linshiCT = 0;
     float _bfbGuChuan = 0.0f;
 
-  public:
+public:
     float BFBCT = 0.0f;
 
-  private:
+private:
     float _linshiBFBCT = 0.0f;
 
-  public:
+public:
     Shuxingyuansu() = default;
     Shuxingyuansu(::Shanghaileixing shanghaileixing, int64_t kangxing, float jianshang, float zengshang,
                   int64_t ct, float bfbct, int64_t shanghai);

@@ -6,7 +6,7 @@
 
 // An attribute grant carried by runes and rune sets; they hand out copies.
 class Tigongshuxing {
-  public:
+public:
     shuxingleixing Leixing = shuxingleixing::Wushuxing;
     int64_t Shuzhi = 0;
     float Baifenbi = 0.0f;

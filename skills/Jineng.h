@@ -26,7 +26,7 @@ class Jinenganniu;
 // Several fields share their name with their enum type, so inside this class the types
 // are always written with a leading "::".
 class Jineng {
-  public:
+public:
     std::string Name;
     std::string Miaoshu;
     int32_t Id = 0;

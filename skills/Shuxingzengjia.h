@@ -7,7 +7,7 @@
 // An attribute gain of a skill, applied once for every level above the first. Ratio
 // attributes use Baifenbi (0.01 is one percentage point) and leave Shuzhi at 0.
 class Shuxingzengjia {
-  public:
+public:
     shuxingleixing Leixing = shuxingleixing::Wushuxing;
     int64_t Shuzhi = 0;
     float Baifenbi = 0.0f;

@@ -73,7 +73,7 @@ Jineng LearnedSkill() {
 }
 
 class JinengTest : public ::testing::Test {
-  protected:
+protected:
     engine::Context ctx;
 };
 
