@@ -151,9 +151,9 @@ bool Save::SaveGameData(GameData* cundang, bool qiangzhicunchu) {
         }
         // The replace takes the old backup's place in one rename; deleting the backup
         // first would only lose it when the replace then fails.
-        if (engine::FileResult replaced = Files().ReplaceWithBackup(Linshicundang, Zhucundang, Beifencundang);
-            !replaced) {
-            engine::Log::Warning("File.Replace 失败，改用备份+覆盖方式: " + replaced.message);
+        if (engine::FileResult replace = Files().ReplaceWithBackup(Linshicundang, Zhucundang, Beifencundang);
+            !replace) {
+            engine::Log::Warning("File.Replace 失败，改用备份+覆盖方式: " + replace.message);
             if (engine::FileResult c = Files().Copy(Zhucundang, Beifencundang); !c) {
                 raised = c.message;
                 return false;

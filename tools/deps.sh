@@ -1,7 +1,7 @@
 # Sourced by ./play, ./test and .ci/run: installs the Debian packages the build needs,
 # touching the network only when one of them is missing.
 xingtu_ensure_deps() {
-  local wanted=(cmake ninja-build g++ libgtest-dev libgmock-dev nlohmann-json3-dev libssl-dev libbenchmark-dev)
+  local wanted=(cmake ninja-build g++ libgtest-dev libgmock-dev nlohmann-json3-dev libssl-dev libbenchmark-dev clang-format)
   local missing=()
   local p
   for p in "${wanted[@]}"; do

@@ -94,6 +94,7 @@ struct Floats {
     int32_t p##0 = 0, p##1 = 1, p##2 = 2, p##3 = 3, p##4 = 4, p##5 = 5, p##6 = 6, p##7 = 7, p##8 = 8, \
             p##9 = 9;
 #define JT_LIST10(p) p##0, p##1, p##2, p##3, p##4, p##5, p##6, p##7, p##8, p##9
+// clang-format off
 struct Wide {
     JT_DECLARE10(fa)
     JT_DECLARE10(fb)
@@ -101,19 +102,38 @@ struct Wide {
     JT_DECLARE10(fd)
     JT_DECLARE10(fe)
     JT_DECLARE10(ff)
-    JT_DECLARE10(fg) JT_DECLARE10(fh) JT_DECLARE10(fi) JT_DECLARE10(fj) JT_DECLARE10(fk) JT_DECLARE10(fl)
-        JT_DECLARE10(fm) JT_DECLARE10(fn) JT_DECLARE10(fo) JT_DECLARE10(fp) JT_DECLARE10(fq) JT_DECLARE10(fr)
-            JT_DECLARE10(fs) JT_DECLARE10(ft) JT_DECLARE10(fu) JT_DECLARE10(fv) JT_DECLARE10(fw)
-                JT_DECLARE10(fx) JT_DECLARE10(fy) JT_DECLARE10(fz) JT_DECLARE10(fga) JT_DECLARE10(fgb)
-                    JT_DECLARE10(fgc) JT_DECLARE10(fgd)
-                        ENGINE_JSON(JT_LIST10(fa), JT_LIST10(fb), JT_LIST10(fc), JT_LIST10(fd), JT_LIST10(fe),
-                                    JT_LIST10(ff), JT_LIST10(fg), JT_LIST10(fh), JT_LIST10(fi), JT_LIST10(fj),
-                                    JT_LIST10(fk), JT_LIST10(fl), JT_LIST10(fm), JT_LIST10(fn), JT_LIST10(fo),
-                                    JT_LIST10(fp), JT_LIST10(fq), JT_LIST10(fr), JT_LIST10(fs), JT_LIST10(ft),
-                                    JT_LIST10(fu), JT_LIST10(fv), JT_LIST10(fw), JT_LIST10(fx), JT_LIST10(fy),
-                                    JT_LIST10(fz), JT_LIST10(fga), JT_LIST10(fgb), JT_LIST10(fgc),
-                                    JT_LIST10(fgd))
+    JT_DECLARE10(fg)
+    JT_DECLARE10(fh)
+    JT_DECLARE10(fi)
+    JT_DECLARE10(fj)
+    JT_DECLARE10(fk)
+    JT_DECLARE10(fl)
+    JT_DECLARE10(fm)
+    JT_DECLARE10(fn)
+    JT_DECLARE10(fo)
+    JT_DECLARE10(fp)
+    JT_DECLARE10(fq)
+    JT_DECLARE10(fr)
+    JT_DECLARE10(fs)
+    JT_DECLARE10(ft)
+    JT_DECLARE10(fu)
+    JT_DECLARE10(fv)
+    JT_DECLARE10(fw)
+    JT_DECLARE10(fx)
+    JT_DECLARE10(fy)
+    JT_DECLARE10(fz)
+    JT_DECLARE10(fga)
+    JT_DECLARE10(fgb)
+    JT_DECLARE10(fgc)
+    JT_DECLARE10(fgd)
+    ENGINE_JSON(JT_LIST10(fa), JT_LIST10(fb), JT_LIST10(fc), JT_LIST10(fd), JT_LIST10(fe),
+                JT_LIST10(ff), JT_LIST10(fg), JT_LIST10(fh), JT_LIST10(fi), JT_LIST10(fj),
+                JT_LIST10(fk), JT_LIST10(fl), JT_LIST10(fm), JT_LIST10(fn), JT_LIST10(fo),
+                JT_LIST10(fp), JT_LIST10(fq), JT_LIST10(fr), JT_LIST10(fs), JT_LIST10(ft),
+                JT_LIST10(fu), JT_LIST10(fv), JT_LIST10(fw), JT_LIST10(fx), JT_LIST10(fy),
+                JT_LIST10(fz), JT_LIST10(fga), JT_LIST10(fgb), JT_LIST10(fgc), JT_LIST10(fgd))
 };
+// clang-format on
 
 TEST(JsonWrite, MembersInDeclarationOrderWithExactValues) {
     engine::Context ctx;
