@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
@@ -286,6 +287,46 @@ TEST(BiandongshuxingTest, KindsWithoutEffectReturnWhatTheyShould) {
         EXPECT_EQ(Kuaizhao(u), before) << c.name;
         EXPECT_EQ(r.Shuzhi, c.returnedShuzhi) << c.name;
         EXPECT_EQ(r.Baifenbi, c.returnedBaifenbi) << c.name;
+    }
+}
+
+// A percentage computed as 0/0 somewhere upstream reaches a unit as NaN. One such call
+// must not poison the unit for the rest of the run: its hit points read 0 (below the
+// floor of 1 that every bar and ratio relies on), its critical cap stops capping, and
+// a NaN amplification turns every later hit into 0 damage.
+TEST(BiandongshuxingTest, NaNPercentageLeavesTheAttributeAsItWas) {
+    const float nanRate = std::numeric_limits<float>::quiet_NaN();
+    struct Li {
+        const char* what;
+        shuxingleixing leixing;
+        bool yongjiu;
+        std::function<double(const Shuxing&)> read;
+        double expected;
+    };
+    const std::vector<Li> cases = {
+        {"hit points stay at least 1", shuxingleixing::Hp, true, [](const Shuxing& u) { return u.HP(); },
+         100},
+        {"attack keeps its value", shuxingleixing::Atk, true, [](const Shuxing& u) { return u.ATK(); }, 40},
+        {"the critical cap still caps", shuxingleixing::Pershangxian, true,
+         [](const Shuxing& u) { return u.DQPER(); }, static_cast<double>(0.25f)},
+        {"amplification stays a number", shuxingleixing::Zengshang, false,
+         [](const Shuxing& u) { return u.DQzengshang(); }, static_cast<double>(0.5f)},
+    };
+    for (const Li& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Context ctx;
+        Shuxing u;
+        u.SetGDHP(100);
+        u.SetDQHP(100);
+        u.SetGDATK(40);
+        u.SetGDPER(0.75f);
+        u.Pershangxian = 0.25f;
+        u.Zengshang = 0.5f;
+        u.Biandongshuxing(c.leixing, 0, nanRate, c.yongjiu, 1, false, false);
+        const double got = c.read(u);
+        EXPECT_FALSE(std::isnan(got));
+        EXPECT_EQ(got, c.expected);
+        EXPECT_EQ(u.DQHP(), 100);
     }
 }
 

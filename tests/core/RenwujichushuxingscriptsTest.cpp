@@ -22,9 +22,9 @@ namespace {
 
 using Renwu = Renwujichushuxingscripts;
 
-class RenwuTest : public ::testing::Test {
+class RenwujichushuxingscriptsTest : public ::testing::Test {
 protected:
-    RenwuTest() : renwu(Renwu::Instance()), slot(Save::Instance()->gameData) {}
+    RenwujichushuxingscriptsTest() : renwu(Renwu::Instance()), slot(Save::Instance()->gameData) {}
 
     SX& Unlocked(int32_t id) {
         renwu->Jiesuojuese(id);
@@ -40,7 +40,7 @@ protected:
     GameData& slot;
 };
 
-TEST_F(RenwuTest, CatalogueHoldsTheTwentyOneHeroes) {
+TEST_F(RenwujichushuxingscriptsTest, CatalogueHoldsTheTwentyOneHeroes) {
     ASSERT_EQ(renwu->renwuzidian.Size(), 21u);
     ASSERT_EQ(renwu->chengzhangzidian.Size(), 21u);
     ASSERT_EQ(renwu->tianfumiaoshuzidian.Size(), 21u);
@@ -75,7 +75,7 @@ TEST_F(RenwuTest, CatalogueHoldsTheTwentyOneHeroes) {
 
 // Every column of the hero table, as totals over the 21 heroes: the plain total shows a
 // mistyped value, the total weighted by hero id a value standing in another hero's row.
-TEST_F(RenwuTest, EveryColumnMatchesTheHeroTable) {
+TEST_F(RenwujichushuxingscriptsTest, EveryColumnMatchesTheHeroTable) {
     const std::vector<std::string> names{"莉薇安", "幽冥", "洛兰", "莉莉丝", "千羽", "血樱", "琉璃",
                                          "艾尔莎", "夏洛", "烬",   "光希",   "白灵", "桃苼", "天河",
                                          "泠霜",   "泠雪", "苍穹", "岚",     "幻绮", "星魂", "冒险者"};
@@ -150,7 +150,7 @@ TEST_F(RenwuTest, EveryColumnMatchesTheHeroTable) {
               "每次抽卡后立即触发对应效果");
 }
 
-TEST_F(RenwuTest, AttributeIsTruncatedGrowthPlusBasePlusTruncatedExtra) {
+TEST_F(RenwujichushuxingscriptsTest, AttributeIsTruncatedGrowthPlusBasePlusTruncatedExtra) {
     struct Case {
         int32_t id;
         Expleixing shuxing;
@@ -179,7 +179,7 @@ TEST_F(RenwuTest, AttributeIsTruncatedGrowthPlusBasePlusTruncatedExtra) {
     EXPECT_TRUE(ctx.GetLog().Contains("21"));
 }
 
-TEST_F(RenwuTest, ExperienceLevelsUpAtTheCap) {
+TEST_F(RenwujichushuxingscriptsTest, ExperienceLevelsUpAtTheCap) {
     struct Case {
         int64_t grant;
         int64_t exp, level, cap;
@@ -202,7 +202,7 @@ TEST_F(RenwuTest, ExperienceLevelsUpAtTheCap) {
     }
 }
 
-TEST_F(RenwuTest, KindsChooseTheAttributesThatGain) {
+TEST_F(RenwujichushuxingscriptsTest, KindsChooseTheAttributesThatGain) {
     struct Case {
         Expleixing kind;
         std::vector<int64_t> levels;  // HP MP ATK MAG DEF RES HPH MPH Hjct Fsct speed
@@ -229,7 +229,7 @@ TEST_F(RenwuTest, KindsChooseTheAttributesThatGain) {
     }
 }
 
-TEST_F(RenwuTest, TwoRecordsOfOneHeroBothGainAndOnlyTheFirstLevels) {
+TEST_F(RenwujichushuxingscriptsTest, TwoRecordsOfOneHeroBothGainAndOnlyTheFirstLevels) {
     Unlocked(0);
     slot.Jueselist.push_back(slot.Jueselist.front().Fuzhi());
     renwu->Zengjiajingyan(0, 200, Expleixing::Hp);
@@ -239,7 +239,7 @@ TEST_F(RenwuTest, TwoRecordsOfOneHeroBothGainAndOnlyTheFirstLevels) {
     EXPECT_EQ(slot.Jueselist[1].hpExp, 200);
 }
 
-TEST_F(RenwuTest, HugeGrantsStayWithinTheAmountLimitAndEnd) {
+TEST_F(RenwujichushuxingscriptsTest, HugeGrantsStayWithinTheAmountLimitAndEnd) {
     Unlocked(0);
     renwu->Zengjiajingyan(0, 5, Expleixing::Hp);
     renwu->Zengjiajingyan(0, std::numeric_limits<int64_t>::max(), Expleixing::Hp);
@@ -255,7 +255,7 @@ TEST_F(RenwuTest, HugeGrantsStayWithinTheAmountLimitAndEnd) {
 
 // A damaged or edited file may hold any number: the level-up check and the attribute
 // values stay defined, finite and within the amount range.
-TEST_F(RenwuTest, DamagedNumbersLevelUpWithinRange) {
+TEST_F(RenwujichushuxingscriptsTest, DamagedNumbersLevelUpWithinRange) {
     constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
     struct Case {
         const char* what;
@@ -304,7 +304,7 @@ TEST_F(RenwuTest, DamagedNumbersLevelUpWithinRange) {
     EXPECT_EQ(slot.Jueselist.front().level, std::numeric_limits<int32_t>::max());
 }
 
-TEST_F(RenwuTest, UnlockingCreatesOneRecordWithStartValues) {
+TEST_F(RenwujichushuxingscriptsTest, UnlockingCreatesOneRecordWithStartValues) {
     SX& sx = Unlocked(5);
     EXPECT_EQ(sx.NAME, "血樱");
     EXPECT_TRUE(sx.yijiesuo);
@@ -333,7 +333,7 @@ TEST_F(RenwuTest, UnlockingCreatesOneRecordWithStartValues) {
     EXPECT_EQ(slot.Jueselist.size(), 1u);
 }
 
-TEST_F(RenwuTest, NewSlotHeroesFollowTheHomeWorld) {
+TEST_F(RenwujichushuxingscriptsTest, NewSlotHeroesFollowTheHomeWorld) {
     struct Case {
         Shijieleixing world;
         std::vector<int32_t> heroes;
@@ -362,7 +362,7 @@ TEST_F(RenwuTest, NewSlotHeroesFollowTheHomeWorld) {
     EXPECT_TRUE(slot.Jueselist.empty());
 }
 
-TEST_F(RenwuTest, NewSlotResetsHeroesAlreadyThere) {
+TEST_F(RenwujichushuxingscriptsTest, NewSlotResetsHeroesAlreadyThere) {
     GameData fresh;
     renwu->Jiesuojuese(0, &fresh);  // already there: the new slot's unlock raises it
     SX& old = fresh.Jueselist.front();
@@ -380,7 +380,7 @@ TEST_F(RenwuTest, NewSlotResetsHeroesAlreadyThere) {
     EXPECT_EQ(sx.hpLevel, 4);
 }
 
-TEST_F(RenwuTest, NeedsClampToTheirCaps) {
+TEST_F(RenwujichushuxingscriptsTest, NeedsClampToTheirCaps) {
     SX sx;
     struct Case {
         int32_t value, ownRaise, stored;
@@ -403,7 +403,7 @@ TEST_F(RenwuTest, NeedsClampToTheirCaps) {
     EXPECT_EQ(sx.Fuzhi().tilizhi(), 1100);
 }
 
-TEST_F(RenwuTest, MigrationStartValuesOfTheNeeds) {
+TEST_F(RenwujichushuxingscriptsTest, MigrationStartValuesOfTheNeeds) {
     SX sx;
     sx.baoshitisheng = 300;
     Renwu::Chushihuashuzhi(sx);
@@ -413,7 +413,7 @@ TEST_F(RenwuTest, MigrationStartValuesOfTheNeeds) {
     EXPECT_EQ(sx.shuifenhuifujiacheng, 1.0f);
 }
 
-TEST_F(RenwuTest, RosterLoadCopiesAndNamesRefreshFromTheCatalogue) {
+TEST_F(RenwujichushuxingscriptsTest, RosterLoadCopiesAndNamesRefreshFromTheCatalogue) {
     std::vector<SX> stored(2);
     stored[0].ID = 3;
     stored[0].NAME = "旧名";
@@ -428,7 +428,7 @@ TEST_F(RenwuTest, RosterLoadCopiesAndNamesRefreshFromTheCatalogue) {
     EXPECT_EQ(slot.Jueselist[1].NAME, "未知");
 }
 
-TEST_F(RenwuTest, TalentEntriesAreStoredAsCopiesAndKeepTheHigherLevel) {
+TEST_F(RenwujichushuxingscriptsTest, TalentEntriesAreStoredAsCopiesAndKeepTheHigherLevel) {
     Tianfu given(3, 39, 0, 10);
     Tianfu& stored = renwu->Tianfujiancha(given);
     given.Level = 7;  // the caller's object is not the slot's
@@ -446,7 +446,7 @@ TEST_F(RenwuTest, TalentEntriesAreStoredAsCopiesAndKeepTheHigherLevel) {
     EXPECT_EQ(slot.Tianfulist.size(), 3u);
 }
 
-TEST_F(RenwuTest, HeroSheet) {
+TEST_F(RenwujichushuxingscriptsTest, HeroSheet) {
     engine::Scene& scene = ctx.GetScene();
     renwu->chakanshuxingtext = scene.CreateObject("属性")->AddComponent<engine::Text>();
     renwu->miaoshutext = scene.CreateObject("描述")->AddComponent<engine::Text>();

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/Save.h"
 #include "core/Shuxing.h"
 #include "core/Wenjian.h"
 #include "engine/Context.h"
 #include "engine/Json.h"
+#include "runs/Nanduxuanze.h"
 #include "tests/core/Linshiceng.h"
 
 namespace {
@@ -584,6 +586,22 @@ TEST(ShuxingTest, HuoqulihuiLooksThePortraitUpByName) {
     EXPECT_EQ(u.Huoqulihui(), liwei);
     u.Name = "无名";
     EXPECT_EQ(u.Huoqulihui(), kongbai);
+}
+
+TEST(ShuxingTest, TalentLevelIsTheFirstMatchingEntryOfTheSlot) {
+    engine::Context ctx;
+    auto& tianfulist = Save::Instance()->gameData.Tianfulist;
+    tianfulist.emplace_back(3, 41, 2, 10);  // another talent of the same hero
+    tianfulist.emplace_back(4, 42, 9, 10);  // the same talent of another hero
+    tianfulist.emplace_back(3, 42, 5, 10);
+    tianfulist.emplace_back(3, 42, 7, 10);  // later duplicates are never read
+    Shuxing u;
+    u.Id = 3;
+    EXPECT_EQ(u.Huoqutianfudengji(42), 5);
+    EXPECT_EQ(u.Huoqutianfudengji(41), 2);
+    EXPECT_EQ(u.Huoqutianfudengji(43), 0);
+    Nanduxuanze::Instance()->wushuxingmoshi = true;
+    EXPECT_EQ(u.Huoqutianfudengji(42), 0);
 }
 
 }  // namespace

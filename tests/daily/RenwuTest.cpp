@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(MeirirenwuRenwuTest, CopiesOwnTheirSkillAndRewardLines) {
+TEST(RenwuTest, CopiesOwnTheirSkillAndRewardLines) {
     engine::Context ctx;
     Renwu task(Meirirenwuleixing::Teshuzhan, "使用{0}{1}次", true, false, false, 10,
                std::vector<Wupinziyuan>{{31, 1, 0}}, 0, 5, std::make_unique<Jineng>(7, "火球", ""), false);

@@ -107,14 +107,14 @@ bool EndsWithPassiveMark(const std::string& name) {
     return name.size() >= mark.size() && name.compare(name.size() - mark.size(), mark.size(), mark) == 0;
 }
 
-class JinengCatalogueTest : public ::testing::Test {
+class JinengbiaoTest : public ::testing::Test {
 protected:
     engine::Context ctx;
     Choujiang* choujiang = Choujiang::Instance();
     const Catalogue& cat = choujiang->quanjineng;
 };
 
-TEST_F(JinengCatalogueTest, HoldsEveryIdOnceInAscendingOrder) {
+TEST_F(JinengbiaoTest, HoldsEveryIdOnceInAscendingOrder) {
     ASSERT_NE(choujiang, nullptr);
     ASSERT_EQ(cat.Size(), 278u);
     std::vector<int32_t> walked;
@@ -131,7 +131,7 @@ TEST_F(JinengCatalogueTest, HoldsEveryIdOnceInAscendingOrder) {
     }
 }
 
-TEST_F(JinengCatalogueTest, KindsPerGroup) {
+TEST_F(JinengbiaoTest, KindsPerGroup) {
     const IdSet heroRows = AllHeroRows();
     ASSERT_EQ(heroRows.size(), 93u);
     struct Count {
@@ -178,7 +178,7 @@ TEST_F(JinengCatalogueTest, KindsPerGroup) {
     EXPECT_EQ(enemy.both, 0);
 }
 
-TEST_F(JinengCatalogueTest, HeroExclusiveRowsBelongToTheirHero) {
+TEST_F(JinengbiaoTest, HeroExclusiveRowsBelongToTheirHero) {
     std::vector<std::pair<int32_t, IdSet>> lists(kHeroRows.begin(), kHeroRows.end());
     ExpectColumn<int32_t>(
         cat, "Zhuanshujineng", [](const Jineng& j) { return j.Zhuanshujineng; }, Always(-1), lists);
@@ -248,7 +248,7 @@ const char* const kRowFigures =
     "1084 巨钳 20/2, 1085 过载雷枢, 1086 鬼雾弥漫";
 // clang-format on
 
-TEST_F(JinengCatalogueTest, NamesAndFiguresOfEveryRow) {
+TEST_F(JinengbiaoTest, NamesAndFiguresOfEveryRow) {
     std::set<int32_t> written;
     size_t items = 0;
     std::string_view text = kRowFigures;
@@ -283,7 +283,7 @@ TEST_F(JinengCatalogueTest, NamesAndFiguresOfEveryRow) {
     EXPECT_EQ(written, Where(cat, [](const Jineng&) { return true; }));
 }
 
-TEST_F(JinengCatalogueTest, ScalarColumns) {
+TEST_F(JinengbiaoTest, ScalarColumns) {
     using J = const Jineng&;
     ExpectColumn<int32_t>(cat, "Gongjicishu", [](J j) { return j.Gongjicishu; }, Always(1),
                           {{2, Ids("1, 14, 126")}, {3, Ids("96")}});
@@ -335,7 +335,7 @@ TEST_F(JinengCatalogueTest, ScalarColumns) {
          {Jinengchouqufangshi::Bukechouqu, Union({Ids("68"), AllHeroRows()})}});
 }
 
-TEST_F(JinengCatalogueTest, ListColumns) {
+TEST_F(JinengbiaoTest, ListColumns) {
     using J = const Jineng&;
     using MB = std::vector<Gongjimubiao>;
     using G = Gongjimubiao;
@@ -459,7 +459,7 @@ TEST_F(JinengCatalogueTest, ListColumns) {
                       {ZJ{{X::Shuxingchengzhanglv, 0, 0.2f}}, Ids("100")}});
 }
 
-TEST_F(JinengCatalogueTest, RunTimeFieldsStartAtTheirDefaults) {
+TEST_F(JinengbiaoTest, RunTimeFieldsStartAtTheirDefaults) {
     for (const auto& [id, row] : cat) {
         SCOPED_TRACE(id);
         EXPECT_EQ(row.DQcd, 0);
@@ -485,7 +485,7 @@ TEST_F(JinengCatalogueTest, RunTimeFieldsStartAtTheirDefaults) {
     }
 }
 
-TEST_F(JinengCatalogueTest, SampleRowsFieldByField) {
+TEST_F(JinengbiaoTest, SampleRowsFieldByField) {
     using K = Jinengzhudongbeidong;
     using G = Gongjimubiao;
     using S = Shanghaileixing;
@@ -578,7 +578,7 @@ TEST_F(JinengCatalogueTest, SampleRowsFieldByField) {
     EXPECT_TRUE(cat.Find(1019)->Teshutongyongjineng);
 }
 
-TEST_F(JinengCatalogueTest, NamesAndDescriptions) {
+TEST_F(JinengbiaoTest, NamesAndDescriptions) {
     // Names do not identify skills.
     for (auto [a, b] : {std::pair{5, 1002}, std::pair{99, 1015}, std::pair{1013, 1016}}) {
         EXPECT_EQ(cat.Find(a)->Name, cat.Find(b)->Name) << a << " and " << b;
@@ -594,7 +594,7 @@ TEST_F(JinengCatalogueTest, NamesAndDescriptions) {
               Ids("0, 7, 25, 65, 109, 124, 152, 186, 1000, 1017-1020, 1085"));
 }
 
-TEST_F(JinengCatalogueTest, CopiesAreIndependentOfTheRow) {
+TEST_F(JinengbiaoTest, CopiesAreIndependentOfTheRow) {
     std::optional<Jineng> copy = choujiang->Huoqujineng(109);
     ASSERT_TRUE(copy.has_value());
     EXPECT_EQ(copy->Juwaishengji, -1);
@@ -617,7 +617,7 @@ TEST_F(JinengCatalogueTest, CopiesAreIndependentOfTheRow) {
     EXPECT_EQ(second.Find(0)->Shanghaileixing, std::vector<Shanghaileixing>{Shanghaileixing::Huo});
 }
 
-TEST_F(JinengCatalogueTest, MissingIdsAnswerNothingWithAWarning) {
+TEST_F(JinengbiaoTest, MissingIdsAnswerNothingWithAWarning) {
     for (int32_t id : {-1, 191, 999, 1087}) {
         ctx.GetLog().Clear();
         EXPECT_FALSE(choujiang->Huoqujineng(id).has_value()) << id;

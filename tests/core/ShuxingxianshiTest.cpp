@@ -57,7 +57,7 @@ struct Xuetiao {
     float bar;
 };
 
-TEST(ShuxingDisplayTest, HitPointTextAndBar) {
+TEST(ShuxingxianshiTest, HitPointTextAndBar) {
     const Xuetiao cases[] = {
         {true, 100, 24, "生命值<color=#FF0000>24</color>/100\n法力值0/0\n金币0", 0.24f},
         {true, 100, 25, "生命值25/100\n法力值0/0\n金币0", 0.25f},
@@ -78,7 +78,7 @@ TEST(ShuxingDisplayTest, HitPointTextAndBar) {
     }
 }
 
-TEST(ShuxingDisplayTest, PlayerShowsThePartyGoldEnemyItsOwn) {
+TEST(ShuxingxianshiTest, PlayerShowsThePartyGoldEnemyItsOwn) {
     engine::Context ctx;
     Player::Instance()->SetGOLD(777);
     Mianban hero = NewPanel(ctx, true, 50, 50);
@@ -103,7 +103,7 @@ struct Hudunxianshi {
     engine::Color colour;
 };
 
-TEST(ShuxingDisplayTest, ShieldTextAndBarColour) {
+TEST(ShuxingxianshiTest, ShieldTextAndBarColour) {
     const Hudunxianshi cases[] = {
         {"none", {}, "200/200生命值", 0.0f, kHuang},
         {"real", {{50, false}}, "200/200+<color=#FFFFFF>50</color>生命值", 0.25f, kHuang},
@@ -136,7 +136,7 @@ TEST(ShuxingDisplayTest, ShieldTextAndBarColour) {
     }
 }
 
-TEST(ShuxingDisplayTest, MissingOrDestroyedLinksAreSkipped) {
+TEST(ShuxingxianshiTest, MissingOrDestroyedLinksAreSkipped) {
     engine::Context ctx;
     Mianban m = NewPanel(ctx, true, 100, 50);
     m.u->huduntiao = nullptr;
@@ -165,7 +165,7 @@ Ye NewPage(engine::Context& ctx) {
     return ye;
 }
 
-TEST(ShuxingDisplayTest, FreshUnitPage) {
+TEST(ShuxingxianshiTest, FreshUnitPage) {
     engine::Context ctx;
     Ye ye = NewPage(ctx);
     auto u = std::make_shared<Shuxing>();
@@ -181,7 +181,7 @@ struct Baoji {
     const char* lines;
 };
 
-TEST(ShuxingDisplayTest, CriticalLines) {
+TEST(ShuxingxianshiTest, CriticalLines) {
     const Baoji cases[] = {
         {"cap below 1 in brackets", 0.5f, 0.8f, 1.5f, 4.0f, "暴击率50%(上限80)\n暴击倍率150%(上限400%)\n"},
         {"cap of 1", 0.5f, 1.0f, 2.0f, 3.0f, "暴击率50%\n暴击倍率200%(上限300%)\n"},
@@ -207,7 +207,7 @@ struct Baifen {
     const char* line;
 };
 
-TEST(ShuxingDisplayTest, PercentagesRoundHalfToEvenInSinglePrecision) {
+TEST(ShuxingxianshiTest, PercentagesRoundHalfToEvenInSinglePrecision) {
     const Baifen cases[] = {
         {0.125f, "伤害增幅12%\n"}, {0.115f, "伤害增幅12%\n"}, {0.135f, "伤害增幅14%\n"},
         {0.005f, "伤害增幅0%\n"},  {-0.5f, "伤害增幅-50%\n"},
@@ -221,7 +221,7 @@ TEST(ShuxingDisplayTest, PercentagesRoundHalfToEvenInSinglePrecision) {
     }
 }
 
-TEST(ShuxingDisplayTest, ElementLinesAndLongPageHeight) {
+TEST(ShuxingxianshiTest, ElementLinesAndLongPageHeight) {
     engine::Context ctx;
     Ye ye = NewPage(ctx);
     auto u = std::make_shared<Shuxing>();
@@ -267,12 +267,12 @@ TEST(ShuxingDisplayTest, ElementLinesAndLongPageHeight) {
     EXPECT_EQ(u->yuansulist.size(), 11u);
 }
 
-TEST(ShuxingDisplayTest, PageHeightFollowsTheLineCount) {
+TEST(ShuxingxianshiTest, PageHeightFollowsTheLineCount) {
     for (const auto& [hangshu, gao] : {std::pair{5, 830.0f}, {19, 830.0f}, {20, 830.0f}, {25, 1040.0f}})
         EXPECT_EQ(Shuxingxianshi::Neirongaodu(hangshu), gao) << hangshu;
 }
 
-TEST(ShuxingDisplayTest, EnemyRaceTagsCountAsLines) {
+TEST(ShuxingxianshiTest, EnemyRaceTagsCountAsLines) {
     engine::Context ctx;
     Guaiwuliebiaoscripts::Instance()->zhongzuzidian.Set(Xilie::Longzu, "龙族");
     Guaiwuliebiaoscripts::Instance()->zhongzuzidian.Set(Xilie::jixie, "机械");
@@ -294,7 +294,7 @@ struct Goldwenben {
     const char* text;
 };
 
-TEST(ShuxingDisplayTest, EnemyGoldChangeRewritesTheEnemyGoldText) {
+TEST(ShuxingxianshiTest, EnemyGoldChangeRewritesTheEnemyGoldText) {
     const Goldwenben cases[] = {
         {"lone enemy", 1, false, false, "12,345:金币"},
         {"two enemies", 2, false, false, ""},
