@@ -2,14 +2,17 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -40,71 +43,157 @@ std::string ReadFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Runs xingtu with `args`; the script goes in through --script or standard input.
-// `env` entries ("NAME=value") replace or add to the environment.
-Outcome RunXingtu(const fs::path& dir, std::vector<std::string> args, const std::string& script,
-                  Input input = Input::ScriptFile, const std::vector<std::string>& env = {}) {
+// How to start a program for a test.
+struct Launch {
+    // The program first.
+    std::vector<std::string> argv;
+    // "NAME=value" entries that replace or add to the environment.
+    std::vector<std::string> env;
+    // Standard input: this file, or (when empty) a pipe the test holds open.
+    fs::path input;
+    fs::path errFile;
+    // Empty: the test's own working folder.
+    fs::path workingDir;
+    // The largest file the program may write, as `ulimit -f` sets it.
+    std::optional<rlim_t> fileSizeLimit;
+};
+
+// A started program whose standard output the test reads as it comes.
+class Child {
+public:
+    explicit Child(const Launch& launch) : errFile_(launch.errFile) {
+        std::vector<std::string> argvText = launch.argv;
+        std::vector<char*> argv;
+        for (std::string& arg : argvText) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+
+        std::vector<std::string> envText;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string current(*entry);
+            bool replaced = false;
+            for (const std::string& change : launch.env) {
+                if (current.substr(0, current.find('=') + 1) == change.substr(0, change.find('=') + 1))
+                    replaced = true;
+            }
+            if (!replaced) envText.push_back(current);
+        }
+        envText.insert(envText.end(), launch.env.begin(), launch.env.end());
+        std::vector<char*> envp;
+        for (std::string& entry : envText) envp.push_back(entry.data());
+        envp.push_back(nullptr);
+
+        int outPipe[2];
+        int inPipe[2] = {-1, -1};
+        if (::pipe(outPipe) != 0 || (launch.input.empty() && ::pipe(inPipe) != 0)) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            // A hung program must not hang the suite: the alarm outlives exec and kills it.
+            ::alarm(20);
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            const int in = launch.input.empty() ? inPipe[0] : ::open(launch.input.c_str(), O_RDONLY);
+            const int err = ::open(launch.errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(in, STDIN_FILENO);
+            ::dup2(outPipe[1], STDOUT_FILENO);
+            ::dup2(err, STDERR_FILENO);
+            if (!launch.workingDir.empty() && ::chdir(launch.workingDir.c_str()) != 0) ::_exit(126);
+            if (launch.fileSizeLimit) {
+                const rlimit limit{*launch.fileSizeLimit, *launch.fileSizeLimit};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+        ::close(outPipe[1]);
+        outFd_ = outPipe[0];
+        if (inPipe[0] >= 0) {
+            ::close(inPipe[0]);
+            inFd_ = inPipe[1];
+        }
+    }
+    ~Child() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        CloseInput();
+        if (outFd_ >= 0) ::close(outFd_);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // Reads standard output until `marker` has come; false if the output ended first.
+    bool ReadUntil(const std::string& marker) {
+        while (out_.find(marker) == std::string::npos) {
+            if (!ReadSome()) return false;
+        }
+        return true;
+    }
+    void Signal(int signal) const { ::kill(pid_, signal); }
+    void CloseInput() {
+        if (inFd_ >= 0) ::close(inFd_);
+        inFd_ = -1;
+    }
+    // Ends the input, reads the rest of the output and waits for the program.
+    Outcome Finish() {
+        CloseInput();
+        while (ReadSome()) {
+        }
+        Outcome outcome;
+        int status = 0;
+        if (pid_ > 0 && ::waitpid(pid_, &status, 0) == pid_)
+            outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        pid_ = -1;
+        outcome.out = out_;
+        outcome.err = ReadFile(errFile_);
+        return outcome;
+    }
+
+private:
+    bool ReadSome() {
+        if (outFd_ < 0) return false;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(outFd_, buffer, sizeof buffer);
+            if (got > 0) {
+                out_.append(buffer, static_cast<std::size_t>(got));
+                return true;
+            }
+            if (got < 0 && errno == EINTR) continue;
+            return false;
+        }
+    }
+
+    pid_t pid_ = -1;
+    int outFd_ = -1;
+    int inFd_ = -1;
+    std::string out_;
+    fs::path errFile_;
+};
+
+// The launch of xingtu with `args`; the script goes in through --script or standard
+// input. `env` entries ("NAME=value") replace or add to the environment.
+Launch XingtuLaunch(const fs::path& dir, std::vector<std::string> args, const std::string& script,
+                    Input input = Input::ScriptFile, const std::vector<std::string>& env = {}) {
     const fs::path scriptPath = dir / "script.txt";
-    const fs::path errPath = dir / "stderr.txt";
     { std::ofstream(scriptPath, std::ios::binary) << script; }
     if (input == Input::ScriptFile) {
         args.push_back("--script");
         args.push_back(scriptPath.string());
     }
-    std::vector<std::string> argvText{XINGTU_BINARY};
-    argvText.insert(argvText.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : argvText) argv.push_back(arg.data());
-    argv.push_back(nullptr);
+    Launch launch;
+    launch.argv = {XINGTU_BINARY};
+    launch.argv.insert(launch.argv.end(), args.begin(), args.end());
+    launch.env = env;
+    launch.input = input == Input::StandardInput ? scriptPath : fs::path("/dev/null");
+    launch.errFile = dir / "stderr.txt";
+    return launch;
+}
 
-    std::vector<std::string> envText;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string current(*entry);
-        bool replaced = false;
-        for (const std::string& change : env) {
-            if (current.substr(0, current.find('=') + 1) == change.substr(0, change.find('=') + 1))
-                replaced = true;
-        }
-        if (!replaced) envText.push_back(current);
-    }
-    envText.insert(envText.end(), env.begin(), env.end());
-    std::vector<char*> envp;
-    for (std::string& entry : envText) envp.push_back(entry.data());
-    envp.push_back(nullptr);
-
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // A hung host must not hang the suite: the alarm outlives exec and kills it.
-        ::alarm(20);
-        const int in = ::open(input == Input::StandardInput ? scriptPath.c_str() : "/dev/null", O_RDONLY);
-        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ::dup2(in, STDIN_FILENO);
-        ::dup2(pipeFds[1], STDOUT_FILENO);
-        ::dup2(err, STDERR_FILENO);
-        ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
-        ::execve(argv[0], argv.data(), envp.data());
-        ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    Outcome outcome;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(pipeFds[0], buffer, sizeof buffer);
-        if (got > 0) {
-            outcome.out.append(buffer, static_cast<std::size_t>(got));
-        } else if (got == 0 || errno != EINTR) {
-            break;
-        }
-    }
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    outcome.err = ReadFile(errPath);
-    return outcome;
+Outcome RunXingtu(const fs::path& dir, std::vector<std::string> args, const std::string& script,
+                  Input input = Input::ScriptFile, const std::vector<std::string>& env = {}) {
+    return Child(XingtuLaunch(dir, std::move(args), script, input, env)).Finish();
 }
 
 const std::vector<std::string> kProbe{"--scene", "probe", "--seed", "1", "--utc", "1700000000"};
@@ -455,6 +544,48 @@ TEST_F(HostTest, MissingConfigurationIsReportedButTheGameStarts) {
         EXPECT_EQ(run.err.find("build configuration was not loaded") != std::string::npos, c.reported)
             << c.file << ": " << run.err;
     }
+}
+
+TEST_F(HostTest, PlayRunsTheGameInTheCallersFolder) {
+    // A copy of the repository's play script beside stand-ins for what it calls: no
+    // packages to install, a cmake that notes where it ran, and the built program.
+    const fs::path repo = dir / "repo";
+    const fs::path bin = dir / "bin";
+    const fs::path user = dir / "user";
+    for (const fs::path& folder : {repo / "tools", repo / "build/release", bin, user})
+        fs::create_directories(folder);
+    fs::copy_file(fs::path(XINGTU_SOURCE_DIR) / "play", repo / "play");
+    std::ofstream(repo / "tools/deps.sh") << "xingtu_ensure_deps() { :; }\n";
+    std::ofstream(bin / "cmake") << "#!/bin/sh\npwd > '" << (dir / "cmake-ran-in").string() << "'\n";
+    fs::permissions(bin / "cmake", fs::perms::owner_all);
+    fs::create_symlink(XINGTU_BINARY, repo / "build/release/xingtu");
+    std::ofstream(user / "moves.txt") << "type 5 相对\n";
+    std::ofstream(user / "probe.conf") << "# test values\nsample.key = value\n";
+
+    Launch launch;
+    launch.argv = {(repo / "play").string(),
+                   "--scene",
+                   "probe",
+                   "--script",
+                   "moves.txt",
+                   "--data",
+                   "saves",
+                   "--config",
+                   "probe.conf"};
+    launch.env = {"PATH=" + bin.string() + ":" + std::getenv("PATH")};
+    launch.input = "/dev/null";
+    launch.errFile = dir / "stderr.txt";
+    launch.workingDir = user;
+    const Outcome run = Child(launch).Finish();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_THAT(run.out, HasSubstr("提交: 相对\n"));
+    // Built in the repository, run in the caller's folder.
+    std::string ranIn = ReadFile(dir / "cmake-ran-in");
+    if (!ranIn.empty() && ranIn.back() == '\n') ranIn.pop_back();
+    EXPECT_EQ(fs::weakly_canonical(ranIn), fs::canonical(repo));
+    EXPECT_EQ(ReadFile(user / "saves" / "probe-record.txt"), "quit\ndestroy\n");
+    EXPECT_FALSE(fs::exists(repo / "saves"));
 }
 
 }  // namespace
