@@ -126,6 +126,7 @@ bool Host::Start(const HostOptions& options, const std::string& configFile, std:
     }
     Frame();
     Draw();
+    out_ << kHelpHint << "\n" << std::flush;
     return true;
 }
 

@@ -42,6 +42,9 @@ public:
     // Plays every command of `in`; ends with quit, at `quit` or at the end of the input.
     void Play(std::istream& in, bool prompt);
 
+    // The one line under the first drawing that tells a newcomer where to start.
+    static constexpr const char* kHelpHint = "输入 help 查看命令 / type help for the commands";
+
 private:
     // False when the command ends the game.
     bool Execute(const HostCommand& command);

@@ -233,37 +233,57 @@ protected:
     fs::path dir = ctx.DataFolder();
 };
 
-TEST_F(HostTest, FirstDrawingNumbersVisibleWidgetsWithLabelsAndState) {
+TEST_F(HostTest, FirstDrawingShowsWhatThePlayerReadsAndPointsToHelp) {
     const Outcome run = RunXingtu(dir, ProbeIn(dir), "");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string first = Segments(run.out).front().second;
     // The seeded number is checked elsewhere; here only its place and shape.
-    const std::regex dice("  随机: [0-9]+\n");
+    const std::regex dice("\n随机: [0-9]+\n");
     EXPECT_TRUE(std::regex_search(first, dice)) << first;
-    EXPECT_EQ(std::regex_replace(first, dice, "  随机: #\n"),
+    // No object name appears (the probe's are Canvas, Panel, Row, Icon, ...): containers
+    // draw nothing and add no level; rows indent only under a row of their own, as the
+    // list under its scroll line. Bars: full, then the fixed ones at the rounding edges
+    // (12.5% rounds up; 0.4% and 99.6% stay off the ends).
+    EXPECT_EQ(std::regex_replace(first, dice, "\n随机: #\n"),
               "----\n"
-              "Canvas\n"
-              "  探针\n"
-              "  按钮: 未点击\n"
-              "  [1] 点我\n"
-              "  [2] 锁定 (不可用)\n"
-              "  [3] [ ] 声音\n"
-              "  [4] 下拉: *1.简单 | 2.普通 | 3.困难\n"
-              "  提交: (无)\n"
-              "  [5] 输入框: \"\"\n"
-              "  指针: 无\n"
-              "  [6] 按住: 长按\n"
-              "  计时: 等待中\n"
-              "  时钟: 1700000000\n"
-              "  帧: 1\n"
-              "  状态: 运行中\n"
-              "  随机: #\n"
-              "  Panel\n"
-              "    Row\n"
-              "      第一行\n"
-              "      第二行\n"
-              "    [7] 铃\n"
-              "    [8] (Icon)\n"
+              "探针\n"
+              "按钮: 未点击\n"
+              "[1] 点我\n"
+              "[2] 锁定 (不可用)\n"
+              "[3] [ ] 声音\n"
+              "[4] 下拉: *1.简单 | 2.普通 | 3.困难\n"
+              "提交: (无)\n"
+              "[5] 输入框: \"\"\n"
+              "指针: 无\n"
+              "[6] 按住: 长按\n"
+              "计时: 等待中\n"
+              "时钟: 1700000000\n"
+              "日期: 2023-11-14 22:13\n"
+              "帧: 1\n"
+              "状态: 运行中\n"
+              "随机: #\n"
+              "第一行\n"
+              "第二行\n"
+              "[7] 铃\n"
+              "[8] (图: 钥匙)\n"
+              "[9] (无文字)\n"
+              "生命\n"
+              "[##########] 100%\n"
+              "[10] 受伤\n"
+              "[#---------] 13%\n"
+              "[----------] 1%\n"
+              "[#########-] 99%\n"
+              "滚动: 顶部\n"
+              "  条目 1\n"
+              "  条目 2\n"
+              "  条目 3\n"
+              "  条目 4\n"
+              "  条目 5\n"
+              "  条目 6\n"
+              "[11] 下移\n"
+              "滚动: 全部可见\n"
+              "  唯一条目\n"
+              "输入 help 查看命令 / type help for the commands\n"
               "已退出 / quit\n");
 }
 
@@ -289,6 +309,13 @@ TEST_F(HostTest, EachInputChangesWhatTheNextDrawingShows) {
         {"release 6", "nothing sent", "(按下)"},
         {"pause", "状态: 已暂停", "状态: 运行中"},
         {"resume", "状态: 已恢复", "状态: 已暂停"},
+        // Each 受伤 takes half the health bar.
+        {"click 10", "生命\n[#####-----] 50%\n", "[##########] 100%"},
+        {"click 10", "生命\n[----------] 0%\n", "[#####-----] 50%"},
+        // Each 下移 scrolls the list 40% of the way down; the rows stay listed.
+        {"click 11", "滚动: 60%\n  条目 1\n", "滚动: 顶部"},
+        {"click 11", "滚动: 20%\n  条目 1\n", "滚动: 60%"},
+        {"click 11", "滚动: 底部\n  条目 1\n  条目 2\n  条目 3\n  条目 4\n  条目 5\n  条目 6\n", "滚动: 20%"},
     };
     std::string script;
     for (const Case& c : cases) script += c.command + "\n";
@@ -306,7 +333,7 @@ TEST_F(HostTest, EachInputChangesWhatTheNextDrawingShows) {
         EXPECT_THAT(shown, Not(HasSubstr(c.gone))) << c.command;
         EXPECT_THAT(shown, Not(HasSubstr("! "))) << c.command;
         // Exactly one frame after each input.
-        EXPECT_THAT(shown, HasSubstr("  帧: " + std::to_string(i + 2) + "\n")) << c.command;
+        EXPECT_THAT(shown, HasSubstr("\n帧: " + std::to_string(i + 2) + "\n")) << c.command;
     }
     // The submitted text went through the submit listener, the prior one stayed typed.
     EXPECT_THAT(segments.back().second, HasSubstr("[5] 输入框: \"小明 你好!\""));
@@ -352,8 +379,8 @@ TEST_F(HostTest, BadCommandsExplainThemselvesAndChangeNothing) {
         {"click x", "widget number must be a positive integer: x"},
         {"click 0", "widget number must be a positive integer: 0"},
         {"click 1 2", "unexpected argument: 2"},
-        {"click 99", "no widget numbered 99 (there are 8)"},
-        {"9", "no widget numbered 9"},
+        {"click 99", "no widget numbered 99 (there are 11)"},
+        {"12", "no widget numbered 12"},
         {"toggle 1", "widget 1 is not a toggle"},
         {"click 3", "widget 3 is not a button"},
         {"type 1 abc", "widget 1 is not an input field"},
@@ -387,10 +414,13 @@ TEST_F(HostTest, BadCommandsExplainThemselvesAndChangeNothing) {
         EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 1) << cases[i].command << ": " << shown;
         EXPECT_THAT(shown, HasSubstr(cases[i].message)) << cases[i].command;
     }
-    // Not even a frame ran: the drawing, clock included, is the first one.
+    // Not even a frame ran: the drawing, clock included, is the first one (which the
+    // pointer to help follows).
     const std::string first = segments.front().second;
     const std::string last = segments.back().second;
-    EXPECT_EQ(last, first + "已退出 / quit\n");
+    const std::string hint = "输入 help 查看命令 / type help for the commands\n";
+    ASSERT_THAT(first, testing::EndsWith(hint));
+    EXPECT_EQ(last, first.substr(0, first.size() - hint.size()) + "已退出 / quit\n");
 }
 
 TEST_F(HostTest, SoundsPlayedAreListedOnceUnderTheNextDrawing) {
@@ -413,7 +443,7 @@ TEST_F(HostTest, HiddenPanelsAndColourTagsNeverReachTheConsole) {
     // Output to a pipe is plain: no tags, no terminal escapes.
     EXPECT_THAT(run.out, Not(HasSubstr("<color")));
     EXPECT_THAT(run.out, Not(HasSubstr("\x1b[")));
-    EXPECT_THAT(run.out, HasSubstr("  探针\n"));
+    EXPECT_THAT(run.out, HasSubstr("\n探针\n"));
 }
 
 TEST_F(HostTest, QuitAndEndOfInputBothTearDownCleanly) {
@@ -524,7 +554,8 @@ TEST_F(HostTest, GameSceneStartsOnTheDefaultDataFolderAndQuits) {
         const Outcome run = RunXingtu(dir, {"--config", (dir / "none.conf").string()}, "show\nquit\n",
                                       Input::ScriptFile, c.env);
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_THAT(run.out, HasSubstr("Canvas\n  星途\n"));
+        EXPECT_THAT(run.out, HasSubstr("----\n星途\n输入 help 查看命令"));
+        EXPECT_THAT(run.out, Not(HasSubstr("Canvas")));
         EXPECT_TRUE(fs::is_directory(c.folder)) << c.folder;
     }
 }
