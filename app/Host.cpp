@@ -15,6 +15,7 @@
 #include "engine/Context.h"
 #include "engine/Num.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/Utf8.h"
 #include "engine/Widgets.h"
 #include "scene/SceneBuilder.h"
@@ -171,6 +172,15 @@ bool Host::Execute(const HostCommand& command) {
             RunSeconds(command.seconds);
             Draw();
             return true;
+        case HostCommand::Kind::Clock:
+            if (command.clockChange == HostCommand::ClockChange::Show) {
+                ShowClock();
+            } else if (ChangeClock(command)) {
+                // The game sees the new time in a frame of its own, as after any input.
+                Frame();
+                Draw();
+            }
+            return true;
         default:
             break;
     }
@@ -312,6 +322,41 @@ T* Host::NumberedAs(int number, const char* kindName) {
               kind.substr(slash + 3));
     }
     return typed;
+}
+
+bool Host::ChangeClock(const HostCommand& command) {
+    engine::Clock& clock = context_->GetClock();
+    if (!clock.IsManual()) {
+        Error(
+            "系统时钟不能拨动,启动时用 --utc STAMP 换成手动时钟 / the system clock is not moved: start "
+            "with --utc STAMP for a manual clock");
+        return false;
+    }
+    if (command.clockChange == HostCommand::ClockChange::Set) {
+        clock.SetManual(command.clockValue);
+        return true;
+    }
+    int64_t target = 0;
+    if (__builtin_add_overflow(clock.UtcNow(), command.clockValue, &target)) {
+        Error("时钟会超出范围 / the clock would leave its range");
+        return false;
+    }
+    // Moving keeps the fraction of a second the frames have run; a move too large for a
+    // double to hold exactly lands on the whole second instead.
+    constexpr int64_t kExactInDouble = int64_t{1} << 53;
+    if (command.clockValue >= -kExactInDouble && command.clockValue <= kExactInDouble) {
+        clock.Advance(static_cast<double>(command.clockValue));
+    } else {
+        clock.SetManual(target);
+    }
+    return true;
+}
+
+void Host::ShowClock() {
+    const engine::Clock& clock = context_->GetClock();
+    const int64_t now = clock.UtcNow();
+    out_ << "· UTC " << now << " (" << engine::Time::FormatMinutes(now, 0) << ", "
+         << (clock.IsManual() ? "手动 / manual" : "系统 / system") << ")\n";
 }
 
 void Host::Frame() {

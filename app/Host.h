@@ -54,6 +54,9 @@ private:
     template <class T>
     T* NumberedAs(int number, const char* kindName);
 
+    // False, with a "!" line, when the clock may not move that way.
+    bool ChangeClock(const HostCommand& command);
+    void ShowClock();
     void Frame();
     void RunSeconds(double seconds);
     void Draw();

@@ -1,6 +1,7 @@
 #include "app/HostCommand.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -11,7 +12,7 @@ namespace {
 using Kind = HostCommand::Kind;
 
 // What each command takes after its name.
-enum class Shape { None, Widget, WidgetOption, WidgetText, Seconds };
+enum class Shape { None, Widget, WidgetOption, WidgetText, Seconds, Clock };
 
 struct Verb {
     std::string_view name;
@@ -30,6 +31,7 @@ constexpr std::array kVerbs{
     Verb{"pause", Kind::Pause, Shape::None},
     Verb{"resume", Kind::Resume, Shape::None},
     Verb{"wait", Kind::Wait, Shape::Seconds},
+    Verb{"clock", Kind::Clock, Shape::Clock},
     Verb{"show", Kind::Show, Shape::None},
     Verb{"log", Kind::Log, Shape::None},
     Verb{"help", Kind::Help, Shape::None},
@@ -124,6 +126,21 @@ HostCommand::Parsed HostCommand::Parse(std::string_view line) {
             rest = {};
             break;
         }
+        case Shape::Clock: {
+            const std::string_view word = NextWord(rest);
+            if (word.empty()) break;
+            const bool move = word.front() == '+' || word.front() == '-';
+            const std::optional<int64_t> value = engine::Format::ParseInt64(word);
+            if (!value || (!move && !std::isdigit(static_cast<unsigned char>(word.front())))) {
+                return Fail(Named(name) +
+                            "需要 +秒数、-秒数 或时间戳 / needs +SECONDS, -SECONDS or a STAMP (whole "
+                            "seconds since 1970): " +
+                            std::string(word));
+            }
+            command.clockChange = move ? ClockChange::Move : ClockChange::Set;
+            command.clockValue = *value;
+            break;
+        }
         case Shape::Seconds: {
             const std::string_view word = NextWord(rest);
             if (word.empty()) return Fail(Named(name) + "缺少秒数 / seconds missing");
@@ -162,6 +179,7 @@ bool HostCommand::IsInput() const {
         case Kind::Resume:
             return true;
         case Kind::Wait:
+        case Kind::Clock:
         case Kind::Show:
         case Kind::Log:
         case Kind::Help:
@@ -182,6 +200,10 @@ std::string HostCommand::Help() {
            "  leave N           the pointer leaves element N\n"
            "  pause / resume    the application is paused / resumed\n"
            "  wait SECONDS      runs frames of game time (the manual clock moves with it)\n"
+           "  clock             tells the UTC clock\n"
+           "  clock +S / -S     moves the manual UTC clock S seconds forward / back, then runs a frame\n"
+           "  clock STAMP       sets the manual UTC clock to STAMP (seconds since 1970), then runs a frame\n"
+           "                    (moving or setting needs --utc: the system clock is not moved)\n"
            "  show              draws the interface again\n"
            "  log               prints the debug log\n"
            "  help              lists the commands\n"

@@ -397,6 +397,10 @@ TEST_F(HostTest, BadCommandsExplainThemselvesAndChangeNothing) {
         {"release 6", "element 6 is not pressed"},
         {"leave 6", "the pointer is not over element 6"},
         {"resume", "not paused"},
+        {"clock soon", "needs +SECONDS, -SECONDS or a STAMP (whole seconds since 1970): soon"},
+        {"clock 12x", "needs +SECONDS, -SECONDS or a STAMP (whole seconds since 1970): 12x"},
+        {"clock 1 2", "unexpected argument: 2"},
+        {"clock +9223372036854775807", "the clock would leave its range"},
     };
     std::string script;
     for (const Case& c : cases) script += c.command + "\n";
@@ -521,8 +525,9 @@ TEST_F(HostTest, CommandLineProblemsExitWithCodeTwo) {
 TEST_F(HostTest, HelpPrintsUsageAndCommands) {
     const Outcome run = RunXingtu(dir, {"--help"}, "", Input::StandardInput);
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* part : {"usage: xingtu", "--data DIR", "--seed N", "--script FILE", "--config FILE",
-                             "--utc STAMP", "--scene NAME", "click N", "wait SECONDS", "quit"}) {
+    for (const char* part :
+         {"usage: xingtu", "--data DIR", "--seed N", "--script FILE", "--config FILE", "--utc STAMP",
+          "--scene NAME", "click N", "wait SECONDS", "clock +S / -S", "clock STAMP", "quit"}) {
         EXPECT_THAT(run.out, HasSubstr(part));
     }
     const Outcome inGame = RunXingtu(dir, ProbeIn(dir), "help\n");
@@ -575,6 +580,38 @@ TEST_F(HostTest, MissingConfigurationIsReportedButTheGameStarts) {
         EXPECT_EQ(run.err.find("build configuration was not loaded") != std::string::npos, c.reported)
             << c.file << ": " << run.err;
     }
+}
+
+TEST_F(HostTest, ClockCommandMovesTheManualClockAcrossMidnight) {
+    // One second before midnight UTC, 2023-11-15.
+    std::vector<std::string> args = ProbeIn(dir);
+    args[5] = "1700006399";
+    const Outcome run = RunXingtu(dir, args, "clock +1\nclock -1\nclock 1700092800\nclock\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto segments = Segments(run.out);
+    ASSERT_EQ(segments.size(), 5u) << run.out;
+    EXPECT_THAT(segments[0].second, HasSubstr("日期: 2023-11-14 23:59\n"));
+    // Each move is drawn after one frame, which the game ran at the new time.
+    EXPECT_THAT(segments[1].second, HasSubstr("时钟: 1700006400\n日期: 2023-11-15 00:00\n帧: 2\n"));
+    EXPECT_THAT(segments[2].second, HasSubstr("时钟: 1700006399\n日期: 2023-11-14 23:59\n帧: 3\n"));
+    EXPECT_THAT(segments[3].second, HasSubstr("时钟: 1700092800\n日期: 2023-11-16 00:00\n帧: 4\n"));
+    // Telling the time runs no frame and draws nothing.
+    EXPECT_EQ(segments[4].second, "· UTC 1700092800 (2023-11-16 00:00, 手动 / manual)\n已退出 / quit\n");
+}
+
+TEST_F(HostTest, ClockCommandLeavesTheSystemClockAlone) {
+    const Outcome run = RunXingtu(dir, {"--scene", "probe", "--data", (dir / "data").string()},
+                                  "clock +86400\nclock 0\nclock\n");
+    EXPECT_EQ(run.exitCode, 0);
+    const auto segments = Segments(run.out);
+    ASSERT_EQ(segments.size(), 4u) << run.out;
+    for (std::size_t i : {1u, 2u}) {
+        EXPECT_EQ(
+            segments[i].second,
+            "! 系统时钟不能拨动,启动时用 --utc STAMP 换成手动时钟 / the system clock is not moved: start "
+            "with --utc STAMP for a manual clock\n");
+    }
+    EXPECT_THAT(segments[3].second, HasSubstr(", 系统 / system)\n"));
 }
 
 TEST_F(HostTest, PlayRunsTheGameInTheCallersFolder) {
