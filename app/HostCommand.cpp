@@ -48,9 +48,9 @@ std::string_view TrimAscii(std::string_view text) {
     return text;
 }
 
-// Cuts the first word off `rest`.
+// Cuts the first word off `rest`, and the spaces before it; what follows it stays.
 std::string_view NextWord(std::string_view& rest) {
-    rest = TrimAscii(rest);
+    while (!rest.empty() && IsSpace(rest.front())) rest.remove_prefix(1);
     std::size_t end = 0;
     while (end < rest.size() && !IsSpace(rest[end])) ++end;
     const std::string_view word = rest.substr(0, end);
@@ -75,8 +75,12 @@ std::string Named(std::string_view verb) {
 }  // namespace
 
 HostCommand::Parsed HostCommand::Parse(std::string_view line) {
-    std::string_view rest = TrimAscii(line);
-    if (rest.empty() || rest.front() == '#') return {};
+    // The line ending is not part of the command; every other character may be (the
+    // text of `type` keeps its spaces).
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    std::string_view rest = line;
+    while (!rest.empty() && IsSpace(rest.front())) rest.remove_prefix(1);
+    if (TrimAscii(rest).empty() || rest.front() == '#') return {};
     const std::string_view name = NextWord(rest);
 
     HostCommand command;
@@ -119,10 +123,11 @@ HostCommand::Parsed HostCommand::Parse(std::string_view line) {
             break;
         }
         case Shape::WidgetText: {
-            // The rest of the line, inner spaces kept.
-            const std::string_view text = TrimAscii(rest);
-            if (text.empty()) return Fail(Named(name) + "缺少文字 / text missing");
-            command.text = std::string(text);
+            // The rest of the line after the one space or tab that ends the number, so
+            // that leading and trailing spaces are typed too.
+            if (!rest.empty()) rest.remove_prefix(1);
+            if (rest.empty()) return Fail(Named(name) + "缺少文字 / text missing");
+            command.text = std::string(rest);
             rest = {};
             break;
         }
@@ -192,7 +197,9 @@ bool HostCommand::IsInput() const {
 std::string HostCommand::Help() {
     return "命令 / commands:\n"
            "  click N (或 N)    clicks button N\n"
-           "  type N TEXT       types TEXT into input field N, then submits it\n"
+           "  type N TEXT       types TEXT after the text input field N already holds (nothing is\n"
+           "                    cleared; TEXT is all after the one space or tab that follows N,\n"
+           "                    spaces kept; the field refuses what its limits refuse), then submits it\n"
            "  choose N K        picks option K of dropdown N\n"
            "  toggle N          flips toggle N\n"
            "  press N           pointer press on element N\n"
@@ -207,5 +214,5 @@ std::string HostCommand::Help() {
            "  show              draws the interface again\n"
            "  log               prints the debug log\n"
            "  help              lists the commands\n"
-           "  quit              ends the game (so does the end of the input)\n";
+           "  quit              ends the game (so does the end of the input, Ctrl-C or SIGTERM)\n";
 }

@@ -35,6 +35,7 @@ public:
     Kind kind = Kind::Show;
     int widget = 0;
     int option = 0;
+    // For `type`: everything after the one space that follows the widget number.
     std::string text;
     double seconds = 0.0;
     ClockChange clockChange = ClockChange::Show;

@@ -340,15 +340,21 @@ TEST_F(HostTest, EachInputChangesWhatTheNextDrawingShows) {
     EXPECT_THAT(ReadFile(dir / "data" / "probe-record.txt"), HasSubstr("pause\nresume\n"));
 }
 
-TEST_F(HostTest, TypingReportsCharactersTheFieldRefused) {
+TEST_F(HostTest, TypingAppendsKeepsItsSpacesAndReportsRefusedCharacters) {
     // The probe's field takes at most ten characters.
-    const Outcome run = RunXingtu(dir, ProbeIn(dir), "type 5 一二三四五六七八九十壹贰\ntype 5 再\n");
+    const Outcome run =
+        RunXingtu(dir, ProbeIn(dir), "type 5  前后 \ntype 5\t再\ntype 5 一二三四五六七八九十\ntype 5 满\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto segments = Segments(run.out);
-    ASSERT_EQ(segments.size(), 3u) << run.out;
-    EXPECT_THAT(segments[1].second, HasSubstr("the field accepted 10 of 12 characters"));
-    EXPECT_THAT(segments[1].second, HasSubstr("提交: 一二三四五六七八九十\n"));
-    EXPECT_THAT(segments[2].second, HasSubstr("the field accepted 0 of 1 characters"));
+    ASSERT_EQ(segments.size(), 5u) << run.out;
+    // The text is all after the one space past the number: spaces at both ends typed.
+    EXPECT_THAT(segments[1].second, HasSubstr("提交:  前后 \n"));
+    EXPECT_THAT(segments[1].second, HasSubstr("[5] 输入框: \" 前后 \"\n"));
+    // Typing goes after what the field holds; nothing is cleared.
+    EXPECT_THAT(segments[2].second, HasSubstr("[5] 输入框: \" 前后 再\"\n"));
+    EXPECT_THAT(segments[3].second, HasSubstr("the field accepted 5 of 10 characters"));
+    EXPECT_THAT(segments[3].second, HasSubstr("提交:  前后 再一二三四五\n"));
+    EXPECT_THAT(segments[4].second, HasSubstr("the field accepted 0 of 1 characters"));
 }
 
 TEST_F(HostTest, WaitRunsGameTimeAndMovesTheManualClock) {
@@ -406,7 +412,9 @@ TEST_F(HostTest, BadCommandsExplainThemselvesAndChangeNothing) {
     for (const Case& c : cases) script += c.command + "\n";
     script += "show\n";
     const Outcome run = RunXingtu(dir, ProbeIn(dir), script);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The script ran to its end, but a replay with refused lines is not a good one.
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr(std::to_string(cases.size()) + " lines were refused"));
 
     const auto segments = Segments(run.out);
     ASSERT_EQ(segments.size(), cases.size() + 2) << run.out;
@@ -448,6 +456,35 @@ TEST_F(HostTest, HiddenPanelsAndColourTagsNeverReachTheConsole) {
     EXPECT_THAT(run.out, Not(HasSubstr("<color")));
     EXPECT_THAT(run.out, Not(HasSubstr("\x1b[")));
     EXPECT_THAT(run.out, HasSubstr("\n探针\n"));
+}
+
+TEST_F(HostTest, ControlBytesAndBrokenUtf8AreShownEscaped) {
+    // Two refused lines and a typed text holding an escape character.
+    const Outcome run = RunXingtu(dir, ProbeIn(dir),
+                                  "fly\x1b[2J\xff\nclick \x07\ntype 5 a\x1b"
+                                  "b\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr("2 lines were refused"));
+    EXPECT_THAT(run.out, HasSubstr("> fly\\x1b[2J\\xff\n! 未知命令 / unknown command: fly\\x1b[2J\\xff "));
+    EXPECT_THAT(run.out, HasSubstr("widget number must be a positive integer: \\x07\n"));
+    EXPECT_THAT(run.out, HasSubstr("[5] 输入框: \"a\\x1bb\"\n"));
+    EXPECT_THAT(run.out, HasSubstr("提交: a\\x1bb\n"));
+    for (const char raw : {'\x1b', '\x07', '\xff'})
+        EXPECT_EQ(run.out.find(raw), std::string::npos) << int(raw);
+}
+
+TEST_F(HostTest, ScriptsReadAsWrittenWithAByteOrderMarkAndWindowsLineEnds) {
+    const Outcome run = RunXingtu(dir, ProbeIn(dir),
+                                  "\xEF\xBB\xBF"
+                                  "click 1\r\ntype 5 a \r\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    const auto segments = Segments(run.out);
+    ASSERT_EQ(segments.size(), 3u) << run.out;
+    EXPECT_EQ(segments[1].first, "click 1");
+    EXPECT_THAT(segments[1].second, HasSubstr("按钮: 点击 1 次"));
+    // The line end is no part of the text; the space before it is.
+    EXPECT_THAT(segments[2].second, HasSubstr("[5] 输入框: \"a \"\n"));
+    EXPECT_THAT(run.out, Not(HasSubstr("! ")));
 }
 
 TEST_F(HostTest, QuitAndEndOfInputBothTearDownCleanly) {
@@ -511,6 +548,7 @@ TEST_F(HostTest, CommandLineProblemsExitWithCodeTwo) {
         {{"--scene", "menu"}, "unknown scene (game, probe): menu"},
         {{"--data", ""}, "option --data has an empty value"},
         {{"--script", "/nonexistent/xingtu-script"}, "cannot open the script: /nonexistent/xingtu-script"},
+        {{"--script", dir.string()}, "the script is a folder, not a file: " + dir.string()},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"--data", (dir / "data").string()};
@@ -532,6 +570,7 @@ TEST_F(HostTest, HelpPrintsUsageAndCommands) {
     }
     const Outcome inGame = RunXingtu(dir, ProbeIn(dir), "help\n");
     EXPECT_THAT(Segments(inGame.out)[1].second, HasSubstr("type N TEXT"));
+    EXPECT_THAT(Segments(inGame.out)[1].second, HasSubstr("nothing is"));
     EXPECT_THAT(Segments(inGame.out)[1].second, Not(HasSubstr("----")));
 }
 
@@ -602,7 +641,8 @@ TEST_F(HostTest, ClockCommandMovesTheManualClockAcrossMidnight) {
 TEST_F(HostTest, ClockCommandLeavesTheSystemClockAlone) {
     const Outcome run = RunXingtu(dir, {"--scene", "probe", "--data", (dir / "data").string()},
                                   "clock +86400\nclock 0\nclock\n");
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr("2 lines were refused"));
     const auto segments = Segments(run.out);
     ASSERT_EQ(segments.size(), 4u) << run.out;
     for (std::size_t i : {1u, 2u}) {
@@ -612,6 +652,38 @@ TEST_F(HostTest, ClockCommandLeavesTheSystemClockAlone) {
             "with --utc STAMP for a manual clock\n");
     }
     EXPECT_THAT(segments[3].second, HasSubstr(", 系统 / system)\n"));
+}
+
+TEST_F(HostTest, StopSignalsEndTheGameAsQuitDoes) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const fs::path record = dir / "data" / "probe-record.txt";
+        fs::remove(record);
+        Launch launch = XingtuLaunch(dir, ProbeIn(dir), "", Input::StandardInput);
+        // Standard input stays open, so the host waits for a command when it is signalled.
+        launch.input.clear();
+        Child child(launch);
+        // The handlers are in place before the first drawing, so the pointer to help under
+        // it is a safe moment: the signal then finds the host drawing or waiting.
+        ASSERT_TRUE(child.ReadUntil("输入 help 查看命令")) << signal;
+        child.Signal(signal);
+        const Outcome run = child.Finish();
+        const std::string name = signal == SIGTERM ? "SIGTERM" : "SIGINT";
+        EXPECT_EQ(run.exitCode, 128 + signal) << name;
+        EXPECT_THAT(run.out, testing::EndsWith(name + ": ending as quit does\n已退出 / quit\n")) << name;
+        // The quit event ran before teardown, as with `quit`.
+        EXPECT_EQ(ReadFile(record), "quit\ndestroy\n") << name;
+    }
+}
+
+TEST_F(HostTest, AWritePastTheFileSizeLimitFailsWithoutKillingTheGame) {
+    // The probe writes its record while quitting; with no room for it the write must
+    // fail as an error, not end the process with SIGXFSZ.
+    Launch launch = XingtuLaunch(dir, ProbeIn(dir), "show\nquit\n");
+    launch.fileSizeLimit = 0;
+    const Outcome run = Child(launch).Finish();
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, testing::EndsWith("\n已退出 / quit\n"));
+    EXPECT_NE(ReadFile(dir / "data" / "probe-record.txt"), "quit\ndestroy\n");
 }
 
 TEST_F(HostTest, PlayRunsTheGameInTheCallersFolder) {
