@@ -1,20 +1,25 @@
 #include "app/Host.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <system_error>
 
+#include "app/ConsoleText.h"
+#include "app/LineReader.h"
 #include "app/ProbeScene.h"
 #include "app/Screen.h"
+#include "app/StopSignal.h"
 #include "engine/Context.h"
 #include "engine/Num.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/Utf8.h"
 #include "engine/Widgets.h"
 #include "scene/SceneBuilder.h"
@@ -45,6 +50,8 @@ std::string DefaultConfigFile(const char* argv0) {
 }  // namespace
 
 int Host::Main(int argc, char** argv) {
+    // Before anything is built, so that no signal finds the game half made.
+    StopSignal::Install();
     try {
         const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
         HostOptions::Parsed parsed = HostOptions::Parse(args);
@@ -65,22 +72,39 @@ int Host::Main(int argc, char** argv) {
         }
         const std::string configFile =
             options.configFile.empty() ? DefaultConfigFile(argc > 0 ? argv[0] : nullptr) : options.configFile;
-        std::ifstream script;
+        int scriptFd = STDIN_FILENO;
         if (!options.scriptFile.empty()) {
-            script.open(options.scriptFile);
-            if (!script) {
+            scriptFd = ::open(options.scriptFile.c_str(), O_RDONLY | O_CLOEXEC);
+            struct stat info {};
+            if (scriptFd < 0 || ::fstat(scriptFd, &info) != 0) {
                 std::cerr << "xingtu: 无法打开脚本 / cannot open the script: " << options.scriptFile << "\n";
                 return 2;
             }
+            if (S_ISDIR(info.st_mode)) {
+                std::cerr << "xingtu: 脚本是文件夹,不是文件 / the script is a folder, not a file: "
+                          << options.scriptFile << "\n";
+                return 2;
+            }
         }
-        std::istream& in = options.scriptFile.empty() ? std::cin : script;
         const bool interactive = options.scriptFile.empty() && ::isatty(STDIN_FILENO) == 1;
         const bool colour = ::isatty(STDOUT_FILENO) == 1 && std::getenv("NO_COLOR") == nullptr;
 
         Host host(std::cout, !interactive, colour);
         if (!host.Start(options, configFile, std::cerr)) return 1;
-        host.Play(in, interactive);
-        return 0;
+        LineReader reader(scriptFd);
+        host.Play(reader, interactive);
+        int code = 0;
+        // A replay with a typo must not pass for a good one; at the terminal the "!"
+        // line already said it.
+        if (!interactive && host.RefusedLines() > 0) {
+            const std::string count = std::to_string(host.RefusedLines());
+            std::cerr << "xingtu: " << count << " 行命令被拒绝 / " << count
+                      << (host.RefusedLines() == 1 ? " line was" : " lines were") << " refused\n";
+            code = 1;
+        }
+        if (host.StoppedBy() != 0) code = 128 + host.StoppedBy();
+        if (scriptFd != STDIN_FILENO) ::close(scriptFd);
+        return code;
     } catch (const std::exception& error) {
         std::cerr << "xingtu: 意外错误 / unexpected error: " << error.what() << "\n";
         return 1;
@@ -126,29 +150,38 @@ bool Host::Start(const HostOptions& options, const std::string& configFile, std:
     }
     Frame();
     Draw();
+    out_ << kHelpHint << "\n" << std::flush;
     return true;
 }
 
-void Host::Play(std::istream& in, bool prompt) {
+void Host::Play(LineReader& in, bool prompt) {
     std::string line;
     while (!quit_) {
+        if (StopSignal::Received() != 0) break;
         if (prompt) out_ << "> " << std::flush;
-        if (!std::getline(in, line)) break;
+        if (in.Next(line) != LineReader::Result::Line) break;
         const HostCommand::Parsed parsed = HostCommand::Parse(line);
         if (!parsed.command && parsed.error.empty()) continue;
         if (echo_) {
-            std::string shown = line;
-            while (!shown.empty() && (shown.back() == '\r' || shown.back() == ' ')) shown.pop_back();
-            out_ << "> " << shown << "\n";
+            std::string_view shown = line;
+            if (!shown.empty() && shown.back() == '\r') shown.remove_suffix(1);
+            out_ << "> " << ConsoleText::Escape(shown) << "\n";
         }
+        lineRefused_ = false;
         if (!parsed.command) {
             Error(parsed.error);
         } else if (!Execute(*parsed.command)) {
             break;
         }
+        if (lineRefused_) ++refusedLines_;
         out_ << std::flush;
     }
     if (prompt && !quit_) out_ << "\n";
+    if (const int signal = StopSignal::Received(); signal != 0 && !quit_) {
+        stoppedBy_ = signal;
+        out_ << "· 收到 " << StopSignal::Name(signal) << ",像 quit 一样结束 / " << StopSignal::Name(signal)
+             << ": ending as quit does\n";
+    }
     if (!quit_) Quit();
 }
 
@@ -169,6 +202,15 @@ bool Host::Execute(const HostCommand& command) {
         case HostCommand::Kind::Wait:
             RunSeconds(command.seconds);
             Draw();
+            return true;
+        case HostCommand::Kind::Clock:
+            if (command.clockChange == HostCommand::ClockChange::Show) {
+                ShowClock();
+            } else if (ChangeClock(command)) {
+                // The game sees the new time in a frame of its own, as after any input.
+                Frame();
+                Draw();
+            }
             return true;
         default:
             break;
@@ -313,6 +355,41 @@ T* Host::NumberedAs(int number, const char* kindName) {
     return typed;
 }
 
+bool Host::ChangeClock(const HostCommand& command) {
+    engine::Clock& clock = context_->GetClock();
+    if (!clock.IsManual()) {
+        Error(
+            "系统时钟不能拨动,启动时用 --utc STAMP 换成手动时钟 / the system clock is not moved: start "
+            "with --utc STAMP for a manual clock");
+        return false;
+    }
+    if (command.clockChange == HostCommand::ClockChange::Set) {
+        clock.SetManual(command.clockValue);
+        return true;
+    }
+    int64_t target = 0;
+    if (__builtin_add_overflow(clock.UtcNow(), command.clockValue, &target)) {
+        Error("时钟会超出范围 / the clock would leave its range");
+        return false;
+    }
+    // Moving keeps the fraction of a second the frames have run; a move too large for a
+    // double to hold exactly lands on the whole second instead.
+    constexpr int64_t kExactInDouble = int64_t{1} << 53;
+    if (command.clockValue >= -kExactInDouble && command.clockValue <= kExactInDouble) {
+        clock.Advance(static_cast<double>(command.clockValue));
+    } else {
+        clock.SetManual(target);
+    }
+    return true;
+}
+
+void Host::ShowClock() {
+    const engine::Clock& clock = context_->GetClock();
+    const int64_t now = clock.UtcNow();
+    out_ << "· UTC " << now << " (" << engine::Time::FormatMinutes(now, 0) << ", "
+         << (clock.IsManual() ? "手动 / manual" : "系统 / system") << ")\n";
+}
+
 void Host::Frame() {
     engine::Clock& clock = context_->GetClock();
     // Scripted runs keep the wall clock in step with game time.
@@ -322,7 +399,8 @@ void Host::Frame() {
 
 void Host::RunSeconds(double seconds) {
     const int64_t frames = engine::TruncToInt64(std::ceil(seconds / kFrameStep - 1e-6));
-    for (int64_t i = 0; i < frames; ++i) Frame();
+    // A stop signal ends a long wait between two frames.
+    for (int64_t i = 0; i < frames && StopSignal::Received() == 0; ++i) Frame();
 }
 
 void Host::Draw() {
@@ -365,7 +443,9 @@ void Host::ShowLog() {
 }
 
 void Host::Error(const std::string& message) {
-    out_ << "! " << message << "\n";
+    lineRefused_ = true;
+    // Messages quote what was typed: control bytes there must not reach the terminal.
+    out_ << "! " << ConsoleText::Escape(message) << "\n";
 }
 
 void Host::Quit() {

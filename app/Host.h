@@ -9,6 +9,8 @@
 #include "app/HostCommand.h"
 #include "app/HostOptions.h"
 
+class LineReader;
+
 namespace engine {
 class Component;
 class Context;
@@ -39,8 +41,17 @@ public:
     // Builds the context and the scene, runs the first frame and draws it. False, with a
     // message on `err`, when the data folder cannot be made.
     bool Start(const HostOptions& options, const std::string& configFile, std::ostream& err);
-    // Plays every command of `in`; ends with quit, at `quit` or at the end of the input.
-    void Play(std::istream& in, bool prompt);
+    // Plays every command of `in`; ends with quit, at `quit`, at the end of the input or
+    // at a stop signal (Ctrl-C, SIGTERM).
+    void Play(LineReader& in, bool prompt);
+
+    // Lines answered with a "!" line: refused as written, or naming nothing they could act on.
+    int RefusedLines() const { return refusedLines_; }
+    // The stop signal that ended the run, or 0.
+    int StoppedBy() const { return stoppedBy_; }
+
+    // The one line under the first drawing that tells a newcomer where to start.
+    static constexpr const char* kHelpHint = "输入 help 查看命令 / type help for the commands";
 
 private:
     // False when the command ends the game.
@@ -51,6 +62,9 @@ private:
     template <class T>
     T* NumberedAs(int number, const char* kindName);
 
+    // False, with a "!" line, when the clock may not move that way.
+    bool ChangeClock(const HostCommand& command);
+    void ShowClock();
     void Frame();
     void RunSeconds(double seconds);
     void Draw();
@@ -64,6 +78,9 @@ private:
     bool colour_ = false;
     bool paused_ = false;
     bool quit_ = false;
+    bool lineRefused_ = false;
+    int refusedLines_ = 0;
+    int stoppedBy_ = 0;
     std::unique_ptr<engine::Context> context_;
     // Plays already listed, per sound source.
     std::vector<std::pair<std::weak_ptr<engine::Component>, std::size_t>> soundsShown_;

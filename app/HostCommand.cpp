@@ -1,6 +1,7 @@
 #include "app/HostCommand.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -11,7 +12,7 @@ namespace {
 using Kind = HostCommand::Kind;
 
 // What each command takes after its name.
-enum class Shape { None, Widget, WidgetOption, WidgetText, Seconds };
+enum class Shape { None, Widget, WidgetOption, WidgetText, Seconds, Clock };
 
 struct Verb {
     std::string_view name;
@@ -30,6 +31,7 @@ constexpr std::array kVerbs{
     Verb{"pause", Kind::Pause, Shape::None},
     Verb{"resume", Kind::Resume, Shape::None},
     Verb{"wait", Kind::Wait, Shape::Seconds},
+    Verb{"clock", Kind::Clock, Shape::Clock},
     Verb{"show", Kind::Show, Shape::None},
     Verb{"log", Kind::Log, Shape::None},
     Verb{"help", Kind::Help, Shape::None},
@@ -46,9 +48,9 @@ std::string_view TrimAscii(std::string_view text) {
     return text;
 }
 
-// Cuts the first word off `rest`.
+// Cuts the first word off `rest`, and the spaces before it; what follows it stays.
 std::string_view NextWord(std::string_view& rest) {
-    rest = TrimAscii(rest);
+    while (!rest.empty() && IsSpace(rest.front())) rest.remove_prefix(1);
     std::size_t end = 0;
     while (end < rest.size() && !IsSpace(rest[end])) ++end;
     const std::string_view word = rest.substr(0, end);
@@ -73,8 +75,12 @@ std::string Named(std::string_view verb) {
 }  // namespace
 
 HostCommand::Parsed HostCommand::Parse(std::string_view line) {
-    std::string_view rest = TrimAscii(line);
-    if (rest.empty() || rest.front() == '#') return {};
+    // The line ending is not part of the command; every other character may be (the
+    // text of `type` keeps its spaces).
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    std::string_view rest = line;
+    while (!rest.empty() && IsSpace(rest.front())) rest.remove_prefix(1);
+    if (TrimAscii(rest).empty() || rest.front() == '#') return {};
     const std::string_view name = NextWord(rest);
 
     HostCommand command;
@@ -117,11 +123,27 @@ HostCommand::Parsed HostCommand::Parse(std::string_view line) {
             break;
         }
         case Shape::WidgetText: {
-            // The rest of the line, inner spaces kept.
-            const std::string_view text = TrimAscii(rest);
-            if (text.empty()) return Fail(Named(name) + "缺少文字 / text missing");
-            command.text = std::string(text);
+            // The rest of the line after the one space or tab that ends the number, so
+            // that leading and trailing spaces are typed too.
+            if (!rest.empty()) rest.remove_prefix(1);
+            if (rest.empty()) return Fail(Named(name) + "缺少文字 / text missing");
+            command.text = std::string(rest);
             rest = {};
+            break;
+        }
+        case Shape::Clock: {
+            const std::string_view word = NextWord(rest);
+            if (word.empty()) break;
+            const bool move = word.front() == '+' || word.front() == '-';
+            const std::optional<int64_t> value = engine::Format::ParseInt64(word);
+            if (!value || (!move && !std::isdigit(static_cast<unsigned char>(word.front())))) {
+                return Fail(Named(name) +
+                            "需要 +秒数、-秒数 或时间戳 / needs +SECONDS, -SECONDS or a STAMP (whole "
+                            "seconds since 1970): " +
+                            std::string(word));
+            }
+            command.clockChange = move ? ClockChange::Move : ClockChange::Set;
+            command.clockValue = *value;
             break;
         }
         case Shape::Seconds: {
@@ -162,6 +184,7 @@ bool HostCommand::IsInput() const {
         case Kind::Resume:
             return true;
         case Kind::Wait:
+        case Kind::Clock:
         case Kind::Show:
         case Kind::Log:
         case Kind::Help:
@@ -174,7 +197,9 @@ bool HostCommand::IsInput() const {
 std::string HostCommand::Help() {
     return "命令 / commands:\n"
            "  click N (或 N)    clicks button N\n"
-           "  type N TEXT       types TEXT into input field N, then submits it\n"
+           "  type N TEXT       types TEXT after the text input field N already holds (nothing is\n"
+           "                    cleared; TEXT is all after the one space or tab that follows N,\n"
+           "                    spaces kept; the field refuses what its limits refuse), then submits it\n"
            "  choose N K        picks option K of dropdown N\n"
            "  toggle N          flips toggle N\n"
            "  press N           pointer press on element N\n"
@@ -182,8 +207,12 @@ std::string HostCommand::Help() {
            "  leave N           the pointer leaves element N\n"
            "  pause / resume    the application is paused / resumed\n"
            "  wait SECONDS      runs frames of game time (the manual clock moves with it)\n"
+           "  clock             tells the UTC clock\n"
+           "  clock +S / -S     moves the manual UTC clock S seconds forward / back, then runs a frame\n"
+           "  clock STAMP       sets the manual UTC clock to STAMP (seconds since 1970), then runs a frame\n"
+           "                    (moving or setting needs --utc: the system clock is not moved)\n"
            "  show              draws the interface again\n"
            "  log               prints the debug log\n"
            "  help              lists the commands\n"
-           "  quit              ends the game (so does the end of the input)\n";
+           "  quit              ends the game (so does the end of the input, Ctrl-C or SIGTERM)\n";
 }

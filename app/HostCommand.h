@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ public:
         Pause,
         Resume,
         Wait,
+        Clock,
         Show,
         Log,
         Help,
@@ -27,11 +29,18 @@ public:
     // The longest single `wait`, so that a typo cannot hang a script for days.
     static constexpr double kMaxWaitSeconds = 86400.0;
 
+    // What `clock` does: tell the time, set it, or move it by some seconds.
+    enum class ClockChange { Show, Set, Move };
+
     Kind kind = Kind::Show;
     int widget = 0;
     int option = 0;
+    // For `type`: everything after the one space that follows the widget number.
     std::string text;
     double seconds = 0.0;
+    ClockChange clockChange = ClockChange::Show;
+    // The stamp to set, or the signed seconds to move by.
+    int64_t clockValue = 0;
 
     struct Parsed;
     // Blank lines and lines starting with "#" give neither a command nor an error.

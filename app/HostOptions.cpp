@@ -80,5 +80,7 @@ std::string HostOptions::Usage() {
            "  --utc STAMP      manual UTC clock starting at STAMP (seconds since 1970)\n"
            "  --scene NAME     game (default) or probe (the host's own test scene)\n"
            "  --help           prints this text\n"
+           "Exit codes: 0 done, 1 a scripted line was refused (or the run failed), 2 a bad command\n"
+           "line or script file, 130/143 ended by Ctrl-C/SIGTERM (as 'quit' ends it).\n"
            "Type 'help' once running for the commands.\n";
 }

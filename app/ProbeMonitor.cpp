@@ -7,6 +7,7 @@
 void ProbeMonitor::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(timerText);
     visitor(clockText);
+    visitor(dateText);
     visitor(frameText);
     visitor(stateText);
 }
@@ -27,7 +28,9 @@ engine::Routine ProbeMonitor::Countdown() {
 }
 
 void ProbeMonitor::ShowClock() {
-    if (engine::Text* text = clockText.Get()) text->text = "时钟: " + std::to_string(engine::Time::UtcNow());
+    const int64_t now = engine::Time::UtcNow();
+    if (engine::Text* text = clockText.Get()) text->text = "时钟: " + std::to_string(now);
+    if (engine::Text* text = dateText.Get()) text->text = "日期: " + engine::Time::FormatMinutes(now, 0);
     if (engine::Text* text = frameText.Get())
         text->text = "帧: " + std::to_string(engine::Time::FrameCount());
 }

@@ -10,15 +10,16 @@ class Text;
 }
 
 // The probe scene's moving parts: a routine that changes a text after two seconds of
-// game time, a clock text that follows the UTC clock, a count of the frames run, a text that tells pause and
-// resume, and a record of quit and teardown written to the data folder (the only
-// witness left once the host has gone).
+// game time, a clock text and a UTC date and time text that follow the UTC clock, a count of the
+// frames run, a text that tells pause and resume, and a record of quit and teardown
+// written to the data folder (the only witness left once the host has gone).
 class ProbeMonitor : public engine::ComponentOf<ProbeMonitor> {
 public:
     static constexpr const char* kRecordFile = "probe-record.txt";
 
     engine::Ref<engine::Text> timerText;
     engine::Ref<engine::Text> clockText;
+    engine::Ref<engine::Text> dateText;
     engine::Ref<engine::Text> frameText;
     engine::Ref<engine::Text> stateText;
 

@@ -1,6 +1,7 @@
 #include "app/ProbeScene.h"
 
 #include <string>
+#include <vector>
 
 #include "app/ProbeMonitor.h"
 #include "engine/Random.h"
@@ -68,13 +69,15 @@ void ProbeScene::Build(engine::Scene& scene) {
     auto* monitor = canvas->AddComponent<ProbeMonitor>();
     monitor->timerText = AddText(scene, canvas, "Timer", "计时: 等待中");
     monitor->clockText = AddText(scene, canvas, "Clock", "时钟: -");
+    monitor->dateText = AddText(scene, canvas, "Date", "日期: -");
     monitor->frameText = AddText(scene, canvas, "Frames", "帧: -");
     monitor->stateText = AddText(scene, canvas, "State", "状态: 运行中");
     // Seeded runs must draw the same number.
     AddText(scene, canvas, "Dice", "随机: " + std::to_string(engine::Random::Range(0, 1000000)));
 
-    // Containers: a panel heading over a nested row, a multi-line text, a label on the
-    // button's own object, a button without a label, and a container that shows nothing.
+    // Containers, which draw nothing of their own: a panel over a nested row, a
+    // multi-line text, a label on the button's own object, an icon button, a button with
+    // neither label nor picture, and a container that shows nothing.
     engine::Object* panel = scene.CreateObject("Panel", canvas);
     panel->AddComponent<engine::Image>();
     engine::Object* row = scene.CreateObject("Row", panel);
@@ -88,8 +91,47 @@ void ProbeScene::Build(engine::Scene& scene) {
     });
     engine::Object* icon = scene.CreateObject("Icon", panel);
     icon->AddComponent<engine::Button>();
-    scene.CreateObject("Picture", icon)->AddComponent<engine::Image>();
+    scene.CreateObject("Picture", icon)->AddComponent<engine::Image>()->sprite =
+        engine::Sprite::Create("钥匙");
+    scene.CreateObject("Blank", panel)->AddComponent<engine::Button>();
     scene.CreateObject("Empty", canvas)->AddComponent<engine::Image>();
+
+    // Bars: a health bar that each 受伤 takes half of, and fixed ones at the rounding
+    // edges, the last recognised by its fill alone.
+    AddText(scene, canvas, "HealthName", "生命");
+    engine::Ref<engine::Image> health = scene.CreateObject("Health", canvas)->AddComponent<engine::Image>();
+    health->filled = true;
+    AddLabelled<engine::Button>(scene, canvas, "Hurt", "受伤")->onClick.AddSceneBinding([health] {
+        if (health) health->SetFillAmount(health->FillAmount() - 0.5f);
+    });
+    engine::Object* marks = scene.CreateObject("Marks", canvas);
+    for (const float fill : {0.125f, 0.004f, 0.996f}) {
+        auto* mark = scene.CreateObject("Mark", marks)->AddComponent<engine::Image>();
+        mark->filled = fill != 0.996f;
+        mark->SetFillAmount(fill);
+    }
+
+    // Scroll areas: a list three times as tall as its view, which 下移 scrolls down by
+    // 40% at a time, and a short one that fits.
+    auto scrollArea = [&scene, canvas](std::string objectName, float contentHeight,
+                                       std::vector<std::string> rows) {
+        engine::Object* view = scene.CreateObject(std::move(objectName), canvas);
+        view->GetTransform().EnsureRect();
+        view->GetTransform().SetSizeDelta({600.0f, 200.0f});
+        auto* scroll = view->AddComponent<engine::ScrollRect>();
+        engine::Object* content = scene.CreateObject("Content", view);
+        content->GetTransform().EnsureRect();
+        content->GetTransform().SetSizeDelta({600.0f, contentHeight});
+        scroll->content = content;
+        for (std::string& line : rows) AddText(scene, content, "Row", std::move(line));
+        return scroll;
+    };
+    engine::Ref<engine::ScrollRect> list =
+        scrollArea("List", 600.0f, {"条目 1", "条目 2", "条目 3", "条目 4", "条目 5", "条目 6"});
+    AddLabelled<engine::Button>(scene, canvas, "Down", "下移")->onClick.AddSceneBinding([list] {
+        if (list) list->SetVerticalNormalizedPosition(list->VerticalNormalizedPosition() - 0.4f);
+    });
+    scrollArea("Short", 100.0f, {"唯一条目"});
 
     engine::Object* hidden = scene.CreateObject("Hidden", canvas);
     AddLabelled<engine::Button>(scene, hidden, "Secret", "隐藏按钮");

@@ -1,7 +1,9 @@
 #include "app/Screen.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "app/ConsoleText.h"
 #include "engine/Num.h"
 #include "engine/Scene.h"
 #include "engine/Widgets.h"
@@ -24,6 +26,39 @@ constexpr const char* kAnsiReset = "\x1b[0m";
 std::string OneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;
+}
+
+constexpr int kBarCells = 10;
+
+// Images that are bars: marked as such, or cut short by a fill amount below 1.
+bool IsBar(const engine::Image& image) {
+    return image.filled || image.FillAmount() < 1.0f;
+}
+
+// A fraction in [0, 1] as the whole percentage shown.
+int Percent(float fraction) {
+    const double value = std::clamp(static_cast<double>(fraction), 0.0, 1.0);
+    if (value <= 0.0) return 0;
+    if (value >= 1.0) return 100;
+    // Rounded, but a bar not quite full or not quite empty never looks it.
+    return std::clamp(engine::TruncToInt32(std::floor(value * 100.0 + 0.5)), 1, 99);
+}
+
+std::string Bar(float fill) {
+    const int percent = Percent(fill);
+    const int cells = percent / (100 / kBarCells);
+    std::string row = "[";
+    row.append(static_cast<std::size_t>(cells), '#');
+    row.append(static_cast<std::size_t>(kBarCells - cells), '-');
+    return row + "] " + std::to_string(percent) + "%";
+}
+
+std::string ScrollPosition(const engine::ScrollRect& scroll) {
+    if (!(scroll.ScrollableHeight() > 0.0f)) return "滚动: 全部可见";
+    const int percent = Percent(scroll.VerticalNormalizedPosition());
+    if (percent == 100) return "滚动: 顶部";
+    if (percent == 0) return "滚动: 底部";
+    return "滚动: " + std::to_string(percent) + "%";
 }
 
 }  // namespace
@@ -72,16 +107,25 @@ void Screen::Visit(const engine::Object& object, int depth, std::vector<std::str
         }
     }
     std::vector<std::string> inner;
-    for (const engine::Object* child : object.GetChildren()) Visit(*child, depth + 1, inner);
-    if (own.empty() && inner.empty()) return;
-    if (own.empty()) own.push_back(Indent(depth) + (object.name.empty() ? "(未命名)" : object.name));
+    // A container that draws nothing itself adds no level: its rows are its children's.
+    const int childDepth = own.empty() ? depth : depth + 1;
+    for (const engine::Object* child : object.GetChildren()) Visit(*child, childDepth, inner);
     lines.insert(lines.end(), own.begin(), own.end());
     lines.insert(lines.end(), inner.begin(), inner.end());
 }
 
 bool Screen::DrawWidget(engine::Widget& widget, std::string& row) {
     const engine::WidgetKind kind = widget.Kind();
-    if (kind == engine::WidgetKind::Image || kind == engine::WidgetKind::ScrollRect) return false;
+    if (kind == engine::WidgetKind::Image) {
+        const auto& image = static_cast<engine::Image&>(widget);
+        if (!IsBar(image)) return false;
+        row = Bar(image.FillAmount());
+        return true;
+    }
+    if (kind == engine::WidgetKind::ScrollRect) {
+        row = ScrollPosition(static_cast<engine::ScrollRect&>(widget));
+        return true;
+    }
     if (kind == engine::WidgetKind::Text) {
         const auto& text = static_cast<engine::Text&>(widget);
         if (labels_.count(&text) != 0) return false;
@@ -127,7 +171,7 @@ bool Screen::DrawWidget(engine::Widget& widget, std::string& row) {
             interactable = field.interactable;
             row += field.contentType == engine::InputContentType::IntegerNumber ? "输入框(整数): \""
                                                                                 : "输入框: \"";
-            row += OneLine(field.GetText()) + "\"";
+            row += ConsoleText::Escape(field.GetText()) + "\"";
             break;
         }
         case engine::WidgetKind::PointerEvents: {
@@ -160,23 +204,32 @@ std::string Screen::LabelOf(const engine::Widget& widget) {
         const std::string painted = OneLine(Paint(label->Spans()));
         if (!painted.empty()) return painted;
     }
-    // Without a label the object's name tells the widgets apart.
-    return "(" + object.name + ")";
+    return Unlabelled(object);
+}
+
+std::string Screen::Unlabelled(const engine::Object& object) {
+    // An icon button: the picture is what the player sees on it.
+    for (const engine::Image* image : object.GetComponentsInChildren<engine::Image>(false)) {
+        if (image->IsShowing() && !image->sprite.IsNone())
+            return "(图: " + ConsoleText::Escape(image->sprite.Name()) + ")";
+    }
+    return "(无文字)";
 }
 
 std::string Screen::Paint(const std::vector<engine::TextSpan>& spans) const {
     std::string out;
     for (const engine::TextSpan& span : spans) {
-        if (!colour_ || !span.color) {
-            out += span.text;
-            continue;
-        }
-        // Colour each line of the span on its own, so indentation stays uncoloured.
+        // Line by line, so that indentation stays uncoloured.
         std::size_t start = 0;
         for (;;) {
             const std::size_t end = span.text.find('\n', start);
-            const std::string piece = span.text.substr(start, end - start);
-            if (!piece.empty()) out += Ansi(*span.color) + piece + kAnsiReset;
+            const std::string piece =
+                ConsoleText::Escape(std::string_view(span.text).substr(start, end - start));
+            if (colour_ && span.color && !piece.empty()) {
+                out += Ansi(*span.color) + piece + kAnsiReset;
+            } else {
+                out += piece;
+            }
             if (end == std::string::npos) break;
             out += "\n";
             start = end + 1;

@@ -15,13 +15,27 @@ class Widget;
 
 // The console drawing of a scene: what is showing, as text.
 //
-// The walk is depth-first in sibling order over objects active in hierarchy. Texts show
-// their plain text (colour tags become terminal colours when asked); Buttons, Toggles,
-// Dropdowns, InputFields and pointer elements are numbered [1], [2], ... in walk order
-// with their state; an object that shows nothing itself but has showing descendants is
-// a heading with its name. A widget's label (its first showing text, a dropdown's
-// caption) is drawn with the widget, not again on its own. Images and scroll areas
-// draw nothing: their rows are the content.
+// The walk is depth-first in sibling order over objects active in hierarchy. Only what
+// a player would read is drawn; object names never are, since they are the code's
+// names, not the game's texts. Each row is indented one step below the nearest
+// ancestor that drew a row of its own, so plain containers add neither a line nor a
+// level.
+//
+// - Texts show their plain text (colour tags become terminal colours when asked).
+// - Buttons, Toggles, Dropdowns, InputFields and pointer elements are numbered [1], [2],
+//   ... in walk order with their state. A widget's label (its first showing text, a
+//   dropdown's caption) is drawn with the widget, not again on its own; a widget
+//   without a label names the sprite it shows, if any.
+// - A bar (an Image marked filled, or one whose fill amount is below 1) is drawn as
+//   "[#####-----] 50%": ten cells and the fill as a whole percentage. Other images draw
+//   nothing.
+// - A scroll area draws "滚动: 顶部", "滚动: 底部" or "滚动: 40%" (its normalised
+//   vertical position, 100% at the top), or "滚动: 全部可见" when its content fits, and
+//   then every row of its content below it, nothing clipped.
+//
+// Percentages are rounded to the nearest whole number, halves up, except that only a
+// full bar shows 100% and only an empty one 0%: 0.996 shows 99%, 0.004 shows 1%. The
+// cells follow the percentage shown, one per whole ten.
 class Screen {
 public:
     explicit Screen(bool colour) : colour_(colour) {}
@@ -40,6 +54,8 @@ private:
     std::string Paint(const std::vector<engine::TextSpan>& spans) const;
     // The first showing text on the object or below it, as Button and Toggle label.
     const engine::Text* Label(const engine::Object& object) const;
+    // What an unlabelled widget shows instead of a label.
+    static std::string Unlabelled(const engine::Object& object);
     std::string LabelOf(const engine::Widget& widget);
 
     bool colour_ = false;

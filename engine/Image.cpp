@@ -15,7 +15,7 @@ WidgetView Image::View() const {
     WidgetView view;
     view.kind = WidgetKind::Image;
     view.state = sprite.IsNone() ? std::string("(none)") : sprite.Name();
-    if (fillAmount_ < 1.0f) view.state += " fill " + Format::Fixed(fillAmount_, 2);
+    if (filled || fillAmount_ < 1.0f) view.state += " fill " + Format::Fixed(fillAmount_, 2);
     return view;
 }
 

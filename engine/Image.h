@@ -10,6 +10,9 @@ class Image : public ComponentOf<Image, Widget> {
 public:
     Sprite sprite;
     Color color = Color::White();
+    // Shown only as far as the fill amount reaches: a bar or a ring whose fill is what
+    // the player reads. Hosts draw a filled image as a bar, full ones included.
+    bool filled = false;
 
     float FillAmount() const { return fillAmount_; }
     // Clamped to [0, 1]; NaN gives 0.

@@ -2,14 +2,17 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -40,71 +43,157 @@ std::string ReadFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Runs xingtu with `args`; the script goes in through --script or standard input.
-// `env` entries ("NAME=value") replace or add to the environment.
-Outcome RunXingtu(const fs::path& dir, std::vector<std::string> args, const std::string& script,
-                  Input input = Input::ScriptFile, const std::vector<std::string>& env = {}) {
+// How to start a program for a test.
+struct Launch {
+    // The program first.
+    std::vector<std::string> argv;
+    // "NAME=value" entries that replace or add to the environment.
+    std::vector<std::string> env;
+    // Standard input: this file, or (when empty) a pipe the test holds open.
+    fs::path input;
+    fs::path errFile;
+    // Empty: the test's own working folder.
+    fs::path workingDir;
+    // The largest file the program may write, as `ulimit -f` sets it.
+    std::optional<rlim_t> fileSizeLimit;
+};
+
+// A started program whose standard output the test reads as it comes.
+class Child {
+public:
+    explicit Child(const Launch& launch) : errFile_(launch.errFile) {
+        std::vector<std::string> argvText = launch.argv;
+        std::vector<char*> argv;
+        for (std::string& arg : argvText) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+
+        std::vector<std::string> envText;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string current(*entry);
+            bool replaced = false;
+            for (const std::string& change : launch.env) {
+                if (current.substr(0, current.find('=') + 1) == change.substr(0, change.find('=') + 1))
+                    replaced = true;
+            }
+            if (!replaced) envText.push_back(current);
+        }
+        envText.insert(envText.end(), launch.env.begin(), launch.env.end());
+        std::vector<char*> envp;
+        for (std::string& entry : envText) envp.push_back(entry.data());
+        envp.push_back(nullptr);
+
+        int outPipe[2];
+        int inPipe[2] = {-1, -1};
+        if (::pipe(outPipe) != 0 || (launch.input.empty() && ::pipe(inPipe) != 0)) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            // A hung program must not hang the suite: the alarm outlives exec and kills it.
+            ::alarm(20);
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            const int in = launch.input.empty() ? inPipe[0] : ::open(launch.input.c_str(), O_RDONLY);
+            const int err = ::open(launch.errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(in, STDIN_FILENO);
+            ::dup2(outPipe[1], STDOUT_FILENO);
+            ::dup2(err, STDERR_FILENO);
+            if (!launch.workingDir.empty() && ::chdir(launch.workingDir.c_str()) != 0) ::_exit(126);
+            if (launch.fileSizeLimit) {
+                const rlimit limit{*launch.fileSizeLimit, *launch.fileSizeLimit};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+        ::close(outPipe[1]);
+        outFd_ = outPipe[0];
+        if (inPipe[0] >= 0) {
+            ::close(inPipe[0]);
+            inFd_ = inPipe[1];
+        }
+    }
+    ~Child() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        CloseInput();
+        if (outFd_ >= 0) ::close(outFd_);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // Reads standard output until `marker` has come; false if the output ended first.
+    bool ReadUntil(const std::string& marker) {
+        while (out_.find(marker) == std::string::npos) {
+            if (!ReadSome()) return false;
+        }
+        return true;
+    }
+    void Signal(int signal) const { ::kill(pid_, signal); }
+    void CloseInput() {
+        if (inFd_ >= 0) ::close(inFd_);
+        inFd_ = -1;
+    }
+    // Ends the input, reads the rest of the output and waits for the program.
+    Outcome Finish() {
+        CloseInput();
+        while (ReadSome()) {
+        }
+        Outcome outcome;
+        int status = 0;
+        if (pid_ > 0 && ::waitpid(pid_, &status, 0) == pid_)
+            outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        pid_ = -1;
+        outcome.out = out_;
+        outcome.err = ReadFile(errFile_);
+        return outcome;
+    }
+
+private:
+    bool ReadSome() {
+        if (outFd_ < 0) return false;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(outFd_, buffer, sizeof buffer);
+            if (got > 0) {
+                out_.append(buffer, static_cast<std::size_t>(got));
+                return true;
+            }
+            if (got < 0 && errno == EINTR) continue;
+            return false;
+        }
+    }
+
+    pid_t pid_ = -1;
+    int outFd_ = -1;
+    int inFd_ = -1;
+    std::string out_;
+    fs::path errFile_;
+};
+
+// The launch of xingtu with `args`; the script goes in through --script or standard
+// input. `env` entries ("NAME=value") replace or add to the environment.
+Launch XingtuLaunch(const fs::path& dir, std::vector<std::string> args, const std::string& script,
+                    Input input = Input::ScriptFile, const std::vector<std::string>& env = {}) {
     const fs::path scriptPath = dir / "script.txt";
-    const fs::path errPath = dir / "stderr.txt";
     { std::ofstream(scriptPath, std::ios::binary) << script; }
     if (input == Input::ScriptFile) {
         args.push_back("--script");
         args.push_back(scriptPath.string());
     }
-    std::vector<std::string> argvText{XINGTU_BINARY};
-    argvText.insert(argvText.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : argvText) argv.push_back(arg.data());
-    argv.push_back(nullptr);
+    Launch launch;
+    launch.argv = {XINGTU_BINARY};
+    launch.argv.insert(launch.argv.end(), args.begin(), args.end());
+    launch.env = env;
+    launch.input = input == Input::StandardInput ? scriptPath : fs::path("/dev/null");
+    launch.errFile = dir / "stderr.txt";
+    return launch;
+}
 
-    std::vector<std::string> envText;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string current(*entry);
-        bool replaced = false;
-        for (const std::string& change : env) {
-            if (current.substr(0, current.find('=') + 1) == change.substr(0, change.find('=') + 1))
-                replaced = true;
-        }
-        if (!replaced) envText.push_back(current);
-    }
-    envText.insert(envText.end(), env.begin(), env.end());
-    std::vector<char*> envp;
-    for (std::string& entry : envText) envp.push_back(entry.data());
-    envp.push_back(nullptr);
-
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // A hung host must not hang the suite: the alarm outlives exec and kills it.
-        ::alarm(20);
-        const int in = ::open(input == Input::StandardInput ? scriptPath.c_str() : "/dev/null", O_RDONLY);
-        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ::dup2(in, STDIN_FILENO);
-        ::dup2(pipeFds[1], STDOUT_FILENO);
-        ::dup2(err, STDERR_FILENO);
-        ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
-        ::execve(argv[0], argv.data(), envp.data());
-        ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    Outcome outcome;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(pipeFds[0], buffer, sizeof buffer);
-        if (got > 0) {
-            outcome.out.append(buffer, static_cast<std::size_t>(got));
-        } else if (got == 0 || errno != EINTR) {
-            break;
-        }
-    }
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    outcome.err = ReadFile(errPath);
-    return outcome;
+Outcome RunXingtu(const fs::path& dir, std::vector<std::string> args, const std::string& script,
+                  Input input = Input::ScriptFile, const std::vector<std::string>& env = {}) {
+    return Child(XingtuLaunch(dir, std::move(args), script, input, env)).Finish();
 }
 
 const std::vector<std::string> kProbe{"--scene", "probe", "--seed", "1", "--utc", "1700000000"};
@@ -144,37 +233,57 @@ protected:
     fs::path dir = ctx.DataFolder();
 };
 
-TEST_F(HostTest, FirstDrawingNumbersVisibleWidgetsWithLabelsAndState) {
+TEST_F(HostTest, FirstDrawingShowsWhatThePlayerReadsAndPointsToHelp) {
     const Outcome run = RunXingtu(dir, ProbeIn(dir), "");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string first = Segments(run.out).front().second;
     // The seeded number is checked elsewhere; here only its place and shape.
-    const std::regex dice("  随机: [0-9]+\n");
+    const std::regex dice("\n随机: [0-9]+\n");
     EXPECT_TRUE(std::regex_search(first, dice)) << first;
-    EXPECT_EQ(std::regex_replace(first, dice, "  随机: #\n"),
+    // No object name appears (the probe's are Canvas, Panel, Row, Icon, ...): containers
+    // draw nothing and add no level; rows indent only under a row of their own, as the
+    // list under its scroll line. Bars: full, then the fixed ones at the rounding edges
+    // (12.5% rounds up; 0.4% and 99.6% stay off the ends).
+    EXPECT_EQ(std::regex_replace(first, dice, "\n随机: #\n"),
               "----\n"
-              "Canvas\n"
-              "  探针\n"
-              "  按钮: 未点击\n"
-              "  [1] 点我\n"
-              "  [2] 锁定 (不可用)\n"
-              "  [3] [ ] 声音\n"
-              "  [4] 下拉: *1.简单 | 2.普通 | 3.困难\n"
-              "  提交: (无)\n"
-              "  [5] 输入框: \"\"\n"
-              "  指针: 无\n"
-              "  [6] 按住: 长按\n"
-              "  计时: 等待中\n"
-              "  时钟: 1700000000\n"
-              "  帧: 1\n"
-              "  状态: 运行中\n"
-              "  随机: #\n"
-              "  Panel\n"
-              "    Row\n"
-              "      第一行\n"
-              "      第二行\n"
-              "    [7] 铃\n"
-              "    [8] (Icon)\n"
+              "探针\n"
+              "按钮: 未点击\n"
+              "[1] 点我\n"
+              "[2] 锁定 (不可用)\n"
+              "[3] [ ] 声音\n"
+              "[4] 下拉: *1.简单 | 2.普通 | 3.困难\n"
+              "提交: (无)\n"
+              "[5] 输入框: \"\"\n"
+              "指针: 无\n"
+              "[6] 按住: 长按\n"
+              "计时: 等待中\n"
+              "时钟: 1700000000\n"
+              "日期: 2023-11-14 22:13\n"
+              "帧: 1\n"
+              "状态: 运行中\n"
+              "随机: #\n"
+              "第一行\n"
+              "第二行\n"
+              "[7] 铃\n"
+              "[8] (图: 钥匙)\n"
+              "[9] (无文字)\n"
+              "生命\n"
+              "[##########] 100%\n"
+              "[10] 受伤\n"
+              "[#---------] 13%\n"
+              "[----------] 1%\n"
+              "[#########-] 99%\n"
+              "滚动: 顶部\n"
+              "  条目 1\n"
+              "  条目 2\n"
+              "  条目 3\n"
+              "  条目 4\n"
+              "  条目 5\n"
+              "  条目 6\n"
+              "[11] 下移\n"
+              "滚动: 全部可见\n"
+              "  唯一条目\n"
+              "输入 help 查看命令 / type help for the commands\n"
               "已退出 / quit\n");
 }
 
@@ -200,6 +309,13 @@ TEST_F(HostTest, EachInputChangesWhatTheNextDrawingShows) {
         {"release 6", "nothing sent", "(按下)"},
         {"pause", "状态: 已暂停", "状态: 运行中"},
         {"resume", "状态: 已恢复", "状态: 已暂停"},
+        // Each 受伤 takes half the health bar.
+        {"click 10", "生命\n[#####-----] 50%\n", "[##########] 100%"},
+        {"click 10", "生命\n[----------] 0%\n", "[#####-----] 50%"},
+        // Each 下移 scrolls the list 40% of the way down; the rows stay listed.
+        {"click 11", "滚动: 60%\n  条目 1\n", "滚动: 顶部"},
+        {"click 11", "滚动: 20%\n  条目 1\n", "滚动: 60%"},
+        {"click 11", "滚动: 底部\n  条目 1\n  条目 2\n  条目 3\n  条目 4\n  条目 5\n  条目 6\n", "滚动: 20%"},
     };
     std::string script;
     for (const Case& c : cases) script += c.command + "\n";
@@ -217,22 +333,28 @@ TEST_F(HostTest, EachInputChangesWhatTheNextDrawingShows) {
         EXPECT_THAT(shown, Not(HasSubstr(c.gone))) << c.command;
         EXPECT_THAT(shown, Not(HasSubstr("! "))) << c.command;
         // Exactly one frame after each input.
-        EXPECT_THAT(shown, HasSubstr("  帧: " + std::to_string(i + 2) + "\n")) << c.command;
+        EXPECT_THAT(shown, HasSubstr("\n帧: " + std::to_string(i + 2) + "\n")) << c.command;
     }
     // The submitted text went through the submit listener, the prior one stayed typed.
     EXPECT_THAT(segments.back().second, HasSubstr("[5] 输入框: \"小明 你好!\""));
     EXPECT_THAT(ReadFile(dir / "data" / "probe-record.txt"), HasSubstr("pause\nresume\n"));
 }
 
-TEST_F(HostTest, TypingReportsCharactersTheFieldRefused) {
+TEST_F(HostTest, TypingAppendsKeepsItsSpacesAndReportsRefusedCharacters) {
     // The probe's field takes at most ten characters.
-    const Outcome run = RunXingtu(dir, ProbeIn(dir), "type 5 一二三四五六七八九十壹贰\ntype 5 再\n");
+    const Outcome run =
+        RunXingtu(dir, ProbeIn(dir), "type 5  前后 \ntype 5\t再\ntype 5 一二三四五六七八九十\ntype 5 满\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto segments = Segments(run.out);
-    ASSERT_EQ(segments.size(), 3u) << run.out;
-    EXPECT_THAT(segments[1].second, HasSubstr("the field accepted 10 of 12 characters"));
-    EXPECT_THAT(segments[1].second, HasSubstr("提交: 一二三四五六七八九十\n"));
-    EXPECT_THAT(segments[2].second, HasSubstr("the field accepted 0 of 1 characters"));
+    ASSERT_EQ(segments.size(), 5u) << run.out;
+    // The text is all after the one space past the number: spaces at both ends typed.
+    EXPECT_THAT(segments[1].second, HasSubstr("提交:  前后 \n"));
+    EXPECT_THAT(segments[1].second, HasSubstr("[5] 输入框: \" 前后 \"\n"));
+    // Typing goes after what the field holds; nothing is cleared.
+    EXPECT_THAT(segments[2].second, HasSubstr("[5] 输入框: \" 前后 再\"\n"));
+    EXPECT_THAT(segments[3].second, HasSubstr("the field accepted 5 of 10 characters"));
+    EXPECT_THAT(segments[3].second, HasSubstr("提交:  前后 再一二三四五\n"));
+    EXPECT_THAT(segments[4].second, HasSubstr("the field accepted 0 of 1 characters"));
 }
 
 TEST_F(HostTest, WaitRunsGameTimeAndMovesTheManualClock) {
@@ -263,8 +385,8 @@ TEST_F(HostTest, BadCommandsExplainThemselvesAndChangeNothing) {
         {"click x", "widget number must be a positive integer: x"},
         {"click 0", "widget number must be a positive integer: 0"},
         {"click 1 2", "unexpected argument: 2"},
-        {"click 99", "no widget numbered 99 (there are 8)"},
-        {"9", "no widget numbered 9"},
+        {"click 99", "no widget numbered 99 (there are 11)"},
+        {"12", "no widget numbered 12"},
         {"toggle 1", "widget 1 is not a toggle"},
         {"click 3", "widget 3 is not a button"},
         {"type 1 abc", "widget 1 is not an input field"},
@@ -281,12 +403,18 @@ TEST_F(HostTest, BadCommandsExplainThemselvesAndChangeNothing) {
         {"release 6", "element 6 is not pressed"},
         {"leave 6", "the pointer is not over element 6"},
         {"resume", "not paused"},
+        {"clock soon", "needs +SECONDS, -SECONDS or a STAMP (whole seconds since 1970): soon"},
+        {"clock 12x", "needs +SECONDS, -SECONDS or a STAMP (whole seconds since 1970): 12x"},
+        {"clock 1 2", "unexpected argument: 2"},
+        {"clock +9223372036854775807", "the clock would leave its range"},
     };
     std::string script;
     for (const Case& c : cases) script += c.command + "\n";
     script += "show\n";
     const Outcome run = RunXingtu(dir, ProbeIn(dir), script);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The script ran to its end, but a replay with refused lines is not a good one.
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr(std::to_string(cases.size()) + " lines were refused"));
 
     const auto segments = Segments(run.out);
     ASSERT_EQ(segments.size(), cases.size() + 2) << run.out;
@@ -298,10 +426,13 @@ TEST_F(HostTest, BadCommandsExplainThemselvesAndChangeNothing) {
         EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 1) << cases[i].command << ": " << shown;
         EXPECT_THAT(shown, HasSubstr(cases[i].message)) << cases[i].command;
     }
-    // Not even a frame ran: the drawing, clock included, is the first one.
+    // Not even a frame ran: the drawing, clock included, is the first one (which the
+    // pointer to help follows).
     const std::string first = segments.front().second;
     const std::string last = segments.back().second;
-    EXPECT_EQ(last, first + "已退出 / quit\n");
+    const std::string hint = "输入 help 查看命令 / type help for the commands\n";
+    ASSERT_THAT(first, testing::EndsWith(hint));
+    EXPECT_EQ(last, first.substr(0, first.size() - hint.size()) + "已退出 / quit\n");
 }
 
 TEST_F(HostTest, SoundsPlayedAreListedOnceUnderTheNextDrawing) {
@@ -324,7 +455,36 @@ TEST_F(HostTest, HiddenPanelsAndColourTagsNeverReachTheConsole) {
     // Output to a pipe is plain: no tags, no terminal escapes.
     EXPECT_THAT(run.out, Not(HasSubstr("<color")));
     EXPECT_THAT(run.out, Not(HasSubstr("\x1b[")));
-    EXPECT_THAT(run.out, HasSubstr("  探针\n"));
+    EXPECT_THAT(run.out, HasSubstr("\n探针\n"));
+}
+
+TEST_F(HostTest, ControlBytesAndBrokenUtf8AreShownEscaped) {
+    // Two refused lines and a typed text holding an escape character.
+    const Outcome run = RunXingtu(dir, ProbeIn(dir),
+                                  "fly\x1b[2J\xff\nclick \x07\ntype 5 a\x1b"
+                                  "b\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr("2 lines were refused"));
+    EXPECT_THAT(run.out, HasSubstr("> fly\\x1b[2J\\xff\n! 未知命令 / unknown command: fly\\x1b[2J\\xff "));
+    EXPECT_THAT(run.out, HasSubstr("widget number must be a positive integer: \\x07\n"));
+    EXPECT_THAT(run.out, HasSubstr("[5] 输入框: \"a\\x1bb\"\n"));
+    EXPECT_THAT(run.out, HasSubstr("提交: a\\x1bb\n"));
+    for (const char raw : {'\x1b', '\x07', '\xff'})
+        EXPECT_EQ(run.out.find(raw), std::string::npos) << int(raw);
+}
+
+TEST_F(HostTest, ScriptsReadAsWrittenWithAByteOrderMarkAndWindowsLineEnds) {
+    const Outcome run = RunXingtu(dir, ProbeIn(dir),
+                                  "\xEF\xBB\xBF"
+                                  "click 1\r\ntype 5 a \r\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    const auto segments = Segments(run.out);
+    ASSERT_EQ(segments.size(), 3u) << run.out;
+    EXPECT_EQ(segments[1].first, "click 1");
+    EXPECT_THAT(segments[1].second, HasSubstr("按钮: 点击 1 次"));
+    // The line end is no part of the text; the space before it is.
+    EXPECT_THAT(segments[2].second, HasSubstr("[5] 输入框: \"a \"\n"));
+    EXPECT_THAT(run.out, Not(HasSubstr("! ")));
 }
 
 TEST_F(HostTest, QuitAndEndOfInputBothTearDownCleanly) {
@@ -388,6 +548,7 @@ TEST_F(HostTest, CommandLineProblemsExitWithCodeTwo) {
         {{"--scene", "menu"}, "unknown scene (game, probe): menu"},
         {{"--data", ""}, "option --data has an empty value"},
         {{"--script", "/nonexistent/xingtu-script"}, "cannot open the script: /nonexistent/xingtu-script"},
+        {{"--script", dir.string()}, "the script is a folder, not a file: " + dir.string()},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"--data", (dir / "data").string()};
@@ -402,12 +563,14 @@ TEST_F(HostTest, CommandLineProblemsExitWithCodeTwo) {
 TEST_F(HostTest, HelpPrintsUsageAndCommands) {
     const Outcome run = RunXingtu(dir, {"--help"}, "", Input::StandardInput);
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* part : {"usage: xingtu", "--data DIR", "--seed N", "--script FILE", "--config FILE",
-                             "--utc STAMP", "--scene NAME", "click N", "wait SECONDS", "quit"}) {
+    for (const char* part :
+         {"usage: xingtu", "--data DIR", "--seed N", "--script FILE", "--config FILE", "--utc STAMP",
+          "--scene NAME", "click N", "wait SECONDS", "clock +S / -S", "clock STAMP", "quit"}) {
         EXPECT_THAT(run.out, HasSubstr(part));
     }
     const Outcome inGame = RunXingtu(dir, ProbeIn(dir), "help\n");
     EXPECT_THAT(Segments(inGame.out)[1].second, HasSubstr("type N TEXT"));
+    EXPECT_THAT(Segments(inGame.out)[1].second, HasSubstr("nothing is"));
     EXPECT_THAT(Segments(inGame.out)[1].second, Not(HasSubstr("----")));
 }
 
@@ -435,7 +598,8 @@ TEST_F(HostTest, GameSceneStartsOnTheDefaultDataFolderAndQuits) {
         const Outcome run = RunXingtu(dir, {"--config", (dir / "none.conf").string()}, "show\nquit\n",
                                       Input::ScriptFile, c.env);
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_THAT(run.out, HasSubstr("Canvas\n  星途\n"));
+        EXPECT_THAT(run.out, HasSubstr("----\n星途\n输入 help 查看命令"));
+        EXPECT_THAT(run.out, Not(HasSubstr("Canvas")));
         EXPECT_TRUE(fs::is_directory(c.folder)) << c.folder;
     }
 }
@@ -455,6 +619,113 @@ TEST_F(HostTest, MissingConfigurationIsReportedButTheGameStarts) {
         EXPECT_EQ(run.err.find("build configuration was not loaded") != std::string::npos, c.reported)
             << c.file << ": " << run.err;
     }
+}
+
+TEST_F(HostTest, ClockCommandMovesTheManualClockAcrossMidnight) {
+    // One second before midnight UTC, 2023-11-15.
+    std::vector<std::string> args = ProbeIn(dir);
+    args[5] = "1700006399";
+    const Outcome run = RunXingtu(dir, args, "clock +1\nclock -1\nclock 1700092800\nclock\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto segments = Segments(run.out);
+    ASSERT_EQ(segments.size(), 5u) << run.out;
+    EXPECT_THAT(segments[0].second, HasSubstr("日期: 2023-11-14 23:59\n"));
+    // Each move is drawn after one frame, which the game ran at the new time.
+    EXPECT_THAT(segments[1].second, HasSubstr("时钟: 1700006400\n日期: 2023-11-15 00:00\n帧: 2\n"));
+    EXPECT_THAT(segments[2].second, HasSubstr("时钟: 1700006399\n日期: 2023-11-14 23:59\n帧: 3\n"));
+    EXPECT_THAT(segments[3].second, HasSubstr("时钟: 1700092800\n日期: 2023-11-16 00:00\n帧: 4\n"));
+    // Telling the time runs no frame and draws nothing.
+    EXPECT_EQ(segments[4].second, "· UTC 1700092800 (2023-11-16 00:00, 手动 / manual)\n已退出 / quit\n");
+}
+
+TEST_F(HostTest, ClockCommandLeavesTheSystemClockAlone) {
+    const Outcome run = RunXingtu(dir, {"--scene", "probe", "--data", (dir / "data").string()},
+                                  "clock +86400\nclock 0\nclock\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr("2 lines were refused"));
+    const auto segments = Segments(run.out);
+    ASSERT_EQ(segments.size(), 4u) << run.out;
+    for (std::size_t i : {1u, 2u}) {
+        EXPECT_EQ(
+            segments[i].second,
+            "! 系统时钟不能拨动,启动时用 --utc STAMP 换成手动时钟 / the system clock is not moved: start "
+            "with --utc STAMP for a manual clock\n");
+    }
+    EXPECT_THAT(segments[3].second, HasSubstr(", 系统 / system)\n"));
+}
+
+TEST_F(HostTest, StopSignalsEndTheGameAsQuitDoes) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const fs::path record = dir / "data" / "probe-record.txt";
+        fs::remove(record);
+        Launch launch = XingtuLaunch(dir, ProbeIn(dir), "", Input::StandardInput);
+        // Standard input stays open, so the host waits for a command when it is signalled.
+        launch.input.clear();
+        Child child(launch);
+        // The handlers are in place before the first drawing, so the pointer to help under
+        // it is a safe moment: the signal then finds the host drawing or waiting.
+        ASSERT_TRUE(child.ReadUntil("输入 help 查看命令")) << signal;
+        child.Signal(signal);
+        const Outcome run = child.Finish();
+        const std::string name = signal == SIGTERM ? "SIGTERM" : "SIGINT";
+        EXPECT_EQ(run.exitCode, 128 + signal) << name;
+        EXPECT_THAT(run.out, testing::EndsWith(name + ": ending as quit does\n已退出 / quit\n")) << name;
+        // The quit event ran before teardown, as with `quit`.
+        EXPECT_EQ(ReadFile(record), "quit\ndestroy\n") << name;
+    }
+}
+
+TEST_F(HostTest, AWritePastTheFileSizeLimitFailsWithoutKillingTheGame) {
+    // The probe writes its record while quitting; with no room for it the write must
+    // fail as an error, not end the process with SIGXFSZ.
+    Launch launch = XingtuLaunch(dir, ProbeIn(dir), "show\nquit\n");
+    launch.fileSizeLimit = 0;
+    const Outcome run = Child(launch).Finish();
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, testing::EndsWith("\n已退出 / quit\n"));
+    EXPECT_NE(ReadFile(dir / "data" / "probe-record.txt"), "quit\ndestroy\n");
+}
+
+TEST_F(HostTest, PlayRunsTheGameInTheCallersFolder) {
+    // A copy of the repository's play script beside stand-ins for what it calls: no
+    // packages to install, a cmake that notes where it ran, and the built program.
+    const fs::path repo = dir / "repo";
+    const fs::path bin = dir / "bin";
+    const fs::path user = dir / "user";
+    for (const fs::path& folder : {repo / "tools", repo / "build/release", bin, user})
+        fs::create_directories(folder);
+    fs::copy_file(fs::path(XINGTU_SOURCE_DIR) / "play", repo / "play");
+    std::ofstream(repo / "tools/deps.sh") << "xingtu_ensure_deps() { :; }\n";
+    std::ofstream(bin / "cmake") << "#!/bin/sh\npwd > '" << (dir / "cmake-ran-in").string() << "'\n";
+    fs::permissions(bin / "cmake", fs::perms::owner_all);
+    fs::create_symlink(XINGTU_BINARY, repo / "build/release/xingtu");
+    std::ofstream(user / "moves.txt") << "type 5 相对\n";
+    std::ofstream(user / "probe.conf") << "# test values\nsample.key = value\n";
+
+    Launch launch;
+    launch.argv = {(repo / "play").string(),
+                   "--scene",
+                   "probe",
+                   "--script",
+                   "moves.txt",
+                   "--data",
+                   "saves",
+                   "--config",
+                   "probe.conf"};
+    launch.env = {"PATH=" + bin.string() + ":" + std::getenv("PATH")};
+    launch.input = "/dev/null";
+    launch.errFile = dir / "stderr.txt";
+    launch.workingDir = user;
+    const Outcome run = Child(launch).Finish();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_THAT(run.out, HasSubstr("提交: 相对\n"));
+    // Built in the repository, run in the caller's folder.
+    std::string ranIn = ReadFile(dir / "cmake-ran-in");
+    if (!ranIn.empty() && ranIn.back() == '\n') ranIn.pop_back();
+    EXPECT_EQ(fs::weakly_canonical(ranIn), fs::canonical(repo));
+    EXPECT_EQ(ReadFile(user / "saves" / "probe-record.txt"), "quit\ndestroy\n");
+    EXPECT_FALSE(fs::exists(repo / "saves"));
 }
 
 }  // namespace

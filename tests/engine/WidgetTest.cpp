@@ -378,6 +378,11 @@ TEST_F(WidgetTest, ImageFillAmountIsClamped) {
     image->sprite = blank;
     image->SetFillAmount(0.5f);
     EXPECT_EQ(image->View().state, "空白 fill 0.50");
+    // A full image tells its fill only when it is a bar.
+    image->SetFillAmount(1.0f);
+    EXPECT_EQ(image->View().state, "空白");
+    image->filled = true;
+    EXPECT_EQ(image->View().state, "空白 fill 1.00");
 }
 
 TEST_F(WidgetTest, ScrollPositionIsClampedAndTopWhenNothingScrolls) {

@@ -1,0 +1,56 @@
+#include "app/LineReader.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "app/StopSignal.h"
+
+LineReader::Result LineReader::Next(std::string& line) {
+    for (;;) {
+        if (StopSignal::Received() != 0) return Result::Stopped;
+        if (!started_ && (buffer_.size() >= 3 || ended_)) {
+            started_ = true;
+            if (buffer_.rfind("\xEF\xBB\xBF", 0) == 0) buffer_.erase(0, 3);
+        }
+        if (started_) {
+            const std::size_t end = buffer_.find('\n');
+            if (end != std::string::npos) {
+                line = buffer_.substr(0, end);
+                buffer_.erase(0, end + 1);
+                return Result::Line;
+            }
+            if (ended_) {
+                if (buffer_.empty()) return Result::End;
+                line = std::move(buffer_);
+                buffer_.clear();
+                return Result::Line;
+            }
+        }
+        if (!Fill()) return Result::Stopped;
+    }
+}
+
+bool LineReader::Fill() {
+    pollfd watched[2] = {{fd_, POLLIN, 0}, {StopSignal::WakeFd(), POLLIN, 0}};
+    const nfds_t count = watched[1].fd >= 0 ? 2 : 1;
+    for (;;) {
+        if (StopSignal::Received() != 0) return false;
+        if (::poll(watched, count, -1) < 0) {
+            if (errno == EINTR) continue;
+            // No waiting possible: fall back to a plain read.
+        } else if (count == 2 && (watched[1].revents & POLLIN) != 0) {
+            return false;
+        }
+        char chunk[4096];
+        const ssize_t got = ::read(fd_, chunk, sizeof chunk);
+        if (got > 0) {
+            buffer_.append(chunk, static_cast<std::size_t>(got));
+            return true;
+        }
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        ended_ = true;
+        return true;
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+// Reads the host's input a line at a time from a file descriptor (a script, a pipe or
+// the terminal). The wait for input also watches the stop-signal pipe, so Ctrl-C or
+// SIGTERM ends a blocked read at once, with no race between the signal and the read.
+class LineReader {
+public:
+    enum class Result { Line, End, Stopped };
+
+    // Does not take ownership of `fd`.
+    explicit LineReader(int fd) : fd_(fd) {}
+
+    // The next line without its "\n". A UTF-8 byte-order mark at the very start of the
+    // input is dropped; a last line without "\n" still counts.
+    Result Next(std::string& line);
+
+private:
+    // Reads more bytes into the buffer, or marks the input ended (at its end or on a
+    // read error). False when a stop signal came instead.
+    bool Fill();
+
+    int fd_;
+    std::string buffer_;
+    bool started_ = false;
+    bool ended_ = false;
+};
