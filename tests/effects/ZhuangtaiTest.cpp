@@ -8,6 +8,7 @@
 #include "core/Shuxing.h"
 #include "effects/EwaibiandongZhuangtai.h"
 #include "effects/Zhuangtai.h"
+#include "effects/Zhuangtaiid.h"
 #include "engine/Context.h"
 #include "engine/Json.h"
 
@@ -15,8 +16,8 @@ namespace {
 
 TEST(ZhuangtaiTest, CreatorsConstructorLeavesEveryRuleToTheCatalogue) {
     engine::Context ctx;
-    const Zhuangtai z(1, 10);
-    EXPECT_EQ(z.Id, 1);
+    const Zhuangtai z(Zhuangtaiid::Zhongdu, 10);
+    EXPECT_EQ(z.Id, Zhuangtaiid::Zhongdu);
     EXPECT_EQ(z.Mag, 10);
     EXPECT_TRUE(z.Chixu);
     EXPECT_TRUE(z.Kequsan);
@@ -32,10 +33,10 @@ TEST(ZhuangtaiTest, CreatorsConstructorLeavesEveryRuleToTheCatalogue) {
     EXPECT_TRUE(z.Biandongyuansu.empty());
 
     // Lists that are given are kept as given, an empty one included.
-    const Zhuangtai given(2, 0, 3, false, Zhuangtaiyongjiu::Chixu, false, "", "", Zhuangtaidiejia::Time, 0, 0,
-                          0, true, false, Zhengfubuff::Fumianbuff, Wenbenxianshi::Time, Shanghaileixing::Du,
-                          false, std::vector<Chufa>{Chufa::Xingdongjieshu},
-                          std::vector<Zhuangtaiqingchufangshi>{});
+    const Zhuangtai given(Zhuangtaiid::Dongshang, 0, 3, false, Zhuangtaiyongjiu::Chixu, false, "", "",
+                          Zhuangtaidiejia::Time, 0, 0, 0, true, false, Zhengfubuff::Fumianbuff,
+                          Wenbenxianshi::Time, Shanghaileixing::Du, false,
+                          std::vector<Chufa>{Chufa::Xingdongjieshu}, std::vector<Zhuangtaiqingchufangshi>{});
     EXPECT_EQ(given.Zhuangtaichufa, std::vector<Chufa>{Chufa::Xingdongjieshu});
     EXPECT_TRUE(given.Zhuangtaiqingchufangshi.empty());
 
@@ -50,7 +51,7 @@ TEST(ZhuangtaiTest, CreatorsConstructorLeavesEveryRuleToTheCatalogue) {
 TEST(ZhuangtaiTest, FuzhiDropsTheSourceWhileTheListCopyKeepsIt) {
     engine::Context ctx;
     auto source = std::make_shared<Shuxing>();
-    Zhuangtai z(4, 5, 2);
+    Zhuangtai z(Zhuangtaiid::Liuxue, 5, 2);
     z.Gongjizhe = source;
     z.Biandongshuju.emplace_back(shuxingleixing::Atk, 10, 0.5f, 1, false);
 
@@ -65,7 +66,7 @@ TEST(ZhuangtaiTest, FuzhiDropsTheSourceWhileTheListCopyKeepsIt) {
 
 TEST(ZhuangtaiTest, JsonWritesTheSavedFieldsInOrderWithoutTheSource) {
     engine::Context ctx;
-    Zhuangtai z(7, 3, 1);
+    Zhuangtai z(Zhuangtaiid::Busi, 3, 1);
     z.Gongjizhe = std::make_shared<Shuxing>();
     z.Biandongyuansu.emplace_back(Shanghaileixing::Huo, Shuxingyuansu::Leixing::Chuantou, 5, 0.25f, 1);
     const std::string text = engine::Json::ToText(z);
@@ -107,13 +108,13 @@ TEST(ZhuangtaiTest, JsonWritesTheSavedFieldsInOrderWithoutTheSource) {
 
 TEST(ZhuangtaiTest, EwaibiandongZhuangtaiCopiesAllSixFields) {
     engine::Context ctx;
-    const EwaibiandongZhuangtai rule(2, 1, 3, 4, 5, 1.0f);
+    const EwaibiandongZhuangtai rule(Zhuangtaiid::Dongshang, 1, 3, 4, 5, 1.0f);
     EXPECT_EQ(rule.Fuzhi(), rule);
     EXPECT_EQ(
         engine::Json::ToText(rule),
         R"({"Id":2,"Cengshubiandong":1,"Baoliucengshu":3,"Chushicengshu":4,"ChushiTime":5,"Cengshubeilv":1})");
-    const EwaibiandongZhuangtai defaults(11);
-    EXPECT_EQ(defaults, EwaibiandongZhuangtai(11, 0, 0, 0, 0, 0.0f));
+    const EwaibiandongZhuangtai defaults(Zhuangtaiid::Shengguang);
+    EXPECT_EQ(defaults, EwaibiandongZhuangtai(Zhuangtaiid::Shengguang, 0, 0, 0, 0, 0.0f));
 }
 
 }  // namespace
