@@ -1032,9 +1032,7 @@ Fanhuishuju Shuxing::Zaochengshanghai(int64_t shanghai, ::Shanghaileixing shangh
             // Absorbed amounts become illusory life; the catalogue fills the rest and
             // repeated absorptions add up.
             Tianjiabuff(std::make_shared<Zhuangtai>(
-                Zhuangtaiid::Xuhuanshengming, l, 0, true, Zhuangtaiyongjiu::Moren, false, "", "",
-                ::Zhuangtaidiejia::Moren, 0, 0, 0, false, false, ::Zhengfubuff::Moren, ::Wenbenxianshi::Moren,
-                ::Shanghaileixing::Wushuxing));
+                Zhuangtaicanshu{.id = Zhuangtaiid::Xuhuanshengming, .mag = l, .kequsan = false}));
             i = Zhaohudun(bianhao);
             if (i < 0) continue;
             const Hudunlei& after = Hudunlist[static_cast<size_t>(i)];
@@ -1286,6 +1284,5 @@ void Shuxing::Tianjiakongzhi(float jilv, int32_t time, ::Kongzhileixing kongzhil
             return;
     }
     Tianjiabuff(std::make_shared<Zhuangtai>(
-        id, 0, time, false, Zhuangtaiyongjiu::Moren, false, "", "", ::Zhuangtaidiejia::Moren, 0, 0, 0, true,
-        false, ::Zhengfubuff::Moren, ::Wenbenxianshi::Time, ::Shanghaileixing::Wushuxing));
+        Zhuangtaicanshu{.id = id, .time = time, .chixu = false, .wenbenxianshi = ::Wenbenxianshi::Time}));
 }

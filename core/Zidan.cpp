@@ -1,7 +1,5 @@
 #include "core/Zidan.h"
 
-#include <optional>
-
 #include "core/Kongzhileixing.h"
 #include "core/Shuxing.h"
 #include "effects/Zhuangtai.h"
@@ -42,10 +40,8 @@ void Jiangdi(Shuxing& mubiao, shuxingleixing leixing, int64_t shuzhi) {
 // A lasting, dispellable status of the given strength from the shooter; the status
 // catalogue fills in the rest when it is added.
 void Fujia(Shuxing& mubiao, int32_t id, int64_t mag, const std::shared_ptr<Shuxing>& laiyuan) {
-    mubiao.Tianjiabuff(std::make_shared<Zhuangtai>(
-        id, mag, 0, true, Zhuangtaiyongjiu::Moren, false, "", "", Zhuangtaidiejia::Moren, 0, 0, 0, true,
-        false, Zhengfubuff::Moren, Wenbenxianshi::Moren, Shanghaileixing::Wushuxing, false, std::nullopt,
-        std::nullopt, std::nullopt, std::nullopt, 0, 0, laiyuan));
+    mubiao.Tianjiabuff(
+        std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = id, .mag = mag, .gongjizhe = laiyuan}));
 }
 
 float Shizhi(int64_t v) {

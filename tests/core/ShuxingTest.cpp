@@ -465,7 +465,8 @@ TEST(ShuxingTest, JsonRoundTripKeepsSavedFieldsAndDropsTemporaries) {
     engine::Context ctx;
     Shuxing u;
     Tianchongyongjiu(u);
-    u.Zhuangtailist.push_back(std::make_shared<Zhuangtai>(Zhuangtaiid::Zhongdu, 10, 2));
+    u.Zhuangtailist.push_back(
+        std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = Zhuangtaiid::Zhongdu, .mag = 10, .time = 2}));
     u.Hudunlist.emplace_back(300, 2, true, Hudunchixu::Baoliu);
     u.Mianyijiangdi = {shuxingleixing::Atk};
     u.DQputonggongji = Putonggongjifangshi::Sheji;

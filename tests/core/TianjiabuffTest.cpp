@@ -25,7 +25,8 @@ using Z = std::shared_ptr<Zhuangtai>;
 // the catalogue; `diejia` overrides the merge rule.
 Z Xin(int32_t id, int64_t mag, int32_t time, Zhuangtaidiejia diejia = Zhuangtaidiejia::Moren,
       Zhuangtaiyongjiu yongjiu = Zhuangtaiyongjiu::Moren) {
-    return std::make_shared<Zhuangtai>(id, mag, time, true, yongjiu, false, "", "", diejia);
+    return std::make_shared<Zhuangtai>(
+        Zhuangtaicanshu{.id = id, .mag = mag, .time = time, .yongjiu = yongjiu, .zhuangtaidiejia = diejia});
 }
 
 class TianjiabuffTest : public ::testing::Test {
@@ -54,10 +55,16 @@ TEST_F(TianjiabuffTest, FillsEveryBlankFromTheCatalogueRow) {
 
     // What the creator gave is kept; a row without a damage type gives true damage.
     auto given = std::make_shared<Zhuangtai>(
-        Zhuangtaiid::Moqiqinshi, 4, 0, true, Zhuangtaiyongjiu::Chixu, false, "名", "述",
-        Zhuangtaidiejia::Moren, 0, 0, 0, true, false, Zhengfubuff::Zhengmianbuff, Wenbenxianshi::Time,
-        Shanghaileixing::Wushuxing, false, std::vector<Chufa>{Chufa::Gongji},
-        std::vector<Zhuangtaiqingchufangshi>{Zhuangtaiqingchufangshi::Wu});
+        Zhuangtaicanshu{.id = Zhuangtaiid::Moqiqinshi,
+                        .mag = 4,
+                        .yongjiu = Zhuangtaiyongjiu::Chixu,
+                        .name = "名",
+                        .miaoshu = "述",
+                        .zhengfubuff = Zhengfubuff::Zhengmianbuff,
+                        .wenbenxianshi = Wenbenxianshi::Time,
+                        .shanghaileixing = Shanghaileixing::Wushuxing,
+                        .zhuangtaichufa = {Chufa::Gongji},
+                        .zhuangtaiqingchufangshi = {Zhuangtaiqingchufangshi::Wu}});
     u->Tianjiabuff(given);
     EXPECT_EQ(given->Name, "名");
     EXPECT_EQ(given->Miaoshu, "述");

@@ -227,7 +227,9 @@ TEST(ZaochengshanghaiTest, VarianceDrawAndFear) {
         Danwei a = NewUnit(1000), d = NewUnit(1000);
         a->Bodongmin = c.lo;
         a->Bodongmax = c.hi;
-        if (c.kongju) a->Zhuangtailist.push_back(std::make_shared<Zhuangtai>(Zhuangtaiid::Kongju, 1, 3));
+        if (c.kongju)
+            a->Zhuangtailist.push_back(
+                std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = Zhuangtaiid::Kongju, .mag = 1, .time = 3}));
         ctx.GetRandom().SetGameplayScript({c.draw, 0.0f});
         const Fanhuishuju r = d->Zaochengshanghai(100, SL::Zhenshi, a);
         EXPECT_EQ(r.Shiji, c.shiji) << c.name;

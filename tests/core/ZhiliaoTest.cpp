@@ -205,7 +205,8 @@ TEST(ZhiliaoTest, IllusoryLifeWithoutIllusoryShieldIsClearedAtTheNextUpdate) {
     engine::Context ctx;
     Danwei u = NewUnit(1000, 1000);
     u->Tianjiahudun(50, 5, false, Hudunchixu::Wu, false);
-    u->Tianjiabuff(std::make_shared<Zhuangtai>(Zhuangtaiid::Xuhuanshengming, 25, 0));
+    u->Tianjiabuff(
+        std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = Zhuangtaiid::Xuhuanshengming, .mag = 25}));
     ASSERT_EQ(Xuhuanshengming(*u), 25);
     u->Gengxinhudun(false);
     EXPECT_EQ(Xuhuanshengming(*u), 0);

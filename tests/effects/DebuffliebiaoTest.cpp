@@ -439,7 +439,7 @@ TEST(DebuffliebiaoTest, RowsFieldByField) {
 TEST(DebuffliebiaoTest, AddingAStatusLeavesItsRowAlone) {
     engine::Context ctx;
     auto u = std::make_shared<Shuxing>();
-    u->Tianjiabuff(std::make_shared<Zhuangtai>(Zhuangtaiid::Zhongdu, 10));
+    u->Tianjiabuff(std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = Zhuangtaiid::Zhongdu, .mag = 10}));
     u->Zhuangtailist[0]->Zhuangtaichufa.push_back(Chufa::Gongji);
     u->Zhuangtailist[0]->Name = "改";
     EXPECT_EQ(Hang(Zhuangtaiid::Zhongdu).Zhuangtaichufa, std::vector<Chufa>{Chufa::Xingdongjieshu});
@@ -453,9 +453,11 @@ protected:
 
     std::shared_ptr<Zhuangtai> Fang(int32_t id, int64_t mag, int32_t time, std::vector<Chufa> chufa,
                                     std::vector<Q> qingchu) {
-        auto z = std::make_shared<Zhuangtai>(id, mag, time);
-        z->Zhuangtaichufa = std::move(chufa);
-        z->Zhuangtaiqingchufangshi = std::move(qingchu);
+        auto z = std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = id,
+                                                             .mag = mag,
+                                                             .time = time,
+                                                             .zhuangtaichufa = std::move(chufa),
+                                                             .zhuangtaiqingchufangshi = std::move(qingchu)});
         u->Zhuangtailist.push_back(z);
         return z;
     }
@@ -486,9 +488,10 @@ TEST_F(ChufazhuangtaiTest, AFixedStatusRunsAlone) {
     biaoji->Qingchu = true;
 
     // Only the fixed status is tested; the removal at the end takes every flagged one.
-    const auto guding = std::make_shared<Zhuangtai>(Zhuangtaiid::Liuxue, 5, 0);
-    guding->Zhuangtaichufa = {C::Liji};
-    guding->Zhuangtaiqingchufangshi = {Q::Mag};
+    const auto guding = std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = Zhuangtaiid::Liuxue,
+                                                                    .mag = 5,
+                                                                    .zhuangtaichufa = {C::Liji},
+                                                                    .zhuangtaiqingchufangshi = {Q::Mag}});
     Debuffliebiao::Instance()->Chufazhuangtai(C::Liji, u, {}, guding);
     EXPECT_FALSE(kong->Qingchu);
     EXPECT_EQ(u->Zhuangtailist, std::vector<std::shared_ptr<Zhuangtai>>{kong});
