@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "core/GameData.h"
+#include "core/Renwuid.h"
 #include "core/Renwujichushuxingscripts.h"
 #include "core/Save.h"
 #include "engine/Context.h"
 #include "items/Wupin.h"
+#include "items/Wupinid.h"
 #include "runs/Shijie.h"
 #include "skills/Choujiang.h"
 
 namespace {
-
-constexpr int32_t kShuijing = 61;
 
 // One press of the draw-all button on a slot of the first world: 100000 draws, the
 // summary text, the currency refresh and the one save at the end of the action.
@@ -26,8 +26,13 @@ void BM_DrawAll(benchmark::State& state) {
     Choujiang* cj = Choujiang::Instance();
     cj->shijiechaxun = [](Shijieleixing leixing) -> std::optional<Shijie> {
         if (leixing != Shijieleixing::Yuanshishijie) return std::nullopt;
-        return Shijie(leixing, "原始星", "", true, {}, 1.8f, -1, false, 5, {0, kShuijing}, {30, 31}, -1, -1,
-                      std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 20}, 215);
+        return Shijie(leixing, "原始星", "", true, {}, 1.8f, -1, false, 5,
+                      {Wupinid::Jinbi, Wupinid::Shuijing},
+                      {Wupinid::Huoxingshuijing, Wupinid::Shenxingjingshi}, -1, -1,
+                      std::vector<int32_t>{Renwuid::Liweian, Renwuid::Youming, Renwuid::Luolan,
+                                           Renwuid::Lilisi, Renwuid::Qianyu, Renwuid::Xueying, Renwuid::Liuli,
+                                           Renwuid::Aiersha, Renwuid::Maoxianzhe},
+                      Wupinid::Yuanshisuipian);
     };
     GameData& slot = Save::Instance()->gameData;
     for (int32_t id = 0; id < 30; ++id) cj->Tianjiayongjiujineng(id, 1, true);
@@ -37,7 +42,7 @@ void BM_DrawAll(benchmark::State& state) {
 
     for (auto _ : state) {
         state.PauseTiming();
-        wupin->Tianjiawupin(kShuijing, Choujiang::kZuidachouqushu);
+        wupin->Tianjiawupin(Wupinid::Shuijing, Choujiang::kZuidachouqushu);
         state.ResumeTiming();
         cj->Kaishichoujiang(0, true);
         benchmark::DoNotOptimize(cj->choujiangt.data());

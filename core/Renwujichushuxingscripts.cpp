@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/GameData.h"
+#include "core/Renwuid.h"
 #include "core/Save.h"
 #include "core/Wenjian.h"
 #include "engine/Format.h"
@@ -162,9 +163,6 @@ int64_t Xiayijishangxian(int64_t dengji) {
     if (dengji >= kZuigaodengji) return std::numeric_limits<int64_t>::max();
     return std::max<int64_t>(kJichu * (dengji + 1), kJichu);
 }
-
-// The hero whose mana lines the sheet never shows: he fights with guns, not spells.
-constexpr int32_t kQiangshou = 8;
 
 }  // namespace
 
@@ -333,25 +331,25 @@ void Renwujichushuxingscripts::Chushijuese(GameData* cundang) {
     std::vector<int32_t> chushi;
     switch (slot.Zhushijie) {
         case Shijieleixing::Yuanshishijie:
-            chushi = {0, 1, 2};
+            chushi = {Renwuid::Liweian, Renwuid::Youming, Renwuid::Luolan};
             break;
         case Shijieleixing::Chihunxing:
-            chushi = {8};
+            chushi = {Renwuid::Xialuo};
             break;
         case Shijieleixing::Shuangqixing:
-            chushi = {14, 15};
+            chushi = {Renwuid::Lingshuang, Renwuid::Lingxue};
             break;
         case Shijieleixing::Duzhangxing:
-            chushi = {12};
+            chushi = {Renwuid::Taosheng};
             break;
         case Shijieleixing::Leitingxing:
-            chushi = {16};
+            chushi = {Renwuid::Cangqiong};
             break;
         case Shijieleixing::Anyingxing:
-            chushi = {18};
+            chushi = {Renwuid::Huanqi};
             break;
         case Shijieleixing::Guanghuixing:
-            chushi = {10};
+            chushi = {Renwuid::Guangxi};
             break;
         default:
             break;
@@ -432,7 +430,8 @@ void Renwujichushuxingscripts::Shuxingjisuan(int32_t id) {
     if (sx->level > 0) wenben += engine::Format::Compose("专属技能强化+{0}\n", sx->level);
     for (std::size_t k = 0; k < kShuxing.size(); ++k) {
         const bool fali = k == 1 || k == 7;
-        if (fali && id == kQiangshou) continue;
+        // Xialuo fights with guns, not spells: the sheet never shows his mana lines.
+        if (fali && id == Renwuid::Xialuo) continue;
         const int64_t zhi =
             Shuxingzhi(*sx, static_cast<Expleixing>(static_cast<int32_t>(Expleixing::Hp) + k));
         if (zhi > 0) wenben += engine::Format::Compose(kShuxing[k].hang, zhi);

@@ -21,6 +21,7 @@
 #include "effects/Debuffliebiao.h"
 #include "effects/Enemy.h"
 #include "effects/Kaijubuff.h"
+#include "effects/Zhuangtaiid.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/Num.h"
@@ -642,9 +643,6 @@ Fanhuishuju Shuxing::Hebingfanhuizhi(const std::vector<Fanhuishuju>& list) {
 
 namespace {
 
-constexpr int32_t kXuanyun = 52;
-constexpr int32_t kBingdong = 53;
-
 bool Hanyou(const std::vector<Chufa>& list, Chufa c) {
     return std::find(list.begin(), list.end(), c) != list.end();
 }
@@ -825,7 +823,7 @@ int32_t Shuxing::Qingchubuff(int32_t shuliang, bool suiji, ::Zhengfubuff zhengfu
         if (z == nullptr || z->Qingchu) continue;
         if (!Hanyou(z->Zhuangtaiqingchufangshi, Zhuangtaiqingchufangshi::Kequsan)) continue;
         if (!quanbu && z->Zhengfubuff != zhengfubuff) continue;
-        if (z->Id == kXuanyun || z->Id == kBingdong) kongzhi = true;
+        if (z->Id == Zhuangtaiid::Xuanyun || z->Id == Zhuangtaiid::Bingdong) kongzhi = true;
         z->Qingchu = true;
         ++shu;
         // Tested before counting down: a count at the bottom of the range must stop the
@@ -838,7 +836,8 @@ int32_t Shuxing::Qingchubuff(int32_t shuliang, bool suiji, ::Zhengfubuff zhengfu
     if (kongzhi) {
         const bool rengkongzhi =
             std::any_of(Zhuangtailist.begin(), Zhuangtailist.end(), [](const std::shared_ptr<Zhuangtai>& z) {
-                return z != nullptr && !z->Qingchu && (z->Id == kXuanyun || z->Id == kBingdong);
+                return z != nullptr && !z->Qingchu &&
+                       (z->Id == Zhuangtaiid::Xuanyun || z->Id == Zhuangtaiid::Bingdong);
             });
         if (!rengkongzhi) Shifangkongzhi();
     }
@@ -859,9 +858,6 @@ void Shuxing::Shifangkongzhi() {
 // ---- Damage, healing, shields and control. ----
 
 namespace {
-
-constexpr int32_t kKongju = 65;           // fear: the attacker rolls its lowest variance
-constexpr int32_t kXuhuanshengming = 73;  // illusory life, fed by illusory shields
 
 // The unit's record for an element, without creating one: a missing record reads as
 // zeros, and a damage step has no reason to grow the list.
@@ -967,7 +963,7 @@ Fanhuishuju Shuxing::Zaochengshanghai(int64_t shanghai, ::Shanghaileixing shangh
         const float hi = std::max(A->Bodongmin, A->Bodongmax);
         v = lo == hi ? lo : engine::Random::Range(lo, hi);
         for (const auto& z : A->Zhuangtailist)
-            if (z != nullptr && z->Id == kKongju) v = lo;
+            if (z != nullptr && z->Id == Zhuangtaiid::Kongju) v = lo;
         amount = Baohejisuan::Jia(shanghai, e);
         if (per) {
             const float u = engine::Random::Value();
@@ -1035,10 +1031,8 @@ Fanhuishuju Shuxing::Zaochengshanghai(int64_t shanghai, ::Shanghaileixing shangh
             H -= l;
             // Absorbed amounts become illusory life; the catalogue fills the rest and
             // repeated absorptions add up.
-            Tianjiabuff(std::make_shared<Zhuangtai>(kXuhuanshengming, l, 0, true, Zhuangtaiyongjiu::Moren,
-                                                    false, "", "", ::Zhuangtaidiejia::Moren, 0, 0, 0, false,
-                                                    false, ::Zhengfubuff::Moren, ::Wenbenxianshi::Moren,
-                                                    ::Shanghaileixing::Wushuxing));
+            Tianjiabuff(std::make_shared<Zhuangtai>(
+                Zhuangtaicanshu{.id = Zhuangtaiid::Xuhuanshengming, .mag = l, .kequsan = false}));
             i = Zhaohudun(bianhao);
             if (i < 0) continue;
             const Hudunlei& after = Hudunlist[static_cast<size_t>(i)];
@@ -1222,7 +1216,7 @@ void Shuxing::Gengxinhudun(bool zhandoujieshu) {
     for (const Hudunlei& hudun : Hudunlist)
         if (hudun.Xuhuanhudun && hudun.Shuzhi > 0) return;
     for (auto it = Zhuangtailist.rbegin(); it != Zhuangtailist.rend(); ++it) {
-        if (*it == nullptr || (*it)->Id != kXuhuanshengming) continue;
+        if (*it == nullptr || (*it)->Id != Zhuangtaiid::Xuhuanshengming) continue;
         (*it)->Mag = 0;
         (*it)->Qingchu = true;
         Yichubuff();
@@ -1281,15 +1275,14 @@ void Shuxing::Tianjiakongzhi(float jilv, int32_t time, ::Kongzhileixing kongzhil
     int32_t id = -1;
     switch (kongzhileixing) {
         case ::Kongzhileixing::Xuanyun:
-            id = kXuanyun;
+            id = Zhuangtaiid::Xuanyun;
             break;
         case ::Kongzhileixing::Bingdong:
-            id = kBingdong;
+            id = Zhuangtaiid::Bingdong;
             break;
         default:
             return;
     }
     Tianjiabuff(std::make_shared<Zhuangtai>(
-        id, 0, time, false, Zhuangtaiyongjiu::Moren, false, "", "", ::Zhuangtaidiejia::Moren, 0, 0, 0, true,
-        false, ::Zhengfubuff::Moren, ::Wenbenxianshi::Time, ::Shanghaileixing::Wushuxing));
+        Zhuangtaicanshu{.id = id, .time = time, .chixu = false, .wenbenxianshi = ::Wenbenxianshi::Time}));
 }

@@ -473,7 +473,7 @@ public:
     // skills, equipment skills, hero talents, the run's start buffs, runes and rune sets
     // of the acting unit `jichu`, and merges their answers. Without an acting unit the
     // unit itself acts, except for damage dealt and kills, which then answer nothing.
-    // `zhuangtai` is the status about to be added (trigger 21), for equipment skills.
+    // `zhuangtai` is the status about to be added (Chufa::Tianjiazhuangtai), for equipment skills.
     Fanhuishuju Chufajinengxiaoguo(Chufa chufa, const Mubiao& fanhuizhi = {},
                                    std::shared_ptr<Shuxing> jichu = nullptr, Zhuangtai* zhuangtai = nullptr);
 

@@ -1,20 +1,13 @@
 #include "core/Zidan.h"
 
-#include <optional>
-
 #include "core/Kongzhileixing.h"
 #include "core/Shuxing.h"
 #include "effects/Zhuangtai.h"
+#include "effects/Zhuangtaiid.h"
 #include "engine/Num.h"
 #include "engine/Random.h"
 
 namespace {
-
-constexpr int32_t kRanshao = 3;
-constexpr int32_t kRonghua = 48;
-constexpr int32_t kZhongshang = 57;
-constexpr int32_t kCuiruo = 64;
-constexpr int32_t kManxingdusu = 70;
 
 int64_t Zheng(float v) {
     return engine::TruncToInt64(v);
@@ -47,10 +40,8 @@ void Jiangdi(Shuxing& mubiao, shuxingleixing leixing, int64_t shuzhi) {
 // A lasting, dispellable status of the given strength from the shooter; the status
 // catalogue fills in the rest when it is added.
 void Fujia(Shuxing& mubiao, int32_t id, int64_t mag, const std::shared_ptr<Shuxing>& laiyuan) {
-    mubiao.Tianjiabuff(std::make_shared<Zhuangtai>(
-        id, mag, 0, true, Zhuangtaiyongjiu::Moren, false, "", "", Zhuangtaidiejia::Moren, 0, 0, 0, true,
-        false, Zhengfubuff::Moren, Wenbenxianshi::Moren, Shanghaileixing::Wushuxing, false, std::nullopt,
-        std::nullopt, std::nullopt, std::nullopt, 0, 0, laiyuan));
+    mubiao.Tianjiabuff(
+        std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = id, .mag = mag, .gongjizhe = laiyuan}));
 }
 
 float Shizhi(int64_t v) {
@@ -112,12 +103,13 @@ std::vector<Zidanshanghai> Zidan::Huonengdianchi(const std::shared_ptr<Shuxing>&
         // Burning first, then the resistance roll, then the melt roll: the order keeps a
         // seeded fight's sequence.
         const int64_t m = Zheng(0.8f * Shizhi(jichu->DQATK()) * fujia);
-        Fujia(*mubiao, kRanshao, m, jichu);
+        Fujia(*mubiao, Zhuangtaiid::Ranshao, m, jichu);
         if (engine::Random::Value() < 0.25f) {
             mubiao->Huoquyuansu(Shanghaileixing::Huo)
                 .Biandongshuxing(Shuxingyuansu::Leixing::Kangxing, 0, -0.15f, false, 1, false);
         }
-        if (engine::Random::Value() < 0.25f) Fujia(*mubiao, kRonghua, Zheng(0.5f * Shizhi(m)), jichu);
+        if (engine::Random::Value() < 0.25f)
+            Fujia(*mubiao, Zhuangtaiid::Ronghua, Zheng(0.5f * Shizhi(m)), jichu);
     }
     return {Yiduan(25.0f, 0.8f, jichu->DQATK(), xiaoguo, Shanghaileixing::Huo)};
 }
@@ -125,7 +117,7 @@ std::vector<Zidanshanghai> Zidan::Huonengdianchi(const std::shared_ptr<Shuxing>&
 std::vector<Zidanshanghai> Zidan::Jiguangdianchi(const std::shared_ptr<Shuxing>& jichu, const Jineng*,
                                                  const Wupinshuxing&, const std::shared_ptr<Shuxing>& mubiao,
                                                  float xiaoguo, float fujia) {
-    if (mubiao) Fujia(*mubiao, kRanshao, Zheng(0.3f * Shizhi(jichu->DQATK()) * fujia), jichu);
+    if (mubiao) Fujia(*mubiao, Zhuangtaiid::Ranshao, Zheng(0.3f * Shizhi(jichu->DQATK()) * fujia), jichu);
     return {Yiduan(45.0f, 0.7f, jichu->DQATK(), xiaoguo, Shanghaileixing::Wuli),
             Yiduan(45.0f, 0.7f, jichu->DQATK(), xiaoguo, Shanghaileixing::Fashu)};
 }
@@ -133,7 +125,7 @@ std::vector<Zidanshanghai> Zidan::Jiguangdianchi(const std::shared_ptr<Shuxing>&
 std::vector<Zidanshanghai> Zidan::Fuhuadianchi(const std::shared_ptr<Shuxing>& jichu, const Jineng*,
                                                const Wupinshuxing&, const std::shared_ptr<Shuxing>& mubiao,
                                                float, float fujia) {
-    if (mubiao) Fujia(*mubiao, kManxingdusu, Zheng(Shizhi(jichu->DQATK()) * fujia), jichu);
+    if (mubiao) Fujia(*mubiao, Zhuangtaiid::Manxingdusu, Zheng(Shizhi(jichu->DQATK()) * fujia), jichu);
     return {Zidanshanghai{0, 0, Shanghaileixing::Fashu}};
 }
 
@@ -142,8 +134,8 @@ std::vector<Zidanshanghai> Zidan::Nianxingdianchi(const std::shared_ptr<Shuxing>
                                                   float xiaoguo, float fujia) {
     if (mubiao) {
         const int64_t m = Zheng(0.6f * Shizhi(Shiyingjiacheng(*jichu)) * fujia);
-        Fujia(*mubiao, kZhongshang, m, jichu);
-        Fujia(*mubiao, kCuiruo, m, jichu);
+        Fujia(*mubiao, Zhuangtaiid::Zhongshang, m, jichu);
+        Fujia(*mubiao, Zhuangtaiid::Cuiruo, m, jichu);
         Jiangdi(*mubiao, shuxingleixing::Speed, Zheng(20.0f * xiaoguo) + jichu->DQTeshuzhijiacheng());
     }
     return {Zidanshanghai{0, 0, Shanghaileixing::Fashu}};

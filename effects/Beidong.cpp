@@ -1,10 +1,7 @@
 #include "effects/Beidong.h"
 
 #include "core/Shuxing.h"
-
-namespace {
-constexpr int32_t kFengyin = 19;
-}
+#include "effects/Zhuangtaiid.h"
 
 std::optional<Fanhuishuju> Beidong::Chufabeidong(Chufa chufa, const std::shared_ptr<Shuxing>& jichu,
                                                  const Mubiao& mubiao, bool yichujineng,
@@ -15,7 +12,7 @@ std::optional<Fanhuishuju> Beidong::Chufabeidong(Chufa chufa, const std::shared_
     (void)gudingjineng;
     if (jichu == nullptr) return Fanhuishuju();
     for (const auto& z : jichu->Zhuangtailist)
-        if (z != nullptr && z->Id == kFengyin) return std::nullopt;
+        if (z != nullptr && z->Id == Zhuangtaiid::Fengyin) return std::nullopt;
     // The passive effects per skill id join this dispatcher with the passives' own work.
     return Fanhuishuju();
 }

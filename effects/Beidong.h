@@ -17,7 +17,7 @@ public:
 
     // Runs the passive skills of `jichu` (only `gudingjineng` when given) that listen to
     // the trigger; `yichujineng` takes a learn-time grant back. No answer at all while
-    // `jichu` is sealed (status 19), so that a sealed unit's passives add nothing.
+    // `jichu` is sealed (Zhuangtaiid::Fengyin), so that a sealed unit's passives add nothing.
     virtual std::optional<Fanhuishuju> Chufabeidong(Chufa chufa, const std::shared_ptr<Shuxing>& jichu,
                                                     const Mubiao& mubiao = {}, bool yichujineng = false,
                                                     Jineng* gudingjineng = nullptr);

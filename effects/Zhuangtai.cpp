@@ -41,6 +41,14 @@ Zhuangtai::Zhuangtai(int32_t id, int64_t mag, int32_t time, bool chixu, Zhuangta
       Gongjizhe(std::move(gongjizhe)),
       Baoliucengshu(baoliucengshu) {}
 
+Zhuangtai::Zhuangtai(const Zhuangtaicanshu& canshu)
+    : Zhuangtai(canshu.id, canshu.mag, canshu.time, canshu.chixu, canshu.yongjiu, canshu.buxianshiwenben,
+                canshu.name, canshu.miaoshu, canshu.zhuangtaidiejia, canshu.shengxiaoshuzhi, canshu.teshuzhi2,
+                canshu.teshuzhi3, canshu.kequsan, canshu.biaojiqusan, canshu.zhengfubuff,
+                canshu.wenbenxianshi, canshu.shanghaileixing, canshu.qingchu, canshu.zhuangtaichufa,
+                canshu.zhuangtaiqingchufangshi, canshu.biandongshuju, canshu.biandongyuansu, canshu.maxmag,
+                canshu.maxtime, canshu.gongjizhe, canshu.baoliucengshu) {}
+
 Zhuangtai Zhuangtai::Fuzhi() const {
     Zhuangtai copy = *this;
     copy.Gongjizhe.reset();

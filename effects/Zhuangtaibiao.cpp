@@ -241,9 +241,18 @@ const std::vector<Hang>& Biao() {
 engine::OrderedMap<int32_t, Zhuangtai> Zhuangtaibiao::Jianli() {
     engine::OrderedMap<int32_t, Zhuangtai> zidian;
     for (const Hang& h : Biao()) {
-        zidian.Set(h.id, Zhuangtai(h.id, 0, 0, h.chixu, h.yongjiu, h.buxianshiwenben, h.name, h.miaoshu,
-                                   h.zhuangtaidiejia, 0, 0, 0, true, false, h.zhengfubuff, h.wenbenxianshi,
-                                   h.shanghaileixing, false, h.zhuangtaichufa, h.zhuangtaiqingchufangshi));
+        zidian.Set(h.id, Zhuangtai(Zhuangtaicanshu{.id = h.id,
+                                                   .chixu = h.chixu,
+                                                   .yongjiu = h.yongjiu,
+                                                   .buxianshiwenben = h.buxianshiwenben,
+                                                   .name = h.name,
+                                                   .miaoshu = h.miaoshu,
+                                                   .zhuangtaidiejia = h.zhuangtaidiejia,
+                                                   .zhengfubuff = h.zhengfubuff,
+                                                   .wenbenxianshi = h.wenbenxianshi,
+                                                   .shanghaileixing = h.shanghaileixing,
+                                                   .zhuangtaichufa = h.zhuangtaichufa,
+                                                   .zhuangtaiqingchufangshi = h.zhuangtaiqingchufangshi}));
     }
     return zidian;
 }

@@ -15,7 +15,7 @@ public:
     static constexpr const char* HostName = "GameManager";
 
     // Runs the skills of every item `jichu` wears that listen to the trigger; `yichu`
-    // undoes what equipping applied. For trigger 21 `zhuangtai` is the status about to
+    // undoes what equipping applied. For Chufa::Tianjiazhuangtai `zhuangtai` is the status about to
     // be added, which the skills may change.
     virtual Fanhuishuju Chufazhuangbeijineng(Chufa chufa, const std::shared_ptr<Shuxing>& jichu,
                                              const Mubiao& mubiao = {}, bool yichu = false,

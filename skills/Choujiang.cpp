@@ -6,7 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "core/Baowuid.h"
 #include "core/GameData.h"
+#include "core/Renwuid.h"
 #include "core/Renwujichushuxingscripts.h"
 #include "core/Save.h"
 #include "core/Zengyi.h"
@@ -15,6 +17,7 @@
 #include "engine/Random.h"
 #include "items/Juwaiziyuan.h"
 #include "items/Wupin.h"
+#include "items/Wupinid.h"
 #include "skills/Jinengbiao.h"
 #include "skills/SkillClass.h"
 
@@ -30,9 +33,14 @@ struct Baowuzu {
 
 const std::array<Baowuzu, 3>& Baowuzubiao() {
     static const std::array<Baowuzu, 3> biao{{
-        {0.8f, {0, 1, 2, 3}, nullptr},
-        {0.95f, {4, 5, 6, 7, 8}, "#1A961A"},
-        {2.0f, {10, 13}, "#1A1AB8"},
+        {0.8f,
+         {Baowuid::Shengmingbaowu, Baowuid::Falibaowu, Baowuid::Gongjibaowu, Baowuid::Fashubaowu},
+         nullptr},
+        {0.95f,
+         {Baowuid::Qianghuabaowu, Baowuid::Jinbibaowu, Baowuid::Jingyanbaowu, Baowuid::Kangxingbaowu,
+          Baowuid::Fangyubaowu},
+         "#1A961A"},
+        {2.0f, {Baowuid::Shuaxinbaowu, Baowuid::Chengzhangbaowu}, "#1A1AB8"},
     }};
     return biao;
 }
@@ -40,7 +48,7 @@ const std::array<Baowuzu, 3>& Baowuzubiao() {
 // Heroes that never come from the lottery: the gunner and the fire-world hero are won
 // in their world's runs, and the plain adventurer is everyone's.
 bool Bukechouqujuese(int32_t id) {
-    return id == 8 || id == 9 || id == 20;
+    return id == Renwuid::Xialuo || id == Renwuid::Jin || id == Renwuid::Maoxianzhe;
 }
 
 bool Hanshijie(const std::vector<Shijieleixing>& list, Shijieleixing shijie) {
@@ -106,7 +114,7 @@ void Choujiang::Shezhichoujiang() {
     if (!hang)
         engine::Log::Warning("Choujiang: world " + std::to_string(static_cast<int32_t>(shijie)) +
                              " has no row in the world table; the draw cost is item 0");
-    choujiangxiaohaoid = hang ? hang->Shijiehuobi.second : 0;
+    choujiangxiaohaoid = hang ? hang->Shijiehuobi.second : Wupinid::Jinbi;
     choujiangxiaohaoshuliang = 1;
     // A slot of another world draws from that world's items.
     if (wupinchishijie != shijie) wupinhuancunlist.clear();
@@ -209,7 +217,8 @@ void Choujiang::Chouzhongwupin(bool yijianchouqu) {
     const int32_t size = static_cast<int32_t>(
         std::min<std::size_t>(wupinhuancunlist.size(), std::numeric_limits<int32_t>::max()));
     int32_t id = wupinhuancunlist[static_cast<std::size_t>(engine::Random::Range(0, size))];
-    if (engine::Random::Value() < 0.01f) id = kMojingshi;
+    // One time in a hundred the item outcome turns into the rare crystal.
+    if (engine::Random::Value() < 0.01f) id = Wupinid::Mojingshi;
     Wupin* wupin = Wupin::Instance();
     wupin->Tianjiawupin(id, 1, 0, Shijieleixing::Moren);
     if (!yijianchouqu) {

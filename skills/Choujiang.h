@@ -34,8 +34,6 @@ public:
     static constexpr int32_t kZuishaojihuo = 25;
     // Rows of the owned list built per frame.
     static constexpr int32_t kMeizhenhangshu = 15;
-    // The rare item the item outcome turns into one time in a hundred.
-    static constexpr int32_t kMojingshi = 200;
 
     // Every skill by id, in ascending id order; empty until the component is created.
     // Names do not identify skills (two rows may share one), so there is no lookup by
@@ -63,7 +61,7 @@ public:
 
     // The world table's row of a world, or nothing for a world without one. The world
     // table's component wires itself here; with nothing wired no world has a row, so the
-    // cost is item 0 and the hero outcome has no candidates.
+    // cost is gold (Wupinid::Jinbi) and the hero outcome has no candidates.
     std::function<std::optional<Shijie>(Shijieleixing)> shijiechaxun;
 
     // Set in the scene.

@@ -79,6 +79,21 @@ Jineng::Jineng(int32_t id, std::string name, std::string miaoshu, int32_t mpxh,
       Kesuiji(kesuiji),
       Bukeshengji(bukeshengji) {}
 
+Jineng::Jineng(const Jinengcanshu& canshu)
+    : Jineng(canshu.id, canshu.name, canshu.miaoshu, canshu.mpxh, canshu.beidong,
+             canshu.zengjiashuxingzhonglei, canshu.gongjicishu, canshu.gongjixiaoguo, canshu.per,
+             canshu.kechufabaoji, canshu.jinghua, canshu.dqcd, canshu.level, canshu.cd, canshu.zhudongxishu1,
+             canshu.beidongxishu1, canshu.baoliuzhudongxishu, canshu.baoliubeidongxishu, canshu.jihuojineng,
+             canshu.jieduan, canshu.juwaishengji, canshu.zhuanshujineng, canshu.dengjishangxian,
+             canshu.beidongjisuanlengque, canshu.yichu, canshu.gongjimubiao, canshu.shanghaileixing,
+             canshu.chufa, canshu.shengxiaoshuzhi, canshu.shengxiaobaifenbi, canshu.zhudongbeidong,
+             canshu.shengxiaozhong, canshu.kexuexi, canshu.jinengchouqufangshi, canshu.buketihuan,
+             canshu.kongzhikeyong, canshu.kejianzaoshijie, canshu.jinengleixing, canshu.chongnengbaifenbi,
+             canshu.xiaohaohp, canshu.xiaohaozidan, canshu.jinenganniu, canshu.zhandoujieshubaoliucd,
+             canshu.baoliushengxiaozhong, canshu.beidongchufazhong, canshu.difangjineng,
+             canshu.changyongjineng, canshu.tongyongjineng, canshu.teshutongyongjineng,
+             canshu.tiaozhanyincang, canshu.kesuiji, canshu.bukeshengji) {}
+
 Jineng::Jineng() : Jineng(0, std::string(), std::string()) {}
 
 Jineng::Jineng(const Jineng& other)

@@ -19,6 +19,68 @@
 
 class Jinenganniu;
 
+// What a new skill sets, named: `Jinengcanshu{.id = 5, .name = "重击", .mpxh = 25}`. Every
+// field left out holds the field constructor's default; a list that is set, even to
+// empty, is kept as it is. The fields run in the order the skills table names them (its
+// columns first, the run-time state next to them, the description last), not in the
+// constructor's parameter order.
+struct Jinengcanshu {
+    int32_t id = 0;
+    std::string name = "";
+    int32_t mpxh = 0;
+    int32_t cd = 1;
+    Jinengzhudongbeidong beidong = Jinengzhudongbeidong::Moren;
+    std::vector<Shuxingzengjia> zengjiashuxingzhonglei = {};
+    int32_t gongjicishu = 1;
+    bool gongjixiaoguo = false;
+    bool per = false;
+    bool kechufabaoji = false;
+    bool jinghua = false;
+    int32_t dqcd = 0;
+    int32_t level = 0;
+    int64_t zhudongxishu1 = 0;
+    int64_t beidongxishu1 = 0;
+    int64_t baoliuzhudongxishu = 0;
+    int64_t baoliubeidongxishu = 0;
+    Jihuoxingjineng jihuojineng = Jihuoxingjineng::Wu;
+    int32_t jieduan = 0;
+    int32_t juwaishengji = -1;
+    int32_t zhuanshujineng = -1;
+    int32_t dengjishangxian = 1000000;
+    bool beidongjisuanlengque = false;
+    bool yichu = false;
+    std::vector<Gongjimubiao> gongjimubiao = {Gongjimubiao::Qianpai};
+    std::vector<Shanghaileixing> shanghaileixing = {Shanghaileixing::Wuli};
+    std::vector<Chufa> chufa = {Chufa::Moren};
+    int64_t shengxiaoshuzhi = 0;
+    float shengxiaobaifenbi = 0.0f;
+    bool zhudongbeidong = false;
+    bool shengxiaozhong = false;
+    bool kexuexi = true;
+    // An exclusive skill (zhuanshujineng set) is made Bukechouqu whatever is given here.
+    Jinengchouqufangshi jinengchouqufangshi = Jinengchouqufangshi::Kechouqu;
+    bool buketihuan = false;
+    bool kongzhikeyong = false;
+    std::vector<Shijieleixing> kejianzaoshijie = {Shijieleixing::Yuanshishijie};
+    std::vector<Jinengleixing> jinengleixing = {Jinengleixing::Gongjijineng};
+    float chongnengbaifenbi = 0.0f;
+    bool xiaohaohp = false;
+    Zidanmeiju xiaohaozidan = Zidanmeiju::Wu;
+    std::weak_ptr<Jinenganniu> jinenganniu = {};
+    bool zhandoujieshubaoliucd = false;
+    bool baoliushengxiaozhong = false;
+    bool beidongchufazhong = false;
+    bool difangjineng = false;
+    bool changyongjineng = false;
+    bool tongyongjineng = true;
+    bool teshutongyongjineng = false;
+    bool tiaozhanyincang = false;
+    bool kesuiji = true;
+    bool bukeshengji = false;
+    // Empty where the description is still to be written.
+    std::string miaoshu = "";
+};
+
 // One skill: a row of the skill catalogue, or a unit's own copy of that row with its
 // run-time state. What a skill does is not stored here: the casting code and the passive
 // handler switch on Id and read the other fields as parameters.
@@ -111,6 +173,9 @@ public:
            bool beidongchufazhong = false, bool difangjineng = false, bool changyongjineng = false,
            bool tongyongjineng = true, bool teshutongyongjineng = false, bool tiaozhanyincang = false,
            bool kesuiji = true, bool bukeshengji = false);
+
+    // The same, with the values named: what is left out takes the defaults above.
+    explicit Jineng(const Jinengcanshu& canshu);
 
     // The record a saved skill is read into: the field constructor's defaults.
     Jineng();

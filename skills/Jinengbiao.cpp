@@ -13,46 +13,13 @@ using S = Shanghaileixing;
 using W = Shijieleixing;
 using X = shuxingleixing;
 
-// One row of the table: the values that differ between skills, each defaulting to what
-// most rows hold, so a row names only what sets it apart. The run-time fields of a skill
-// are not here: every row starts them at the constructor's defaults.
-struct Hang {
-    int32_t id = 0;
-    const char* name = "";
-    int32_t mpxh = 0;
-    int32_t cd = 1;
-    Jinengzhudongbeidong beidong = K::Moren;
-    std::vector<Shuxingzengjia> zengjiashuxingzhonglei = {};
-    int32_t gongjicishu = 1;
-    bool gongjixiaoguo = false;
-    bool per = false;
-    Jihuoxingjineng jihuojineng = Jihuoxingjineng::Wu;
-    int32_t zhuanshujineng = -1;
-    int32_t dengjishangxian = 1000000;
-    bool beidongjisuanlengque = false;
-    std::vector<Gongjimubiao> gongjimubiao = {M::Qianpai};
-    std::vector<Shanghaileixing> shanghaileixing = {S::Wuli};
-    std::vector<Chufa> chufa = {C::Moren};
-    // Exclusive rows leave this at Kechouqu; the constructor makes them Bukechouqu.
-    Jinengchouqufangshi jinengchouqufangshi = Q::Kechouqu;
-    bool kongzhikeyong = false;
-    std::vector<Shijieleixing> kejianzaoshijie = {W::Yuanshishijie};
-    std::vector<Jinengleixing> jinengleixing = {L::Gongjijineng};
-    Zidanmeiju xiaohaozidan = Zidanmeiju::Wu;
-    bool zhandoujieshubaoliucd = false;
-    bool difangjineng = false;
-    bool tongyongjineng = true;
-    bool teshutongyongjineng = false;
-    bool kesuiji = true;
-    // Empty where the description is still to be written.
-    const char* miaoshu = "";
-};
-
-// Rows 0-190 are the player's and the heroes' skills, 1000-1086 the enemies'. Kept in
-// ascending id order: the catalogue is walked in the order it was built.
-const std::vector<Hang>& Biao() {
+// One row per skill, naming only what sets it apart from the defaults most rows hold; no
+// row sets the run-time fields. Rows 0-190 are the player's and the heroes' skills,
+// 1000-1086 the enemies'. Kept in ascending id order: the catalogue is walked in the
+// order it was built.
+const std::vector<Jinengcanshu>& Biao() {
     // clang-format off
-    static const std::vector<Hang> biao = {
+    static const std::vector<Jinengcanshu> biao = {
         {.id = 0, .name = "火球术", .mpxh = 30, .cd = 2, .beidong = K::Zhudong, .shanghaileixing = {S::Huo}, .kejianzaoshijie = {W::Tongyong}, .miaoshu = "对目标造成90+(20*技能等级)+<color=#0066FF>(75%法术强度)</color>的火焰伤害\n附加(12*技能等级)+<color=#0066FF>(20%法术强度)</color>的[燃烧]"},
         {.id = 1, .name = "魔法飞弹", .mpxh = 15, .beidong = K::Zhudong, .gongjicishu = 2, .kejianzaoshijie = {W::Tongyong}},
         {.id = 2, .name = "治疗术", .mpxh = 25, .cd = 4, .beidong = K::Zhudong, .gongjimubiao = {M::Ziji}, .kejianzaoshijie = {W::Tongyong}, .jinengleixing = {L::Zengyijineng}},
@@ -340,26 +307,7 @@ const std::vector<Hang>& Biao() {
 
 engine::OrderedMap<int32_t, Jineng> Jinengbiao::Jianli() {
     engine::OrderedMap<int32_t, Jineng> quanjineng;
-    for (const Hang& h : Biao()) {
-        // Every parameter is passed, run-time state at its defaults, so a row reads
-        // exactly as the constructor would build it; the row's lists are copied, so no
-        // two records share one.
-        quanjineng.Set(
-            h.id,
-            Jineng(h.id, h.name, h.miaoshu, h.mpxh, h.beidong, h.zengjiashuxingzhonglei, h.gongjicishu,
-                   h.gongjixiaoguo, h.per, /*kechufabaoji=*/false,
-                   /*jinghua=*/false, /*dqcd=*/0, /*level=*/0, h.cd, /*zhudongxishu1=*/0,
-                   /*beidongxishu1=*/0, /*baoliuzhudongxishu=*/0, /*baoliubeidongxishu=*/0, h.jihuojineng,
-                   /*jieduan=*/0, /*juwaishengji=*/-1, h.zhuanshujineng, h.dengjishangxian,
-                   h.beidongjisuanlengque, /*yichu=*/false, h.gongjimubiao, h.shanghaileixing, h.chufa,
-                   /*shengxiaoshuzhi=*/0, /*shengxiaobaifenbi=*/0.0f,
-                   /*zhudongbeidong=*/false, /*shengxiaozhong=*/false, /*kexuexi=*/true,
-                   h.jinengchouqufangshi, /*buketihuan=*/false, h.kongzhikeyong, h.kejianzaoshijie,
-                   h.jinengleixing, /*chongnengbaifenbi=*/0.0f,
-                   /*xiaohaohp=*/false, h.xiaohaozidan, /*jinenganniu=*/{}, h.zhandoujieshubaoliucd,
-                   /*baoliushengxiaozhong=*/false,
-                   /*beidongchufazhong=*/false, h.difangjineng, /*changyongjineng=*/false, h.tongyongjineng,
-                   h.teshutongyongjineng, /*tiaozhanyincang=*/false, h.kesuiji, /*bukeshengji=*/false));
-    }
+    // Each record copies its row's lists, so no two records share one.
+    for (const Jinengcanshu& hang : Biao()) quanjineng.Set(hang.id, Jineng(hang));
     return quanjineng;
 }

@@ -9,6 +9,7 @@
 #include "core/GameData.h"
 #include "core/Save.h"
 #include "core/Shuxing.h"
+#include "effects/Zhuangtaiid.h"
 #include "engine/Context.h"
 #include "tests/core/Laiyuanjilu.h"
 
@@ -153,7 +154,7 @@ TEST(ChufajinengxiaoguoTest, PassesTheStatusBeingAddedToEquipmentSkillsOnly) {
     Rizhi rizhi;
     laiyuanjilu::Quanbu(rizhi);
     auto u = std::make_shared<Shuxing>();
-    Zhuangtai z(1, 10);
+    Zhuangtai z(Zhuangtaicanshu{.id = Zhuangtaiid::Zhongdu, .mag = 10});
     u->Chufajinengxiaoguo(Chufa::Tianjiazhuangtai, {}, u, &z);
     ASSERT_EQ(rizhi.Laiyuan(), kShunxu);
     for (const laiyuanjilu::Diaoyong& d : rizhi.diaoyong)
@@ -209,7 +210,8 @@ TEST(ChufajinengxiaoguoTest, IsReentrant) {
     laiyuanjilu::Quanbu(rizhi);
     rizhi.zhongjian = [](const std::string& laiyuan, Chufa chufa, const std::shared_ptr<Shuxing>& jichu) {
         if (laiyuan == "zhuangtai" && chufa == Chufa::Huihekaishi)
-            jichu->Tianjiabuff(std::make_shared<Zhuangtai>(1, 3));
+            jichu->Tianjiabuff(
+                std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = Zhuangtaiid::Zhongdu, .mag = 3}));
     };
     auto u = std::make_shared<Shuxing>();
     u->Chufajinengxiaoguo(Chufa::Huihekaishi);
@@ -228,7 +230,7 @@ TEST(BeidongTest, SealedUnitGivesNoAnswerAtAll) {
     engine::Context ctx;
     auto u = std::make_shared<Shuxing>();
     EXPECT_TRUE(Beidong::Instance()->Chufabeidong(Chufa::Gongji, u).has_value());
-    u->Tianjiabuff(std::make_shared<Zhuangtai>(19, 0, 2));
+    u->Tianjiabuff(std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = Zhuangtaiid::Fengyin, .time = 2}));
     ASSERT_EQ(u->Zhuangtailist.size(), 1u);
     EXPECT_FALSE(Beidong::Instance()->Chufabeidong(Chufa::Gongji, u).has_value());
     u->Zhuangtailist[0]->Qingchu = true;
@@ -243,13 +245,13 @@ TEST(ChufajinengxiaoguoTest, StatusesOfTheActingUnitAnswer) {
     auto shoushang = std::make_shared<Shuxing>();
     auto gongji = std::make_shared<Shuxing>();
     // A status that acts when its owner deals damage, spent at 0 stacks.
-    auto kongshoushang = std::make_shared<Zhuangtai>(62, 0);
-    auto konggongji = std::make_shared<Zhuangtai>(62, 0);
-    for (auto& [u, z] : {std::pair{shoushang, kongshoushang}, std::pair{gongji, konggongji}}) {
-        z->Zhuangtaichufa = {Chufa::Zaochengshanghai};
-        z->Zhuangtaiqingchufangshi = {Zhuangtaiqingchufangshi::Mag};
+    const Zhuangtaicanshu kong{.id = Zhuangtaiid::Nuhuo,
+                               .zhuangtaichufa = {Chufa::Zaochengshanghai},
+                               .zhuangtaiqingchufangshi = {Zhuangtaiqingchufangshi::Mag}};
+    auto kongshoushang = std::make_shared<Zhuangtai>(kong);
+    auto konggongji = std::make_shared<Zhuangtai>(kong);
+    for (auto& [u, z] : {std::pair{shoushang, kongshoushang}, std::pair{gongji, konggongji}})
         u->Zhuangtailist.push_back(z);
-    }
 
     shoushang->Chufajinengxiaoguo(Chufa::Zaochengshanghai, Mubiao{shoushang, nullptr}, nullptr);
     EXPECT_EQ(shoushang->Zhuangtailist.size(), 1u);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/GameData.h"
+#include "effects/Zhuangtaiid.h"
 
 // A save slot with every record it holds present and filled with values that differ from
 // the defaults, shared by the round-trip tests and the golden file of the saved form.
@@ -94,7 +95,7 @@ inline GameData FullSlot() {
     load.Shangpinlist.emplace_back(shuxingleixing::Atk, "力量", 100, 5, 0.08f, 1, -1, 1);
     load.youxikaishi = true;
     Zhuangtai status;
-    status.Id = 1;
+    status.Id = Zhuangtaiid::Zhongdu;
     status.Name = "中毒";
     status.Mag = 5;
     load.playerdebuff.push_back(status);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/GameData.h"
+#include "core/Renwuid.h"
 #include "core/Renwujichushuxingscripts.h"
 #include "core/SX.h"
 #include "core/Save.h"
@@ -159,12 +160,12 @@ TEST_F(RenwujichushuxingscriptsTest, AttributeIsTruncatedGrowthPlusBasePlusTrunc
         int64_t expected;
     };
     const Case cases[] = {
-        {0, Expleixing::Hp, 3, 300.9f, 150 + 1400 + 300},
-        {0, Expleixing::Res, 3, 5.9f, 2 + 5 + 5},       // 0.8 x 3 = 2.4
-        {1, Expleixing::Hjct, 7, 0.0f, 4 + 10},         // 0.6 x 7 = 4.2
-        {10, Expleixing::Atk, 3, -0.5f, 7 + 25 + 0},    // toward zero: -0.5 gives 0
-        {17, Expleixing::Speed, 50, 2.7f, 0 + 24 + 2},  // speed never grows
-        {0, Expleixing::Changgui, 3, 1.0f, 0},          // not a single attribute
+        {Renwuid::Liweian, Expleixing::Hp, 3, 300.9f, 150 + 1400 + 300},
+        {Renwuid::Liweian, Expleixing::Res, 3, 5.9f, 2 + 5 + 5},    // 0.8 x 3 = 2.4
+        {Renwuid::Youming, Expleixing::Hjct, 7, 0.0f, 4 + 10},      // 0.6 x 7 = 4.2
+        {Renwuid::Guangxi, Expleixing::Atk, 3, -0.5f, 7 + 25 + 0},  // toward zero: -0.5 gives 0
+        {Renwuid::Lan, Expleixing::Speed, 50, 2.7f, 0 + 24 + 2},    // speed never grows
+        {Renwuid::Liweian, Expleixing::Changgui, 3, 1.0f, 0},       // not a single attribute
     };
     for (const Case& c : cases) {
         SX sx;
@@ -191,8 +192,8 @@ TEST_F(RenwujichushuxingscriptsTest, ExperienceLevelsUpAtTheCap) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grant);
         slot.Jueselist.clear();
-        Unlocked(4);
-        renwu->Zengjiajingyan(4, c.grant, Expleixing::Atk);
+        Unlocked(Renwuid::Qianyu);
+        renwu->Zengjiajingyan(Renwuid::Qianyu, c.grant, Expleixing::Atk);
         const SX& sx = slot.Jueselist.front();
         EXPECT_EQ(sx.atkExp, c.exp);
         EXPECT_EQ(sx.atkLevel, c.level);
@@ -218,8 +219,8 @@ TEST_F(RenwujichushuxingscriptsTest, KindsChooseTheAttributesThatGain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int32_t>(c.kind));
         slot.Jueselist.clear();
-        Unlocked(2);
-        renwu->Zengjiajingyan(2, 250, c.kind);
+        Unlocked(Renwuid::Luolan);
+        renwu->Zengjiajingyan(Renwuid::Luolan, 250, c.kind);
         const SX& sx = slot.Jueselist.front();
         const std::vector<int64_t> levels{sx.hpLevel,   sx.mpLevel,   sx.atkLevel,  sx.magLevel,
                                           sx.defLevel,  sx.resLevel,  sx.hphLevel,  sx.mphLevel,
@@ -230,9 +231,9 @@ TEST_F(RenwujichushuxingscriptsTest, KindsChooseTheAttributesThatGain) {
 }
 
 TEST_F(RenwujichushuxingscriptsTest, TwoRecordsOfOneHeroBothGainAndOnlyTheFirstLevels) {
-    Unlocked(0);
+    Unlocked(Renwuid::Liweian);
     slot.Jueselist.push_back(slot.Jueselist.front().Fuzhi());
-    renwu->Zengjiajingyan(0, 200, Expleixing::Hp);
+    renwu->Zengjiajingyan(Renwuid::Liweian, 200, Expleixing::Hp);
     EXPECT_EQ(slot.Jueselist[0].hpLevel, 1);
     EXPECT_EQ(slot.Jueselist[0].hpExp, 0);
     EXPECT_EQ(slot.Jueselist[1].hpLevel, 0);
@@ -240,9 +241,9 @@ TEST_F(RenwujichushuxingscriptsTest, TwoRecordsOfOneHeroBothGainAndOnlyTheFirstL
 }
 
 TEST_F(RenwujichushuxingscriptsTest, HugeGrantsStayWithinTheAmountLimitAndEnd) {
-    Unlocked(0);
-    renwu->Zengjiajingyan(0, 5, Expleixing::Hp);
-    renwu->Zengjiajingyan(0, std::numeric_limits<int64_t>::max(), Expleixing::Hp);
+    Unlocked(Renwuid::Liweian);
+    renwu->Zengjiajingyan(Renwuid::Liweian, 5, Expleixing::Hp);
+    renwu->Zengjiajingyan(Renwuid::Liweian, std::numeric_limits<int64_t>::max(), Expleixing::Hp);
     const SX& sx = slot.Jueselist.front();
     // The sum was capped at 10^15 rather than overflowing, and all of it went into
     // levels 1..L and the remainder.
@@ -272,11 +273,11 @@ TEST_F(RenwujichushuxingscriptsTest, DamagedNumbersLevelUpWithinRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         slot.Jueselist.clear();
-        SX& sx = Unlocked(3);
+        SX& sx = Unlocked(Renwuid::Lilisi);
         sx.mpExp = c.exp;
         sx.mpLevel = c.level;
         sx.maxmpexp = c.cap;
-        renwu->Jianceshengji(3);
+        renwu->Jianceshengji(Renwuid::Lilisi);
         EXPECT_EQ(sx.mpExp, c.endExp);
         EXPECT_EQ(sx.mpLevel, c.endLevel);
         EXPECT_EQ(sx.maxmpexp, c.endCap);
@@ -284,14 +285,14 @@ TEST_F(RenwujichushuxingscriptsTest, DamagedNumbersLevelUpWithinRange) {
 
     // Experience past the amount range is cut to 10^15 before it turns into levels.
     slot.Jueselist.clear();
-    SX& sx = Unlocked(3);
+    SX& sx = Unlocked(Renwuid::Lilisi);
     sx.defExp = kMax;
-    renwu->Jianceshengji(3);
+    renwu->Jianceshengji(Renwuid::Lilisi);
     const int64_t l = sx.defLevel;
     EXPECT_EQ(100 * l * (l + 1) + sx.defExp, 1'000'000'000'000'000);
 
     SX huge;
-    huge.ID = 5;
+    huge.ID = Renwuid::Xueying;
     huge.hpLevel = 1'000'000'000'000'000'000;
     huge.EWAIATK = 1e30f;
     huge.EWAIMAG = -1e30f;
@@ -300,12 +301,12 @@ TEST_F(RenwujichushuxingscriptsTest, DamagedNumbersLevelUpWithinRange) {
     EXPECT_EQ(renwu->Shuxingzhi(huge, Expleixing::Mag), -1'000'000'000'000'000);
 
     slot.Jueselist.front().level = std::numeric_limits<int32_t>::max();
-    renwu->Jiesuojuese(3);
+    renwu->Jiesuojuese(Renwuid::Lilisi);
     EXPECT_EQ(slot.Jueselist.front().level, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(RenwujichushuxingscriptsTest, UnlockingCreatesOneRecordWithStartValues) {
-    SX& sx = Unlocked(5);
+    SX& sx = Unlocked(Renwuid::Xueying);
     EXPECT_EQ(sx.NAME, "血樱");
     EXPECT_TRUE(sx.yijiesuo);
     EXPECT_EQ(sx.level, 0);
@@ -319,7 +320,7 @@ TEST_F(RenwujichushuxingscriptsTest, UnlockingCreatesOneRecordWithStartValues) {
     EXPECT_EQ(sx.tilizhi(), 1000);
     EXPECT_EQ(sx.baoshihuifu, 0);
 
-    renwu->Jiesuojuese(5);
+    renwu->Jiesuojuese(Renwuid::Xueying);
     ASSERT_EQ(slot.Jueselist.size(), 1u);
     EXPECT_EQ(slot.Jueselist.front().level, 1);
 
@@ -328,7 +329,7 @@ TEST_F(RenwujichushuxingscriptsTest, UnlockingCreatesOneRecordWithStartValues) {
     EXPECT_TRUE(ctx.GetLog().Contains("21"));
 
     GameData other;
-    renwu->Jiesuojuese(6, &other);
+    renwu->Jiesuojuese(Renwuid::Liuli, &other);
     EXPECT_EQ(other.Jueselist.size(), 1u);
     EXPECT_EQ(slot.Jueselist.size(), 1u);
 }
@@ -339,13 +340,13 @@ TEST_F(RenwujichushuxingscriptsTest, NewSlotHeroesFollowTheHomeWorld) {
         std::vector<int32_t> heroes;
     };
     const Case cases[] = {
-        {Shijieleixing::Yuanshishijie, {0, 1, 2}},
-        {Shijieleixing::Chihunxing, {8}},
-        {Shijieleixing::Shuangqixing, {14, 15}},
-        {Shijieleixing::Duzhangxing, {12}},
-        {Shijieleixing::Leitingxing, {16}},
-        {Shijieleixing::Anyingxing, {18}},
-        {Shijieleixing::Guanghuixing, {10}},
+        {Shijieleixing::Yuanshishijie, {Renwuid::Liweian, Renwuid::Youming, Renwuid::Luolan}},
+        {Shijieleixing::Chihunxing, {Renwuid::Xialuo}},
+        {Shijieleixing::Shuangqixing, {Renwuid::Lingshuang, Renwuid::Lingxue}},
+        {Shijieleixing::Duzhangxing, {Renwuid::Taosheng}},
+        {Shijieleixing::Leitingxing, {Renwuid::Cangqiong}},
+        {Shijieleixing::Anyingxing, {Renwuid::Huanqi}},
+        {Shijieleixing::Guanghuixing, {Renwuid::Guangxi}},
         {Shijieleixing::Moren, {}},
         {Shijieleixing::Tongyong, {}},
         {Shijieleixing::Xujingxing, {}},
@@ -364,7 +365,7 @@ TEST_F(RenwujichushuxingscriptsTest, NewSlotHeroesFollowTheHomeWorld) {
 
 TEST_F(RenwujichushuxingscriptsTest, NewSlotResetsHeroesAlreadyThere) {
     GameData fresh;
-    renwu->Jiesuojuese(0, &fresh);  // already there: the new slot's unlock raises it
+    renwu->Jiesuojuese(Renwuid::Liweian, &fresh);  // already there: the new slot's unlock raises it
     SX& old = fresh.Jueselist.front();
     old.yijiesuo = false;
     old.EWAIHP = 12345;
@@ -415,7 +416,7 @@ TEST_F(RenwujichushuxingscriptsTest, MigrationStartValuesOfTheNeeds) {
 
 TEST_F(RenwujichushuxingscriptsTest, RosterLoadCopiesAndNamesRefreshFromTheCatalogue) {
     std::vector<SX> stored(2);
-    stored[0].ID = 3;
+    stored[0].ID = Renwuid::Lilisi;
     stored[0].NAME = "旧名";
     stored[1].ID = 40;  // not a hero of the catalogue
     stored[1].NAME = "未知";
@@ -429,7 +430,7 @@ TEST_F(RenwujichushuxingscriptsTest, RosterLoadCopiesAndNamesRefreshFromTheCatal
 }
 
 TEST_F(RenwujichushuxingscriptsTest, TalentEntriesAreStoredAsCopiesAndKeepTheHigherLevel) {
-    Tianfu given(3, 39, 0, 10);
+    Tianfu given(Renwuid::Lilisi, 39, 0, 10);
     Tianfu& stored = renwu->Tianfujiancha(given);
     given.Level = 7;  // the caller's object is not the slot's
     ASSERT_EQ(slot.Tianfulist.size(), 1u);
@@ -437,12 +438,12 @@ TEST_F(RenwujichushuxingscriptsTest, TalentEntriesAreStoredAsCopiesAndKeepTheHig
     ++stored.Level;  // training raises the slot's record through the answer
     EXPECT_EQ(slot.Tianfulist[0].Level, 1);
 
-    renwu->Tianfujiancha(Tianfu(3, 39, 5, 10));
+    renwu->Tianfujiancha(Tianfu(Renwuid::Lilisi, 39, 5, 10));
     EXPECT_EQ(slot.Tianfulist[0].Level, 5);
-    renwu->Tianfujiancha(Tianfu(3, 39, 2, 10));
+    renwu->Tianfujiancha(Tianfu(Renwuid::Lilisi, 39, 2, 10));
     EXPECT_EQ(slot.Tianfulist[0].Level, 5);
-    renwu->Tianfujiancha(Tianfu(4, 39, 2, 10));
-    renwu->Tianfujiancha(Tianfu(3, 40, 2, 10));
+    renwu->Tianfujiancha(Tianfu(Renwuid::Qianyu, 39, 2, 10));
+    renwu->Tianfujiancha(Tianfu(Renwuid::Lilisi, 40, 2, 10));
     EXPECT_EQ(slot.Tianfulist.size(), 3u);
 }
 
@@ -451,19 +452,19 @@ TEST_F(RenwujichushuxingscriptsTest, HeroSheet) {
     renwu->chakanshuxingtext = scene.CreateObject("属性")->AddComponent<engine::Text>();
     renwu->miaoshutext = scene.CreateObject("描述")->AddComponent<engine::Text>();
 
-    renwu->Shuxingjisuan(8);  // no record: nothing changes
+    renwu->Shuxingjisuan(Renwuid::Xialuo);  // no record: nothing changes
     EXPECT_EQ(renwu->chakanshuxingtext->text, "");
 
-    SX& gunner = Unlocked(8);
+    SX& gunner = Unlocked(Renwuid::Xialuo);
     gunner.fsctLevel = 5;  // 0.1 x 5 = 0.5: still nothing to show
-    renwu->Shuxingjisuan(8);
+    renwu->Shuxingjisuan(Renwuid::Xialuo);
     EXPECT_EQ(renwu->chakanshuxingtext->text,
               "夏洛\n生命值1200\n攻击力85\n法术强度15\n防御8\n法术抗性40\n生命回复2\n护甲穿透2\n速度10\n");
-    EXPECT_EQ(renwu->miaoshutext->text, *renwu->tianfumiaoshuzidian.Find(8));
+    EXPECT_EQ(renwu->miaoshutext->text, *renwu->tianfumiaoshuzidian.Find(Renwuid::Xialuo));
 
-    Unlocked(2);
-    renwu->Jiesuojuese(2);
-    renwu->Shuxingjisuan(2);
+    Unlocked(Renwuid::Luolan);
+    renwu->Jiesuojuese(Renwuid::Luolan);
+    renwu->Shuxingjisuan(Renwuid::Luolan);
     EXPECT_EQ(
         renwu->chakanshuxingtext->text,
         "洛兰\n专属技能强化+1\n生命值1200\n法力值600\n攻击力20\n法术强度60\n防御5\n法术抗性5\n生命回复2\n"

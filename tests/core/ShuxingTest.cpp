@@ -10,6 +10,7 @@
 #include "core/Save.h"
 #include "core/Shuxing.h"
 #include "core/Wenjian.h"
+#include "effects/Zhuangtaiid.h"
 #include "engine/Context.h"
 #include "engine/Json.h"
 #include "runs/Nanduxuanze.h"
@@ -274,7 +275,7 @@ void Tianchongyongjiu(Shuxing& u) {
     u.Xixue = 0.25f;
     u.Zengshang = 0.5f;
     u.Jianshang = {0.25f};
-    u.Mianyizhuangtai = {3, 4};
+    u.Mianyizhuangtai = {Zhuangtaiid::Ranshao, Zhuangtaiid::Liuxue};
     u.Huoquyuansu(Shanghaileixing::Huo).SetKangxing(50);
     u.Huoquyuansu(Shanghaileixing::Bing).CT = 7;
     u.SetDQHP(1500);
@@ -296,7 +297,7 @@ TEST(ShuxingTest, ChongzhilinshiClearsEveryTemporaryLayerAndKeepsTheRest) {
     u.SetLinshiTeshuzhijiacheng(9);
     u.SetLinshiJinengxishujiacheng(0.5f);
     u.SetLinshiGailvjiacheng(0.5f);
-    u.LinshiMianyizhuangtai = {1, 2};
+    u.LinshiMianyizhuangtai = {Zhuangtaiid::Zhongdu, Zhuangtaiid::Dongshang};
     u.Hunluan = true;
     for (Shuxingyuansu& y : u.yuansulist)
         for (int part = 0; part <= 5; ++part)
@@ -466,7 +467,8 @@ TEST(ShuxingTest, JsonRoundTripKeepsSavedFieldsAndDropsTemporaries) {
     engine::Context ctx;
     Shuxing u;
     Tianchongyongjiu(u);
-    u.Zhuangtailist.push_back(std::make_shared<Zhuangtai>(1, 10, 2));
+    u.Zhuangtailist.push_back(
+        std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = Zhuangtaiid::Zhongdu, .mag = 10, .time = 2}));
     u.Hudunlist.emplace_back(300, 2, true, Hudunchixu::Baoliu);
     u.Mianyijiangdi = {shuxingleixing::Atk};
     u.DQputonggongji = Putonggongjifangshi::Sheji;

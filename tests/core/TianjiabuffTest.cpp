@@ -9,6 +9,7 @@
 #include "core/Playershuxing.h"
 #include "core/Shuxing.h"
 #include "effects/Debuffliebiao.h"
+#include "effects/Zhuangtaiid.h"
 #include "engine/Button.h"
 #include "engine/Context.h"
 #include "engine/Object.h"
@@ -24,7 +25,8 @@ using Z = std::shared_ptr<Zhuangtai>;
 // the catalogue; `diejia` overrides the merge rule.
 Z Xin(int32_t id, int64_t mag, int32_t time, Zhuangtaidiejia diejia = Zhuangtaidiejia::Moren,
       Zhuangtaiyongjiu yongjiu = Zhuangtaiyongjiu::Moren) {
-    return std::make_shared<Zhuangtai>(id, mag, time, true, yongjiu, false, "", "", diejia);
+    return std::make_shared<Zhuangtai>(
+        Zhuangtaicanshu{.id = id, .mag = mag, .time = time, .yongjiu = yongjiu, .zhuangtaidiejia = diejia});
 }
 
 class TianjiabuffTest : public ::testing::Test {
@@ -34,7 +36,7 @@ protected:
 };
 
 TEST_F(TianjiabuffTest, FillsEveryBlankFromTheCatalogueRow) {
-    const Z z = Xin(1, 10, 0);
+    const Z z = Xin(Zhuangtaiid::Zhongdu, 10, 0);
     u->Tianjiabuff(z);
     ASSERT_EQ(u->Zhuangtailist.size(), 1u);
     EXPECT_EQ(u->Zhuangtailist[0], z);  // the very object given
@@ -53,9 +55,16 @@ TEST_F(TianjiabuffTest, FillsEveryBlankFromTheCatalogueRow) {
 
     // What the creator gave is kept; a row without a damage type gives true damage.
     auto given = std::make_shared<Zhuangtai>(
-        69, 4, 0, true, Zhuangtaiyongjiu::Chixu, false, "名", "述", Zhuangtaidiejia::Moren, 0, 0, 0, true,
-        false, Zhengfubuff::Zhengmianbuff, Wenbenxianshi::Time, Shanghaileixing::Wushuxing, false,
-        std::vector<Chufa>{Chufa::Gongji}, std::vector<Zhuangtaiqingchufangshi>{Zhuangtaiqingchufangshi::Wu});
+        Zhuangtaicanshu{.id = Zhuangtaiid::Moqiqinshi,
+                        .mag = 4,
+                        .yongjiu = Zhuangtaiyongjiu::Chixu,
+                        .name = "名",
+                        .miaoshu = "述",
+                        .zhengfubuff = Zhengfubuff::Zhengmianbuff,
+                        .wenbenxianshi = Wenbenxianshi::Time,
+                        .shanghaileixing = Shanghaileixing::Wushuxing,
+                        .zhuangtaichufa = {Chufa::Gongji},
+                        .zhuangtaiqingchufangshi = {Zhuangtaiqingchufangshi::Wu}});
     u->Tianjiabuff(given);
     EXPECT_EQ(given->Name, "名");
     EXPECT_EQ(given->Miaoshu, "述");
@@ -72,7 +81,7 @@ TEST_F(TianjiabuffTest, FillsEveryBlankFromTheCatalogueRow) {
 }
 
 // Each merge rule, applied by the newcomer's rule to an existing status of Mag 5, Time 2.
-// Status 1 has no immediate trigger, so nothing but the merge touches it.
+// Zhuangtaiid::Zhongdu has no immediate trigger, so nothing but the merge touches it.
 TEST_F(TianjiabuffTest, MergeRules) {
     const struct {
         Zhuangtaidiejia rule;
@@ -97,9 +106,9 @@ TEST_F(TianjiabuffTest, MergeRules) {
     for (const auto& c : cases) {
         engine::Context local;
         auto unit = std::make_shared<Shuxing>();
-        const Z g = Xin(1, 5, 2, c.rule);
+        const Z g = Xin(Zhuangtaiid::Zhongdu, 5, 2, c.rule);
         unit->Tianjiabuff(g);
-        unit->Tianjiabuff(Xin(1, c.mag, c.time, c.rule));
+        unit->Tianjiabuff(Xin(Zhuangtaiid::Zhongdu, c.mag, c.time, c.rule));
         const int rule = static_cast<int>(c.rule);
         ASSERT_EQ(unit->Zhuangtailist.size(), 1u) << rule;
         EXPECT_EQ(unit->Zhuangtailist[0], g) << rule;
@@ -111,14 +120,17 @@ TEST_F(TianjiabuffTest, MergeRules) {
 }
 
 TEST_F(TianjiabuffTest, CatalogueRulesResolveTheMerge) {
-    // 34: duration adds up; 88: duration is reset; 73: stacks add up.
+    // Gongjixiajiang: duration adds up; Moliqinshi: duration is reset; Xuhuanshengming:
+    // stacks add up.
     const struct {
         int32_t id;
         int64_t mag1, mag2;
         int32_t time1, time2;
         int64_t mag;
         int32_t time, maxtime;
-    } cases[] = {{34, 0, 0, 2, 3, 0, 5, 5}, {88, 0, 0, 3, 2, 0, 2, 2}, {73, 4, 6, 0, 0, 10, 0, 0}};
+    } cases[] = {{Zhuangtaiid::Gongjixiajiang, 0, 0, 2, 3, 0, 5, 5},
+                 {Zhuangtaiid::Moliqinshi, 0, 0, 3, 2, 0, 2, 2},
+                 {Zhuangtaiid::Xuhuanshengming, 4, 6, 0, 0, 10, 0, 0}};
     for (const auto& c : cases) {
         engine::Context local;
         auto unit = std::make_shared<Shuxing>();
@@ -133,14 +145,14 @@ TEST_F(TianjiabuffTest, CatalogueRulesResolveTheMerge) {
 
 TEST_F(TianjiabuffTest, MergeKeepsFatesApartAndTakesTheLatestSource) {
     auto a = std::make_shared<Shuxing>();
-    const Z qingkong = Xin(1, 5, 0);
+    const Z qingkong = Xin(Zhuangtaiid::Zhongdu, 5, 0);
     qingkong->Gongjizhe = a;
     u->Tianjiabuff(qingkong);
-    u->Tianjiabuff(Xin(1, 5, 0, Zhuangtaidiejia::Moren, Zhuangtaiyongjiu::Chixu));
+    u->Tianjiabuff(Xin(Zhuangtaiid::Zhongdu, 5, 0, Zhuangtaidiejia::Moren, Zhuangtaiyongjiu::Chixu));
     ASSERT_EQ(u->Zhuangtailist.size(), 2u);
 
     // A newcomer without a source leaves the merged status without one.
-    u->Tianjiabuff(Xin(1, 1, 0));
+    u->Tianjiabuff(Xin(Zhuangtaiid::Zhongdu, 1, 0));
     ASSERT_EQ(u->Zhuangtailist.size(), 2u);
     EXPECT_EQ(qingkong->Mag, 6);
     EXPECT_TRUE(qingkong->Gongjizhe.expired());
@@ -153,11 +165,11 @@ TEST_F(TianjiabuffTest, MergeKeepsFatesApartAndTakesTheLatestSource) {
 TEST_F(TianjiabuffTest, NeverMergesIntoAStatusOnItsWayOut) {
     laiyuanjilu::Rizhi rizhi;
     laiyuanjilu::Quanbu(rizhi);
-    const Z alt = Xin(53, 0, 2);
+    const Z alt = Xin(Zhuangtaiid::Bingdong, 0, 2);
     u->Tianjiabuff(alt);
     ASSERT_EQ(u->Zhuangtailist.size(), 1u);
     rizhi.gaizhuangtai = [&alt](Zhuangtai&) { alt->Qingchu = true; };
-    const Z xin = Xin(53, 0, 3);
+    const Z xin = Xin(Zhuangtaiid::Bingdong, 0, 3);
     u->Tianjiabuff(xin);
     u->Yichubuff();
     ASSERT_EQ(u->Zhuangtailist.size(), 1u);
@@ -172,11 +184,11 @@ TEST_F(TianjiabuffTest, ImmunityRefusesTheStatusWithoutAnnouncingIt) {
         laiyuanjilu::Rizhi rizhi;
         laiyuanjilu::Quanbu(rizhi);
         auto unit = std::make_shared<Shuxing>();
-        (linshi ? unit->LinshiMianyizhuangtai : unit->Mianyizhuangtai).push_back(52);
-        unit->Tianjiabuff(Xin(52, 0, 2));
+        (linshi ? unit->LinshiMianyizhuangtai : unit->Mianyizhuangtai).push_back(Zhuangtaiid::Xuanyun);
+        unit->Tianjiabuff(Xin(Zhuangtaiid::Xuanyun, 0, 2));
         EXPECT_TRUE(unit->Zhuangtailist.empty()) << linshi;
         EXPECT_TRUE(rizhi.diaoyong.empty()) << linshi;
-        unit->Tianjiabuff(Xin(53, 0, 2));
+        unit->Tianjiabuff(Xin(Zhuangtaiid::Bingdong, 0, 2));
         EXPECT_EQ(unit->Zhuangtailist.size(), 1u) << linshi;
     }
 }
@@ -187,8 +199,8 @@ TEST_F(TianjiabuffTest, AnnouncesTheFilledStatusBeforeMerging) {
     laiyuanjilu::Rizhi rizhi;
     laiyuanjilu::Quanbu(rizhi);
     rizhi.gaizhuangtai = [](Zhuangtai& z) { z.Mag *= 10; };
-    u->Tianjiabuff(Xin(1, 2, 0));
-    u->Tianjiabuff(Xin(1, 3, 0));
+    u->Tianjiabuff(Xin(Zhuangtaiid::Zhongdu, 2, 0));
+    u->Tianjiabuff(Xin(Zhuangtaiid::Zhongdu, 3, 0));
     ASSERT_EQ(u->Zhuangtailist.size(), 1u);
     EXPECT_EQ(u->Zhuangtailist[0]->Mag, 50);
     EXPECT_EQ(u->Zhuangtailist[0]->MaxMag, 50);
@@ -210,25 +222,26 @@ TEST_F(TianjiabuffTest, AdjustmentRulesChangeArrivingStacks) {
         int64_t dmag;
         int64_t baoliu;
     } cases[] = {
-        {EwaibiandongZhuangtai(2, 0, 0, 0, 0, 1.0f), 7, 14, 0},
-        {EwaibiandongZhuangtai(2, 0, 0, 0, 0, 0.5f), 7, 10, 0},  // 10.5 cut toward zero
-        {EwaibiandongZhuangtai(2, 0, 0, 0, 0, -1.0f), 7, 0, 0},
-        {EwaibiandongZhuangtai(2, 0, 0, 0, 0, -2.0f), 7, 0, 0},
-        {EwaibiandongZhuangtai(2, 0, 3, 0, 0, 0.0f), 7, 7, 3},
+        {EwaibiandongZhuangtai(Zhuangtaiid::Dongshang, 0, 0, 0, 0, 1.0f), 7, 14, 0},
+        {EwaibiandongZhuangtai(Zhuangtaiid::Dongshang, 0, 0, 0, 0, 0.5f), 7, 10, 0},  // 10.5 cut toward zero
+        {EwaibiandongZhuangtai(Zhuangtaiid::Dongshang, 0, 0, 0, 0, -1.0f), 7, 0, 0},
+        {EwaibiandongZhuangtai(Zhuangtaiid::Dongshang, 0, 0, 0, 0, -2.0f), 7, 0, 0},
+        {EwaibiandongZhuangtai(Zhuangtaiid::Dongshang, 0, 3, 0, 0, 0.0f), 7, 7, 3},
         // A status arriving without stacks starts at ChushiTime, then the multiplier.
-        {EwaibiandongZhuangtai(2, 0, 0, 0, 4, 1.0f), 0, 8, 0},
-        {EwaibiandongZhuangtai(2, 0, 0, 0, 4, 0.0f), 6, 6, 0},
-        {EwaibiandongZhuangtai(2, 0, 0, 0, -1, 1.0f), 0, 0, 0},  // a negative start is no start
+        {EwaibiandongZhuangtai(Zhuangtaiid::Dongshang, 0, 0, 0, 4, 1.0f), 0, 8, 0},
+        {EwaibiandongZhuangtai(Zhuangtaiid::Dongshang, 0, 0, 0, 4, 0.0f), 6, 6, 0},
+        // A negative start is no start.
+        {EwaibiandongZhuangtai(Zhuangtaiid::Dongshang, 0, 0, 0, -1, 1.0f), 0, 0, 0},
         // A rule for another id leaves the status alone.
-        {EwaibiandongZhuangtai(3, 0, 5, 0, 4, 1.0f), 7, 7, 0},
+        {EwaibiandongZhuangtai(Zhuangtaiid::Ranshao, 0, 5, 0, 4, 1.0f), 7, 7, 0},
     };
     for (const auto& c : cases) {
         engine::Context local;
         auto unit = std::make_shared<Shuxing>();
         unit->TianjiaZhuangtaiGuize(&c.guize);
-        const Z z = Xin(2, c.mag, 0);
+        const Z z = Xin(Zhuangtaiid::Dongshang, c.mag, 0);
         unit->Tianjiabuff(z);
-        // Status 2 has no immediate effect, so even 0 stacks stay on until it acts.
+        // Zhuangtaiid::Dongshang has no immediate effect, so even 0 stacks stay on until it acts.
         ASSERT_EQ(unit->Zhuangtailist.size(), 1u);
         EXPECT_EQ(z->Mag, c.dmag) << c.guize.Cengshubeilv << " " << c.mag;
         EXPECT_EQ(z->Baoliucengshu, c.baoliu);
@@ -236,30 +249,35 @@ TEST_F(TianjiabuffTest, AdjustmentRulesChangeArrivingStacks) {
 }
 
 TEST_F(TianjiabuffTest, RulesOfOneIdAreSummedAndTheCallersRuleIsNotKept) {
-    EwaibiandongZhuangtai a(11, 1, 2, 3, 4, 0.5f);
+    EwaibiandongZhuangtai a(Zhuangtaiid::Shengguang, 1, 2, 3, 4, 0.5f);
     u->TianjiaZhuangtaiGuize(&a);
     a.Baoliucengshu = 100;
-    const EwaibiandongZhuangtai b(11, 10, 20, 30, 40, 0.25f);
+    const EwaibiandongZhuangtai b(Zhuangtaiid::Shengguang, 10, 20, 30, 40, 0.25f);
     u->TianjiaZhuangtaiGuize(&b);
-    const EwaibiandongZhuangtai c(2, 0, 0, 0, 0, 1.0f);
+    const EwaibiandongZhuangtai c(Zhuangtaiid::Dongshang, 0, 0, 0, 0, 1.0f);
     u->TianjiaZhuangtaiGuize(&c);
     u->TianjiaZhuangtaiGuize(nullptr);
     ASSERT_EQ(u->Ewaibiandongzhuangtailist.size(), 2u);
-    EXPECT_EQ(u->Ewaibiandongzhuangtailist[0], EwaibiandongZhuangtai(11, 11, 22, 33, 44, 0.75f));
+    EXPECT_EQ(u->Ewaibiandongzhuangtailist[0],
+              EwaibiandongZhuangtai(Zhuangtaiid::Shengguang, 11, 22, 33, 44, 0.75f));
     EXPECT_EQ(u->Ewaibiandongzhuangtailist[1], c);
 }
 
 TEST_F(TianjiabuffTest, PolarityReductionCutsStacksAndDuration) {
     const struct {
-        int32_t id;  // 1 negative, 23 positive, 47 neutral
+        int32_t id;  // Zhongdu negative, Zaisheng positive, Binsiqiyong neutral
         float fumian, zhengmian;
         int64_t mag;
         int32_t time;
         int64_t dmag;
         int32_t dtime;
     } cases[] = {
-        {1, 0.25f, 0.0f, 10, 3, 8, 3},  {1, 0.5f, 0.9f, 10, 5, 5, 3}, {23, 0.5f, 0.25f, 10, 3, 8, 3},
-        {47, 0.5f, 0.5f, 10, 3, 10, 3}, {1, 2.0f, 0.0f, 10, 3, 0, 0}, {1, -1.0f, 0.0f, 10, 3, 10, 3},
+        {Zhuangtaiid::Zhongdu, 0.25f, 0.0f, 10, 3, 8, 3},
+        {Zhuangtaiid::Zhongdu, 0.5f, 0.9f, 10, 5, 5, 3},
+        {Zhuangtaiid::Zaisheng, 0.5f, 0.25f, 10, 3, 8, 3},
+        {Zhuangtaiid::Binsiqiyong, 0.5f, 0.5f, 10, 3, 10, 3},
+        {Zhuangtaiid::Zhongdu, 2.0f, 0.0f, 10, 3, 0, 0},
+        {Zhuangtaiid::Zhongdu, -1.0f, 0.0f, 10, 3, 10, 3},
     };
     for (const auto& c : cases) {
         engine::Context local;
@@ -276,9 +294,9 @@ TEST_F(TianjiabuffTest, PolarityReductionCutsStacksAndDuration) {
 // The immediate effect runs on the status that results: a spent status that acts at
 // once is cleared at once.
 TEST_F(TianjiabuffTest, ImmediateTriggerClearsASpentStatusAtOnce) {
-    u->Tianjiabuff(Xin(10, 0, 0));  // 狂暴: acts at once, cleared at 0 stacks
+    u->Tianjiabuff(Xin(Zhuangtaiid::Kuangbao, 0, 0));  // acts at once, cleared at 0 stacks
     EXPECT_TRUE(u->Zhuangtailist.empty());
-    u->Tianjiabuff(Xin(10, 2, 0));
+    u->Tianjiabuff(Xin(Zhuangtaiid::Kuangbao, 2, 0));
     EXPECT_EQ(u->Zhuangtailist.size(), 1u);
 }
 
@@ -295,9 +313,9 @@ TEST_F(TianjiabuffTest, RemovalGivesBackExactlyTheRecordedChanges) {
     const int64_t def = u->DQDEF();
     const int64_t huokang = u->Huoquyuansu(Shanghaileixing::Huo).DQkangxing();
 
-    const Z z = Xin(35, 0, 3);
+    const Z z = Xin(Zhuangtaiid::Gongjishangsheng, 0, 3);
     u->Tianjiabuff(z);
-    const Z liuxia = Xin(39, 0, 3);
+    const Z liuxia = Xin(Zhuangtaiid::Fangyushangsheng, 0, 3);
     u->Tianjiabuff(liuxia);
     z->Biandongshuju.push_back(u->Biandongshuxing(shuxingleixing::Atk, 30, 0.5f, false, 1, false, false));
     z->Biandongshuju.push_back(u->Biandongshuxing(shuxingleixing::Atk, 0, 0.25f, false, 1, false, true));
@@ -324,6 +342,7 @@ TEST_F(TianjiabuffTest, RemovalGivesBackExactlyTheRecordedChanges) {
 }
 
 TEST_F(TianjiabuffTest, DispelPicksDispellableStatusesOfThePolarity) {
+    using namespace Zhuangtaiid;
     const struct {
         int32_t shuliang;
         Zhengfubuff zhengfubuff;
@@ -331,22 +350,27 @@ TEST_F(TianjiabuffTest, DispelPicksDispellableStatusesOfThePolarity) {
         int32_t shu;
         std::vector<int32_t> liu;  // ids left, in order
     } cases[] = {
-        {0, Zhengfubuff::Fumianbuff, false, 1, {23, 3, 7, 0}},
+        {0, Zhengfubuff::Fumianbuff, false, 1, {Zaisheng, Ranshao, Busi, Zhandoupilao}},
         // However low the count, one is dispelled and the walk stops there.
-        {-5, Zhengfubuff::Fumianbuff, false, 1, {23, 3, 7, 0}},
-        {std::numeric_limits<int32_t>::min(), Zhengfubuff::Pingheng, true, 1, {23, 3, 7, 0}},
-        {1, Zhengfubuff::Fumianbuff, false, 1, {23, 3, 7, 0}},
-        {2, Zhengfubuff::Fumianbuff, false, 2, {23, 7, 0}},
-        {9, Zhengfubuff::Fumianbuff, false, 2, {23, 7, 0}},
-        {9, Zhengfubuff::Zhengmianbuff, false, 1, {1, 3, 7, 0}},
-        {2, Zhengfubuff::Zhengmianbuff, true, 2, {3, 7, 0}},
-        {9, Zhengfubuff::Pingheng, true, 3, {7, 0}},  // 7 and 0 cannot be dispelled
-        {9, Zhengfubuff::Pingheng, false, 0, {1, 23, 3, 7, 0}},
+        {-5, Zhengfubuff::Fumianbuff, false, 1, {Zaisheng, Ranshao, Busi, Zhandoupilao}},
+        {std::numeric_limits<int32_t>::min(),
+         Zhengfubuff::Pingheng,
+         true,
+         1,
+         {Zaisheng, Ranshao, Busi, Zhandoupilao}},
+        {1, Zhengfubuff::Fumianbuff, false, 1, {Zaisheng, Ranshao, Busi, Zhandoupilao}},
+        {2, Zhengfubuff::Fumianbuff, false, 2, {Zaisheng, Busi, Zhandoupilao}},
+        {9, Zhengfubuff::Fumianbuff, false, 2, {Zaisheng, Busi, Zhandoupilao}},
+        {9, Zhengfubuff::Zhengmianbuff, false, 1, {Zhongdu, Ranshao, Busi, Zhandoupilao}},
+        {2, Zhengfubuff::Zhengmianbuff, true, 2, {Ranshao, Busi, Zhandoupilao}},
+        // Busi and Zhandoupilao cannot be dispelled.
+        {9, Zhengfubuff::Pingheng, true, 3, {Busi, Zhandoupilao}},
+        {9, Zhengfubuff::Pingheng, false, 0, {Zhongdu, Zaisheng, Ranshao, Busi, Zhandoupilao}},
     };
     for (const auto& c : cases) {
         engine::Context local;
         auto unit = std::make_shared<Shuxing>();
-        for (int32_t id : {1, 23, 3, 7, 0}) unit->Tianjiabuff(Xin(id, 5, 0));
+        for (int32_t id : {Zhongdu, Zaisheng, Ranshao, Busi, Zhandoupilao}) unit->Tianjiabuff(Xin(id, 5, 0));
         ASSERT_EQ(unit->Zhuangtailist.size(), 5u);
         EXPECT_EQ(unit->Qingchubuff(c.shuliang, false, c.zhengfubuff, c.quanbu), c.shu) << c.shuliang;
         std::vector<int32_t> liu;
@@ -356,11 +380,12 @@ TEST_F(TianjiabuffTest, DispelPicksDispellableStatusesOfThePolarity) {
 }
 
 TEST_F(TianjiabuffTest, DispelAlsoRemovesWhatWasFlaggedAndSkipsItWhenCounting) {
-    for (int32_t id : {1, 3, 4}) u->Tianjiabuff(Xin(id, 5, 0));
+    for (int32_t id : {Zhuangtaiid::Zhongdu, Zhuangtaiid::Ranshao, Zhuangtaiid::Liuxue})
+        u->Tianjiabuff(Xin(id, 5, 0));
     u->Zhuangtailist[0]->Qingchu = true;
     EXPECT_EQ(u->Qingchubuff(1, false, Zhengfubuff::Fumianbuff, false), 1);
     ASSERT_EQ(u->Zhuangtailist.size(), 1u);
-    EXPECT_EQ(u->Zhuangtailist[0]->Id, 4);
+    EXPECT_EQ(u->Zhuangtailist[0]->Id, Zhuangtaiid::Liuxue);
 
     u->Zhuangtailist[0]->Qingchu = true;
     EXPECT_EQ(u->Qingchubuff(3, false, Zhengfubuff::Zhengmianbuff, false), 0);
@@ -369,7 +394,9 @@ TEST_F(TianjiabuffTest, DispelAlsoRemovesWhatWasFlaggedAndSkipsItWhenCounting) {
 
 TEST_F(TianjiabuffTest, RandomDispelTakesExactlyTheNumberAskedAndDrawsNoGameplayNumber) {
     ctx.GetRandom().Seed(7);
-    for (int32_t id : {1, 2, 3, 4, 54, 48}) u->Tianjiabuff(Xin(id, 5, 0));
+    for (int32_t id : {Zhuangtaiid::Zhongdu, Zhuangtaiid::Dongshang, Zhuangtaiid::Ranshao,
+                       Zhuangtaiid::Liuxue, Zhuangtaiid::Dianliao, Zhuangtaiid::Ronghua})
+        u->Tianjiabuff(Xin(id, 5, 0));
     const float next = [] {
         engine::Context probe;
         probe.GetRandom().Seed(7);
@@ -387,8 +414,11 @@ TEST_F(TianjiabuffTest, DispellingTheLastControlGivesAHeroItsButtonsBack) {
         std::vector<int32_t> kongzhi;
         int32_t shuliang;
         bool huifu;
-    } cases[] = {
-        {{52}, 1, true}, {{53}, 1, true}, {{52, 53}, 1, false}, {{52, 53}, 2, true}, {{31}, 1, false}};
+    } cases[] = {{{Zhuangtaiid::Xuanyun}, 1, true},
+                 {{Zhuangtaiid::Bingdong}, 1, true},
+                 {{Zhuangtaiid::Xuanyun, Zhuangtaiid::Bingdong}, 1, false},
+                 {{Zhuangtaiid::Xuanyun, Zhuangtaiid::Bingdong}, 2, true},
+                 {{Zhuangtaiid::Xuruo}, 1, false}};
     for (const auto& c : cases) {
         engine::Context local;
         engine::Scene& scene = local.GetScene();
@@ -412,7 +442,7 @@ TEST_F(TianjiabuffTest, DispellingTheLastControlGivesAHeroItsButtonsBack) {
     }
 
     // An enemy has no buttons; dispelling its stun just removes it.
-    u->Tianjiabuff(Xin(52, 0, 2));
+    u->Tianjiabuff(Xin(Zhuangtaiid::Xuanyun, 0, 2));
     EXPECT_EQ(u->Qingchubuff(1, false, Zhengfubuff::Fumianbuff, false), 1);
     EXPECT_TRUE(u->Zhuangtailist.empty());
 }

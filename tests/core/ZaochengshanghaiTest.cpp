@@ -10,6 +10,7 @@
 #include "core/Player.h"
 #include "core/Shuxing.h"
 #include "effects/Enemy.h"
+#include "effects/Zhuangtaiid.h"
 #include "engine/Button.h"
 #include "engine/Context.h"
 #include "engine/Object.h"
@@ -210,7 +211,7 @@ TEST(ZaochengshanghaiTest, VarianceDrawAndFear) {
     struct Bodong {
         const char* name;
         float lo, hi;
-        bool kongju;  // status 65 on the attacker
+        bool kongju;  // Zhuangtaiid::Kongju on the attacker
         float draw;
         int64_t shiji;
         size_t drawsLeft;
@@ -226,7 +227,9 @@ TEST(ZaochengshanghaiTest, VarianceDrawAndFear) {
         Danwei a = NewUnit(1000), d = NewUnit(1000);
         a->Bodongmin = c.lo;
         a->Bodongmax = c.hi;
-        if (c.kongju) a->Zhuangtailist.push_back(std::make_shared<Zhuangtai>(65, 1, 3));
+        if (c.kongju)
+            a->Zhuangtailist.push_back(
+                std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = Zhuangtaiid::Kongju, .mag = 1, .time = 3}));
         ctx.GetRandom().SetGameplayScript({c.draw, 0.0f});
         const Fanhuishuju r = d->Zaochengshanghai(100, SL::Zhenshi, a);
         EXPECT_EQ(r.Shiji, c.shiji) << c.name;
@@ -356,7 +359,7 @@ struct Hudunanli {
     bool wushihudun;
     std::vector<int64_t> left;  // shields left, in list order
     int64_t shiji;
-    int64_t xuhuanshengming;  // stacks of status 73 afterwards
+    int64_t xuhuanshengming;  // stacks of Zhuangtaiid::Xuhuanshengming afterwards
 };
 
 TEST(ZaochengshanghaiTest, ShieldsInTheirOrder) {
@@ -403,7 +406,7 @@ TEST(ZaochengshanghaiTest, ShieldsInTheirOrder) {
         EXPECT_EQ(d->DQHP(), 1000 - c.shiji) << c.name;
         int64_t mag = 0;
         for (const auto& z : d->Zhuangtailist)
-            if (z->Id == 73) mag += z->Mag;
+            if (z->Id == Zhuangtaiid::Xuhuanshengming) mag += z->Mag;
         EXPECT_EQ(mag, c.xuhuanshengming) << c.name;
     }
 }
@@ -417,7 +420,7 @@ TEST(ZaochengshanghaiTest, IllusoryAbsorptionsAddUp) {
     int count = 0;
     int64_t mag = 0;
     for (const auto& z : d->Zhuangtailist)
-        if (z->Id == 73) ++count, mag = z->Mag;
+        if (z->Id == Zhuangtaiid::Xuhuanshengming) ++count, mag = z->Mag;
     EXPECT_EQ(count, 1);
     EXPECT_EQ(mag, 75);
     EXPECT_EQ(d->Hudun(), 25);

@@ -7,6 +7,7 @@
 
 #include "core/Kongzhileixing.h"
 #include "core/Shuxing.h"
+#include "effects/Zhuangtaiid.h"
 #include "engine/Context.h"
 #include "tests/core/Cejiaobeidong.h"
 
@@ -37,7 +38,7 @@ struct Zhiliaoanli {
     int64_t shiji;
     int64_t after;
     int64_t yichu;
-    bool announced;  // trigger 13
+    bool announced;  // Chufa::Zhiliao was announced
 };
 
 TEST(ZhiliaoTest, HealingHitPoints) {
@@ -180,7 +181,7 @@ TEST(ZhiliaoTest, ShieldLifetimes) {
 int64_t Xuhuanshengming(const Shuxing& u) {
     int64_t mag = 0;
     for (const auto& z : u.Zhuangtailist)
-        if (z->Id == 73) mag += z->Mag;
+        if (z->Id == Zhuangtaiid::Xuhuanshengming) mag += z->Mag;
     return mag;
 }
 
@@ -197,14 +198,15 @@ TEST(ZhiliaoTest, IllusoryLifeClearsWithTheLastIllusoryShield) {
     u->Gengxinhudun(false);  // the last one expires
     EXPECT_TRUE(u->Hudunlist.empty());
     EXPECT_EQ(Xuhuanshengming(*u), 0);
-    for (const auto& z : u->Zhuangtailist) EXPECT_NE(z->Id, 73);
+    for (const auto& z : u->Zhuangtailist) EXPECT_NE(z->Id, Zhuangtaiid::Xuhuanshengming);
 }
 
 TEST(ZhiliaoTest, IllusoryLifeWithoutIllusoryShieldIsClearedAtTheNextUpdate) {
     engine::Context ctx;
     Danwei u = NewUnit(1000, 1000);
     u->Tianjiahudun(50, 5, false, Hudunchixu::Wu, false);
-    u->Tianjiabuff(std::make_shared<Zhuangtai>(73, 25, 0));
+    u->Tianjiabuff(
+        std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = Zhuangtaiid::Xuhuanshengming, .mag = 25}));
     ASSERT_EQ(Xuhuanshengming(*u), 25);
     u->Gengxinhudun(false);
     EXPECT_EQ(Xuhuanshengming(*u), 0);
@@ -236,7 +238,7 @@ TEST(ZhiliaoTest, ControlChance) {
         ctx.GetRandom().SetGameplayScript({c.draw});
         u->Tianjiakongzhi(c.jilv, 2, Kongzhileixing::Xuanyun);
         bool stunned = false;
-        for (const auto& z : u->Zhuangtailist) stunned = stunned || z->Id == 52;
+        for (const auto& z : u->Zhuangtailist) stunned = stunned || z->Id == Zhuangtaiid::Xuanyun;
         EXPECT_EQ(stunned, c.success) << c.name;
         EXPECT_FLOAT_EQ(u->LinshiKongzhikangxing(), c.success ? 100.0f : 0.0f) << c.name;
     }
@@ -251,7 +253,7 @@ TEST(ZhiliaoTest, ControlResistanceRisesAfterEachSuccess) {
     EXPECT_FLOAT_EQ(u->LinshiKongzhikangxing(), 100.0f);
     ASSERT_EQ(u->Zhuangtailist.size(), 1u);
     const Zhuangtai& z = *u->Zhuangtailist[0];
-    EXPECT_EQ(z.Id, 53);
+    EXPECT_EQ(z.Id, Zhuangtaiid::Bingdong);
     EXPECT_EQ(z.Time, 2);
     EXPECT_TRUE(z.Kequsan);
     EXPECT_EQ(z.Wenbenxianshi, Wenbenxianshi::Time);
@@ -266,7 +268,7 @@ TEST(ZhiliaoTest, ControlResistanceRisesAfterEachSuccess) {
 TEST(ZhiliaoTest, AnImmuneUnitStillGainsResistance) {
     engine::Context ctx;
     Danwei u = NewUnit(1000, 1000);
-    u->Mianyizhuangtai = {52};
+    u->Mianyizhuangtai = {Zhuangtaiid::Xuanyun};
     ctx.GetRandom().SetGameplayScript({0.0f});
     u->Tianjiakongzhi(1.0f, 3, Kongzhileixing::Xuanyun);
     EXPECT_TRUE(u->Zhuangtailist.empty());

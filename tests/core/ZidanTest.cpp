@@ -7,8 +7,10 @@
 #include "core/Shuxing.h"
 #include "core/Zidan.h"
 #include "effects/Zhuangtai.h"
+#include "effects/Zhuangtaiid.h"
 #include "engine/Context.h"
 #include "items/Wupin.h"
+#include "items/Wupinid.h"
 
 namespace {
 
@@ -121,13 +123,37 @@ TEST(ZidanTest, BatteriesLayStatusesScaledByTheExtraFactor) {
     };
     const std::vector<Case> cases = {
         // Burning [0.8 A f]; melt, on the second roll, half the burning.
-        {"fire, melt", &Zidan::Huonengdianchi, 1000, 0, 1.5f, {0.9f, 0.1f}, {{3, 1200}, {48, 600}}},
-        {"fire, no melt", &Zidan::Huonengdianchi, 1001, 0, 1.0f, {0.1f, 0.25f}, {{3, 800}}},
-        {"laser", &Zidan::Jiguangdianchi, 1000, 0, 2.0f, {}, {{3, 600}}},
-        {"corrosion", &Zidan::Fuhuadianchi, 999, 0, 0.5f, {}, {{70, 499}}},
+        {"fire, melt",
+         &Zidan::Huonengdianchi,
+         1000,
+         0,
+         1.5f,
+         {0.9f, 0.1f},
+         {{Zhuangtaiid::Ranshao, 1200}, {Zhuangtaiid::Ronghua, 600}}},
+        {"fire, no melt",
+         &Zidan::Huonengdianchi,
+         1001,
+         0,
+         1.0f,
+         {0.1f, 0.25f},
+         {{Zhuangtaiid::Ranshao, 800}}},
+        {"laser", &Zidan::Jiguangdianchi, 1000, 0, 2.0f, {}, {{Zhuangtaiid::Ranshao, 600}}},
+        {"corrosion", &Zidan::Fuhuadianchi, 999, 0, 0.5f, {}, {{Zhuangtaiid::Manxingdusu, 499}}},
         // [0.6 x adaptive bonus x f]: 1.25 x attack when it is the stronger side, else MAG.
-        {"sticky, attack", &Zidan::Nianxingdianchi, 1000, 0, 1.0f, {}, {{57, 750}, {64, 750}}},
-        {"sticky, spell power", &Zidan::Nianxingdianchi, 800, 900, 2.0f, {}, {{57, 1080}, {64, 1080}}},
+        {"sticky, attack",
+         &Zidan::Nianxingdianchi,
+         1000,
+         0,
+         1.0f,
+         {},
+         {{Zhuangtaiid::Zhongshang, 750}, {Zhuangtaiid::Cuiruo, 750}}},
+        {"sticky, spell power",
+         &Zidan::Nianxingdianchi,
+         800,
+         900,
+         2.0f,
+         {},
+         {{Zhuangtaiid::Zhongshang, 1080}, {Zhuangtaiid::Cuiruo, 1080}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,7 +217,7 @@ TEST(ZidanTest, AdaptiveBonusTakesTheStrongerSide) {
 
 TEST(ZidanTest, CatalogueAmmunitionFiresThroughGongshi) {
     engine::Context ctx;
-    const Wupinshuxing& row = *Wupin::Instance()->Chaxun(185);
+    const Wupinshuxing& row = *Wupin::Instance()->Chaxun(Wupinid::Putongzidan);
     EXPECT_EQ(row.Gongshi(Unit(1000), nullptr, nullptr, 1.0f, 1.0f),
               (Hits{{100, 1000, Shanghaileixing::Wuli}}));
 }

@@ -5,10 +5,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Shuxing.h"
 #include "effects/Debuffliebiao.h"
+#include "effects/Zhuangtaiid.h"
 #include "engine/Context.h"
 #include "engine/Json.h"
 
@@ -104,7 +106,10 @@ TEST(DebuffliebiaoTest, ColumnCounts) {
                                                       {{Q::Mag}, 6},
                                                       {{Q::Wu}, 4},
                                                       {{Q::Kequsan}, 1}}));
-    EXPECT_EQ(buquesan, (std::set<int32_t>{0, 7, 10, 26, 27, 73, 91, 92, 93, 94}));
+    EXPECT_EQ(buquesan, (std::set<int32_t>{Zhuangtaiid::Zhandoupilao, Zhuangtaiid::Busi,
+                                           Zhuangtaiid::Kuangbao, Zhuangtaiid::Baimonv, Zhuangtaiid::Heimonv,
+                                           Zhuangtaiid::Xuhuanshengming, Zhuangtaiid::Hongtao,
+                                           Zhuangtaiid::Heitao, Zhuangtaiid::Fangkuai, Zhuangtaiid::Meihua}));
     EXPECT_EQ(mingzi.size(), 98u);  // no two kinds share a name
     EXPECT_EQ(chufalie, (std::map<std::vector<C>, int>{
                             {{C::Liji}, 53},
@@ -126,16 +131,118 @@ TEST(DebuffliebiaoTest, ColumnCounts) {
                                       C::Siwang, C::Zhandoukaishi, C::Zhandoujieshu, C::Zhiliao, C::Liji}));
 }
 
-// The names other parts of the game look statuses up by.
-TEST(DebuffliebiaoTest, NamesOfTheKindsOtherPartsUse) {
+// The names code gives status ids: one for every row, each the id of the row whose
+// name it spells.
+TEST(DebuffliebiaoTest, EveryIdNameIsTheRowOfItsName) {
     engine::Context ctx;
-    const std::map<int32_t, std::string> mingzi = {
-        {0, "战斗疲劳"},  {1, "中毒"},      {3, "燃烧"},  {4, "流血"},      {7, "不死"},    {11, "圣光"},
-        {18, "诅咒"},     {19, "封印"},     {24, "复活"}, {26, "白魔女"},   {27, "黑魔女"}, {28, "龙之力"},
-        {44, "免伤下降"}, {48, "熔化"},     {52, "眩晕"}, {53, "冰冻"},     {57, "重伤"},   {64, "脆弱"},
-        {65, "恐惧"},     {70, "慢性毒素"}, {71, "伤痕"}, {73, "虚幻生命"}, {80, "冰之印"}, {87, "圣盾"},
-        {90, "寒霜"},     {91, "红桃"},     {92, "黑桃"}, {93, "方块"},     {94, "梅花"}};
-    for (const auto& [id, name] : mingzi) EXPECT_EQ(Hang(id).Name, name) << id;
+    const std::pair<int32_t, const char*> mingzi[] = {
+        {Zhuangtaiid::Zhandoupilao, "战斗疲劳"},
+        {Zhuangtaiid::Zhongdu, "中毒"},
+        {Zhuangtaiid::Dongshang, "冻伤"},
+        {Zhuangtaiid::Ranshao, "燃烧"},
+        {Zhuangtaiid::Liuxue, "流血"},
+        {Zhuangtaiid::Mofadun, "魔法盾"},
+        {Zhuangtaiid::Chanrao, "缠绕"},
+        {Zhuangtaiid::Busi, "不死"},
+        {Zhuangtaiid::Bingdonglingyuqiyong, "冰冻领域(弃用)"},
+        {Zhuangtaiid::Bingdongqiyong, "冰冻(弃用)"},
+        {Zhuangtaiid::Kuangbao, "狂暴"},
+        {Zhuangtaiid::Shengguang, "圣光"},
+        {Zhuangtaiid::Mokuai, "模块"},
+        {Zhuangtaiid::Jixiehua, "机械化"},
+        {Zhuangtaiid::Jie, "饥饿"},
+        {Zhuangtaiid::Tuoshui, "脱水"},
+        {Zhuangtaiid::Hunluan, "混乱"},
+        {Zhuangtaiid::Pilao, "疲劳"},
+        {Zhuangtaiid::Zuzhou, "诅咒"},
+        {Zhuangtaiid::Fengyin, "封印"},
+        {Zhuangtaiid::Gedangfanji, "格挡反击"},
+        {Zhuangtaiid::Xuenu, "血怒"},
+        {Zhuangtaiid::Qianghua, "强化"},
+        {Zhuangtaiid::Zaisheng, "再生"},
+        {Zhuangtaiid::Fuhuo, "复活"},
+        {Zhuangtaiid::Shikong, "失控"},
+        {Zhuangtaiid::Baimonv, "白魔女"},
+        {Zhuangtaiid::Heimonv, "黑魔女"},
+        {Zhuangtaiid::Longzhili, "龙之力"},
+        {Zhuangtaiid::Longxingtai, "龙形态"},
+        {Zhuangtaiid::Qianglisheji, "强力射击"},
+        {Zhuangtaiid::Xuruo, "虚弱"},
+        {Zhuangtaiid::Shengminghuiliu, "生命回流"},
+        {Zhuangtaiid::Shoulingqianghua, "首领强化"},
+        {Zhuangtaiid::Gongjixiajiang, "攻击下降"},
+        {Zhuangtaiid::Gongjishangsheng, "攻击上升"},
+        {Zhuangtaiid::Fashuqiangduxiajiang, "法术强度下降"},
+        {Zhuangtaiid::Fashuqiangdushangsheng, "法术强度上升"},
+        {Zhuangtaiid::Fangyuxiajiang, "防御下降"},
+        {Zhuangtaiid::Fangyushangsheng, "防御上升"},
+        {Zhuangtaiid::Fashukangxingxiajiang, "法术抗性下降"},
+        {Zhuangtaiid::Fashukangxingshangsheng, "法术抗性上升"},
+        {Zhuangtaiid::Shanghaixiajiang, "伤害下降"},
+        {Zhuangtaiid::Shanghaishangsheng, "伤害上升"},
+        {Zhuangtaiid::Mianshangxiajiang, "免伤下降"},
+        {Zhuangtaiid::Mianshangshangsheng, "免伤上升"},
+        {Zhuangtaiid::Touxiqiyong, "偷袭(弃用)"},
+        {Zhuangtaiid::Binsiqiyong, "濒死(弃用)"},
+        {Zhuangtaiid::Ronghua, "熔化"},
+        {Zhuangtaiid::Wuligongji, "物理攻击"},
+        {Zhuangtaiid::Fashugongji, "法术攻击"},
+        {Zhuangtaiid::Zhenshigongji, "真实攻击"},
+        {Zhuangtaiid::Xuanyun, "眩晕"},
+        {Zhuangtaiid::Bingdong, "冰冻"},
+        {Zhuangtaiid::Dianliao, "电疗"},
+        {Zhuangtaiid::Chongnengqiyong, "充能(弃用)"},
+        {Zhuangtaiid::Guozaiqiyong, "过载(弃用)"},
+        {Zhuangtaiid::Zhongshang, "重伤"},
+        {Zhuangtaiid::Xuhuanshanghai, "虚幻伤害"},
+        {Zhuangtaiid::Chongpeiqiyong, "充沛(弃用)"},
+        {Zhuangtaiid::Chenmo, "沉默"},
+        {Zhuangtaiid::Jiaoxie, "缴械"},
+        {Zhuangtaiid::Nuhuo, "怒火"},
+        {Zhuangtaiid::Fennu, "愤怒"},
+        {Zhuangtaiid::Cuiruo, "脆弱"},
+        {Zhuangtaiid::Kongju, "恐惧"},
+        {Zhuangtaiid::Zhiliaoyizhi, "治疗抑制"},
+        {Zhuangtaiid::Jiasu, "加速"},
+        {Zhuangtaiid::Chihuan, "迟缓"},
+        {Zhuangtaiid::Moqiqinshi, "魔气侵蚀"},
+        {Zhuangtaiid::Manxingdusu, "慢性毒素"},
+        {Zhuangtaiid::Shanghen, "伤痕"},
+        {Zhuangtaiid::Zhiyu, "治愈"},
+        {Zhuangtaiid::Xuhuanshengming, "虚幻生命"},
+        {Zhuangtaiid::Shengminghuifu, "生命恢复"},
+        {Zhuangtaiid::Falihuifu, "法力恢复"},
+        {Zhuangtaiid::Yanchishanghai, "延迟伤害"},
+        {Zhuangtaiid::Cuiruojiashen, "脆弱加深"},
+        {Zhuangtaiid::Qiangxiaocuiruo, "强效脆弱"},
+        {Zhuangtaiid::Huozhiyin, "火之印"},
+        {Zhuangtaiid::Bingzhiyin, "冰之印"},
+        {Zhuangtaiid::Leizhiyin, "雷之印"},
+        {Zhuangtaiid::Duzhiyin, "毒之印"},
+        {Zhuangtaiid::Anzhiyin, "暗之印"},
+        {Zhuangtaiid::Guangzhiyin, "光之印"},
+        {Zhuangtaiid::Huanguangjiandun, "幻光坚盾"},
+        {Zhuangtaiid::Guangnengqinshi, "光能侵蚀"},
+        {Zhuangtaiid::Shengdun, "圣盾"},
+        {Zhuangtaiid::Moliqinshi, "魔力侵蚀"},
+        {Zhuangtaiid::Chiyan, "炽焰"},
+        {Zhuangtaiid::Hanshuang, "寒霜"},
+        {Zhuangtaiid::Hongtao, "红桃"},
+        {Zhuangtaiid::Heitao, "黑桃"},
+        {Zhuangtaiid::Fangkuai, "方块"},
+        {Zhuangtaiid::Meihua, "梅花"},
+        {Zhuangtaiid::Yinlei, "引雷"},
+        {Zhuangtaiid::Leidianhuti, "雷电护体"},
+        {Zhuangtaiid::Xingshi, "星蚀"},
+    };
+    std::set<int32_t> named;
+    for (const auto& [id, name] : mingzi) {
+        EXPECT_EQ(Hang(id).Name, name) << id;
+        EXPECT_TRUE(named.insert(id).second) << id << " has two names";
+    }
+    std::set<int32_t> rows;
+    for (const auto& [id, z] : Debuffliebiao::Instance()->debuffzidian) rows.insert(id);
+    EXPECT_EQ(named, rows);
 }
 
 TEST(DebuffliebiaoTest, RowsFieldByField) {
@@ -154,7 +261,7 @@ TEST(DebuffliebiaoTest, RowsFieldByField) {
         std::vector<Q> qingchu;
         const char* miaoshu;
     } cases[] = {
-        {0,
+        {Zhuangtaiid::Zhandoupilao,
          "战斗疲劳",
          Zhengfubuff::Fumianbuff,
          Wenbenxianshi::Mag,
@@ -166,7 +273,7 @@ TEST(DebuffliebiaoTest, RowsFieldByField) {
          {C::Xingdongjieshu},
          {Q::Mag},
          "每回合结束时减少生命恢复和伤害减免"},
-        {19,
+        {Zhuangtaiid::Fengyin,
          "封印",
          Zhengfubuff::Fumianbuff,
          Wenbenxianshi::Time,
@@ -178,7 +285,7 @@ TEST(DebuffliebiaoTest, RowsFieldByField) {
          {C::Liji},
          {Q::Time, Q::Kequsan},
          "战斗中被动技能无法生效"},
-        {24,
+        {Zhuangtaiid::Fuhuo,
          "复活",
          Zhengfubuff::Zhengmianbuff,
          Wenbenxianshi::Mag,
@@ -190,7 +297,7 @@ TEST(DebuffliebiaoTest, RowsFieldByField) {
          {C::Siwang},
          {Q::Mag, Q::Kequsan},
          "受到致命伤害时每层恢复<color=#3FA941>(1%最大生命值)</color>并消耗等量的[层数]"},
-        {47,
+        {Zhuangtaiid::Binsiqiyong,
          "濒死(弃用)",
          Zhengfubuff::Pingheng,
          Wenbenxianshi::Mag,
@@ -202,7 +309,7 @@ TEST(DebuffliebiaoTest, RowsFieldByField) {
          {C::Liji},
          {Q::Mag, Q::Kequsan},
          "还有一口气,还能救一下"},
-        {49,
+        {Zhuangtaiid::Wuligongji,
          "物理攻击",
          Zhengfubuff::Zhengmianbuff,
          Wenbenxianshi::Mag,
@@ -214,7 +321,7 @@ TEST(DebuffliebiaoTest, RowsFieldByField) {
          {C::Gongji},
          {Q::Mag, Q::Kequsan},
          "下一次额外造成(层数)的物理伤害"},
-        {57,
+        {Zhuangtaiid::Zhongshang,
          "重伤",
          Zhengfubuff::Fumianbuff,
          Wenbenxianshi::Mag,
@@ -226,7 +333,7 @@ TEST(DebuffliebiaoTest, RowsFieldByField) {
          {C::Zhiliao, C::Xingdongjieshu},
          {Q::Mag, Q::Kequsan},
          "受到的治疗值减少(层数),每回合减少层数"},
-        {70,
+        {Zhuangtaiid::Manxingdusu,
          "慢性毒素",
          Zhengfubuff::Fumianbuff,
          Wenbenxianshi::Mag,
@@ -238,7 +345,7 @@ TEST(DebuffliebiaoTest, RowsFieldByField) {
          {C::Zhandoukaishi, C::Xingdongjieshu, C::Zhandoujieshu},
          {Q::Mag, Q::Kequsan},
          "每回合结束时造成(10%层数)的毒伤害,随回合增加伤害逐渐增加,战斗结束后减少5%"},
-        {86,
+        {Zhuangtaiid::Guangnengqinshi,
          "光能侵蚀",
          Zhengfubuff::Fumianbuff,
          Wenbenxianshi::Time,
@@ -251,7 +358,7 @@ TEST(DebuffliebiaoTest, RowsFieldByField) {
          {Q::Time, Q::Kequsan},
          "每回合结束时造成<color=#5E13D2>(25%适应加成)</"
          "color>的光明伤害,每次触发为攻击者添加一层[圣光],并且后续该伤害+20%"},
-        {88,
+        {Zhuangtaiid::Moliqinshi,
          "魔力侵蚀",
          Zhengfubuff::Fumianbuff,
          Wenbenxianshi::Time,
@@ -263,7 +370,7 @@ TEST(DebuffliebiaoTest, RowsFieldByField) {
          {C::Xingdongjieshu},
          {Q::Time, Q::Kequsan},
          "每回合结束时造成<color=#0066FF>(5%最大法力值)</color>的法术伤害"},
-        {93,
+        {Zhuangtaiid::Fangkuai,
          "方块",
          Zhengfubuff::Pingheng,
          Wenbenxianshi::Moren,
@@ -275,7 +382,7 @@ TEST(DebuffliebiaoTest, RowsFieldByField) {
          {C::Liji, C::Zhandoukaishi},
          {Q::Wu},
          "持续期间每场战斗开始时,获得(100%已损失生命值)的护盾(6回合)"},
-        {95,
+        {Zhuangtaiid::Yinlei,
          "引雷",
          Zhengfubuff::Fumianbuff,
          Wenbenxianshi::Mag,
@@ -287,7 +394,7 @@ TEST(DebuffliebiaoTest, RowsFieldByField) {
          {C::Liji},
          {Q::Kequsan},
          "达到6层时,立即受到(20%最大生命值)的雷电伤害"},
-        {96,
+        {Zhuangtaiid::Leidianhuti,
          "雷电护体",
          Zhengfubuff::Zhengmianbuff,
          Wenbenxianshi::Time,
@@ -299,7 +406,7 @@ TEST(DebuffliebiaoTest, RowsFieldByField) {
          {C::Liji, C::Shoudaoshanghai},
          {Q::Time, Q::Kequsan},
          "受到的伤害减少80%,受到攻击时对攻击者造成雷电伤害并附加1层[引雷]"},
-        {97,
+        {Zhuangtaiid::Xingshi,
          "星蚀",
          Zhengfubuff::Fumianbuff,
          Wenbenxianshi::Time,
@@ -332,11 +439,11 @@ TEST(DebuffliebiaoTest, RowsFieldByField) {
 TEST(DebuffliebiaoTest, AddingAStatusLeavesItsRowAlone) {
     engine::Context ctx;
     auto u = std::make_shared<Shuxing>();
-    u->Tianjiabuff(std::make_shared<Zhuangtai>(1, 10));
+    u->Tianjiabuff(std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = Zhuangtaiid::Zhongdu, .mag = 10}));
     u->Zhuangtailist[0]->Zhuangtaichufa.push_back(Chufa::Gongji);
     u->Zhuangtailist[0]->Name = "改";
-    EXPECT_EQ(Hang(1).Zhuangtaichufa, std::vector<Chufa>{Chufa::Xingdongjieshu});
-    EXPECT_EQ(Hang(1).Name, "中毒");
+    EXPECT_EQ(Hang(Zhuangtaiid::Zhongdu).Zhuangtaichufa, std::vector<Chufa>{Chufa::Xingdongjieshu});
+    EXPECT_EQ(Hang(Zhuangtaiid::Zhongdu).Name, "中毒");
 }
 
 class ChufazhuangtaiTest : public ::testing::Test {
@@ -346,9 +453,11 @@ protected:
 
     std::shared_ptr<Zhuangtai> Fang(int32_t id, int64_t mag, int32_t time, std::vector<Chufa> chufa,
                                     std::vector<Q> qingchu) {
-        auto z = std::make_shared<Zhuangtai>(id, mag, time);
-        z->Zhuangtaichufa = std::move(chufa);
-        z->Zhuangtaiqingchufangshi = std::move(qingchu);
+        auto z = std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = id,
+                                                             .mag = mag,
+                                                             .time = time,
+                                                             .zhuangtaichufa = std::move(chufa),
+                                                             .zhuangtaiqingchufangshi = std::move(qingchu)});
         u->Zhuangtailist.push_back(z);
         return z;
     }
@@ -357,14 +466,14 @@ protected:
 // Only statuses that listen to the trigger are clear-tested; the spent ones are removed
 // at the end of the walk, those flagged before it with them.
 TEST_F(ChufazhuangtaiTest, ClearsSpentStatusesThatListen) {
-    const auto kongmag = Fang(1, 0, 5, {C::Xingdongjieshu}, {Q::Mag});
-    const auto kongtime = Fang(34, 5, 0, {C::Xingdongjieshu}, {Q::Time});
-    const auto qusan = Fang(3, 5, 5, {C::Xingdongjieshu}, {Q::Kequsan});
+    const auto kongmag = Fang(Zhuangtaiid::Zhongdu, 0, 5, {C::Xingdongjieshu}, {Q::Mag});
+    const auto kongtime = Fang(Zhuangtaiid::Gongjixiajiang, 5, 0, {C::Xingdongjieshu}, {Q::Time});
+    const auto qusan = Fang(Zhuangtaiid::Ranshao, 5, 5, {C::Xingdongjieshu}, {Q::Kequsan});
     qusan->Biaojiqusan = true;
-    const auto wu = Fang(91, 0, 0, {C::Xingdongjieshu}, {Q::Wu, Q::Moren});
-    const auto huozhe = Fang(2, 5, 5, {C::Xingdongjieshu}, {Q::Mag, Q::Time});
-    const auto bieting = Fang(4, 0, 0, {C::Gongji}, {Q::Mag});
-    const auto yibiaoji = Fang(23, 5, 5, {C::Gongji}, {Q::Mag});
+    const auto wu = Fang(Zhuangtaiid::Hongtao, 0, 0, {C::Xingdongjieshu}, {Q::Wu, Q::Moren});
+    const auto huozhe = Fang(Zhuangtaiid::Dongshang, 5, 5, {C::Xingdongjieshu}, {Q::Mag, Q::Time});
+    const auto bieting = Fang(Zhuangtaiid::Liuxue, 0, 0, {C::Gongji}, {Q::Mag});
+    const auto yibiaoji = Fang(Zhuangtaiid::Zaisheng, 5, 5, {C::Gongji}, {Q::Mag});
     yibiaoji->Qingchu = true;
 
     const Fanhuishuju he = Debuffliebiao::Instance()->Chufazhuangtai(C::Xingdongjieshu, u);
@@ -374,14 +483,15 @@ TEST_F(ChufazhuangtaiTest, ClearsSpentStatusesThatListen) {
 }
 
 TEST_F(ChufazhuangtaiTest, AFixedStatusRunsAlone) {
-    const auto kong = Fang(1, 0, 0, {C::Liji}, {Q::Mag});
-    const auto biaoji = Fang(3, 5, 0, {C::Liji}, {Q::Mag});
+    const auto kong = Fang(Zhuangtaiid::Zhongdu, 0, 0, {C::Liji}, {Q::Mag});
+    const auto biaoji = Fang(Zhuangtaiid::Ranshao, 5, 0, {C::Liji}, {Q::Mag});
     biaoji->Qingchu = true;
 
     // Only the fixed status is tested; the removal at the end takes every flagged one.
-    const auto guding = std::make_shared<Zhuangtai>(4, 5, 0);
-    guding->Zhuangtaichufa = {C::Liji};
-    guding->Zhuangtaiqingchufangshi = {Q::Mag};
+    const auto guding = std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = Zhuangtaiid::Liuxue,
+                                                                    .mag = 5,
+                                                                    .zhuangtaichufa = {C::Liji},
+                                                                    .zhuangtaiqingchufangshi = {Q::Mag}});
     Debuffliebiao::Instance()->Chufazhuangtai(C::Liji, u, {}, guding);
     EXPECT_FALSE(kong->Qingchu);
     EXPECT_EQ(u->Zhuangtailist, std::vector<std::shared_ptr<Zhuangtai>>{kong});
@@ -399,7 +509,7 @@ TEST_F(ChufazhuangtaiTest, SavedListEntriesThatAreNoStatusAreDropped) {
 
     u->Chufajinengxiaoguo(C::Xingdongjieshu);
     ASSERT_EQ(u->Zhuangtailist.size(), 1u);
-    EXPECT_EQ(u->Zhuangtailist[0]->Id, 2);
+    EXPECT_EQ(u->Zhuangtailist[0]->Id, Zhuangtaiid::Dongshang);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -8,6 +10,7 @@
 #include "core/Shuxing.h"
 #include "effects/EwaibiandongZhuangtai.h"
 #include "effects/Zhuangtai.h"
+#include "effects/Zhuangtaiid.h"
 #include "engine/Context.h"
 #include "engine/Json.h"
 
@@ -15,8 +18,8 @@ namespace {
 
 TEST(ZhuangtaiTest, CreatorsConstructorLeavesEveryRuleToTheCatalogue) {
     engine::Context ctx;
-    const Zhuangtai z(1, 10);
-    EXPECT_EQ(z.Id, 1);
+    const Zhuangtai z(Zhuangtaiid::Zhongdu, 10);
+    EXPECT_EQ(z.Id, Zhuangtaiid::Zhongdu);
     EXPECT_EQ(z.Mag, 10);
     EXPECT_TRUE(z.Chixu);
     EXPECT_TRUE(z.Kequsan);
@@ -32,10 +35,10 @@ TEST(ZhuangtaiTest, CreatorsConstructorLeavesEveryRuleToTheCatalogue) {
     EXPECT_TRUE(z.Biandongyuansu.empty());
 
     // Lists that are given are kept as given, an empty one included.
-    const Zhuangtai given(2, 0, 3, false, Zhuangtaiyongjiu::Chixu, false, "", "", Zhuangtaidiejia::Time, 0, 0,
-                          0, true, false, Zhengfubuff::Fumianbuff, Wenbenxianshi::Time, Shanghaileixing::Du,
-                          false, std::vector<Chufa>{Chufa::Xingdongjieshu},
-                          std::vector<Zhuangtaiqingchufangshi>{});
+    const Zhuangtai given(Zhuangtaiid::Dongshang, 0, 3, false, Zhuangtaiyongjiu::Chixu, false, "", "",
+                          Zhuangtaidiejia::Time, 0, 0, 0, true, false, Zhengfubuff::Fumianbuff,
+                          Wenbenxianshi::Time, Shanghaileixing::Du, false,
+                          std::vector<Chufa>{Chufa::Xingdongjieshu}, std::vector<Zhuangtaiqingchufangshi>{});
     EXPECT_EQ(given.Zhuangtaichufa, std::vector<Chufa>{Chufa::Xingdongjieshu});
     EXPECT_TRUE(given.Zhuangtaiqingchufangshi.empty());
 
@@ -47,10 +50,61 @@ TEST(ZhuangtaiTest, CreatorsConstructorLeavesEveryRuleToTheCatalogue) {
     EXPECT_TRUE(empty.Zhuangtaiqingchufangshi.empty());
 }
 
+// The named form builds what the positional constructor builds: with nothing named, its
+// defaults; with every field named, each value in its own member.
+TEST(ZhuangtaiTest, NamedFormMatchesThePositionalConstructor) {
+    engine::Context ctx;
+    EXPECT_EQ(engine::Json::ToText(Zhuangtai(Zhuangtaicanshu{})), engine::Json::ToText(Zhuangtai(0)));
+
+    auto source = std::make_shared<Shuxing>();
+    const std::vector<Biandongshuju> shuju = {Biandongshuju(shuxingleixing::Atk, 10, 0.5f, 1, false)};
+    const std::vector<Biandongyuansu> yuansu = {
+        Biandongyuansu(Shanghaileixing::Huo, Shuxingyuansu::Leixing::Chuantou, 5, 0.25f, 1)};
+    // One flag at a time, every other value distinct from its default and from the others.
+    for (std::size_t k = 0; k < 5; ++k) {
+        std::array<bool, 5> b{};
+        b[k] = true;
+        const Zhuangtai named(Zhuangtaicanshu{.id = Zhuangtaiid::Busi,
+                                              .mag = 11,
+                                              .time = 12,
+                                              .chixu = b[0],
+                                              .yongjiu = Zhuangtaiyongjiu::Chixu,
+                                              .buxianshiwenben = b[1],
+                                              .name = "名",
+                                              .miaoshu = "述",
+                                              .zhuangtaidiejia = Zhuangtaidiejia::Time,
+                                              .shengxiaoshuzhi = 13,
+                                              .teshuzhi2 = 14,
+                                              .teshuzhi3 = 15,
+                                              .kequsan = b[2],
+                                              .biaojiqusan = b[3],
+                                              .zhengfubuff = Zhengfubuff::Fumianbuff,
+                                              .wenbenxianshi = Wenbenxianshi::Time,
+                                              .shanghaileixing = Shanghaileixing::Du,
+                                              .qingchu = b[4],
+                                              .zhuangtaichufa = {Chufa::Gongji},
+                                              .zhuangtaiqingchufangshi = {Zhuangtaiqingchufangshi::Wu},
+                                              .biandongshuju = shuju,
+                                              .biandongyuansu = yuansu,
+                                              .maxmag = 16,
+                                              .maxtime = 17,
+                                              .gongjizhe = source,
+                                              .baoliucengshu = 18});
+        const Zhuangtai positional(Zhuangtaiid::Busi, 11, 12, b[0], Zhuangtaiyongjiu::Chixu, b[1], "名", "述",
+                                   Zhuangtaidiejia::Time, 13, 14, 15, b[2], b[3], Zhengfubuff::Fumianbuff,
+                                   Wenbenxianshi::Time, Shanghaileixing::Du, b[4],
+                                   std::vector<Chufa>{Chufa::Gongji},
+                                   std::vector<Zhuangtaiqingchufangshi>{Zhuangtaiqingchufangshi::Wu}, shuju,
+                                   yuansu, 16, 17, source, 18);
+        EXPECT_EQ(engine::Json::ToText(named), engine::Json::ToText(positional)) << "flag " << k;
+        EXPECT_EQ(named.Gongjizhe.lock(), source);
+    }
+}
+
 TEST(ZhuangtaiTest, FuzhiDropsTheSourceWhileTheListCopyKeepsIt) {
     engine::Context ctx;
     auto source = std::make_shared<Shuxing>();
-    Zhuangtai z(4, 5, 2);
+    Zhuangtai z(Zhuangtaicanshu{.id = Zhuangtaiid::Liuxue, .mag = 5, .time = 2});
     z.Gongjizhe = source;
     z.Biandongshuju.emplace_back(shuxingleixing::Atk, 10, 0.5f, 1, false);
 
@@ -65,7 +119,7 @@ TEST(ZhuangtaiTest, FuzhiDropsTheSourceWhileTheListCopyKeepsIt) {
 
 TEST(ZhuangtaiTest, JsonWritesTheSavedFieldsInOrderWithoutTheSource) {
     engine::Context ctx;
-    Zhuangtai z(7, 3, 1);
+    Zhuangtai z(Zhuangtaicanshu{.id = Zhuangtaiid::Busi, .mag = 3, .time = 1});
     z.Gongjizhe = std::make_shared<Shuxing>();
     z.Biandongyuansu.emplace_back(Shanghaileixing::Huo, Shuxingyuansu::Leixing::Chuantou, 5, 0.25f, 1);
     const std::string text = engine::Json::ToText(z);
@@ -107,13 +161,13 @@ TEST(ZhuangtaiTest, JsonWritesTheSavedFieldsInOrderWithoutTheSource) {
 
 TEST(ZhuangtaiTest, EwaibiandongZhuangtaiCopiesAllSixFields) {
     engine::Context ctx;
-    const EwaibiandongZhuangtai rule(2, 1, 3, 4, 5, 1.0f);
+    const EwaibiandongZhuangtai rule(Zhuangtaiid::Dongshang, 1, 3, 4, 5, 1.0f);
     EXPECT_EQ(rule.Fuzhi(), rule);
     EXPECT_EQ(
         engine::Json::ToText(rule),
         R"({"Id":2,"Cengshubiandong":1,"Baoliucengshu":3,"Chushicengshu":4,"ChushiTime":5,"Cengshubeilv":1})");
-    const EwaibiandongZhuangtai defaults(11);
-    EXPECT_EQ(defaults, EwaibiandongZhuangtai(11, 0, 0, 0, 0, 0.0f));
+    const EwaibiandongZhuangtai defaults(Zhuangtaiid::Shengguang);
+    EXPECT_EQ(defaults, EwaibiandongZhuangtai(Zhuangtaiid::Shengguang, 0, 0, 0, 0, 0.0f));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "items/Wupin.h"
+#include "items/Wupinid.h"
 
 namespace {
 
@@ -43,15 +44,17 @@ protected:
 constexpr int64_t kCap = 1'000'000'000'000'000;
 
 TEST_F(WupinTest, AddsStackOnIdAndLevelAndAppendNewEntries) {
-    wupin->Tianjiawupin(105, 1, 0);
-    wupin->Tianjiawupin(32, 4);
-    wupin->Tianjiawupin(105, 1, 3);
-    wupin->Tianjiawupin(105, 2, 3);
-    wupin->Tianjiawupin(32, 6);
-    EXPECT_EQ(Bag(), (std::vector<Entry>{{105, 0, 1}, {32, 0, 10}, {105, 3, 3}}));
+    wupin->Tianjiawupin(Wupinid::Putongfuwenbaoxiang, 1, 0);
+    wupin->Tianjiawupin(Wupinid::Mucai, 4);
+    wupin->Tianjiawupin(Wupinid::Putongfuwenbaoxiang, 1, 3);
+    wupin->Tianjiawupin(Wupinid::Putongfuwenbaoxiang, 2, 3);
+    wupin->Tianjiawupin(Wupinid::Mucai, 6);
+    EXPECT_EQ(Bag(), (std::vector<Entry>{{Wupinid::Putongfuwenbaoxiang, 0, 1},
+                                         {Wupinid::Mucai, 0, 10},
+                                         {Wupinid::Putongfuwenbaoxiang, 3, 3}}));
 
     // The entry is a copy of its row: the row itself still holds nothing.
-    EXPECT_EQ(wupin->Chaxun(32)->Shuliang.Value(), 0);
+    EXPECT_EQ(wupin->Chaxun(Wupinid::Mucai)->Shuliang.Value(), 0);
     EXPECT_EQ(wupin->Wupinlist()[1].Name, "木材");
 }
 
@@ -70,27 +73,27 @@ TEST_F(WupinTest, AmountsAreCappedAtOneQuadrillion) {
     };
     for (const Case& c : cases) {
         wupin->Wupinlist().clear();
-        for (int64_t a : c.adds) wupin->Tianjiawupin(0, a);
-        EXPECT_EQ(Bag(), (std::vector<Entry>{{0, 0, c.expected}})) << c.adds.back();
+        for (int64_t a : c.adds) wupin->Tianjiawupin(Wupinid::Jinbi, a);
+        EXPECT_EQ(Bag(), (std::vector<Entry>{{Wupinid::Jinbi, 0, c.expected}})) << c.adds.back();
     }
 
     // A stack damaged past the cap (a tampered file) comes back to the cap on the next add.
     wupin->Wupinlist()[0].Shuliang.SetValue(std::numeric_limits<int64_t>::max());
-    wupin->Tianjiawupin(0, std::numeric_limits<int64_t>::max());
-    EXPECT_EQ(Bag(), (std::vector<Entry>{{0, 0, kCap}}));
+    wupin->Tianjiawupin(Wupinid::Jinbi, std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(Bag(), (std::vector<Entry>{{Wupinid::Jinbi, 0, kCap}}));
 }
 
 TEST_F(WupinTest, AddsThatCannotHoldAnythingChangeNothing) {
-    wupin->Tianjiawupin(32, 3);
+    wupin->Tianjiawupin(Wupinid::Mucai, 3);
     for (int64_t amount : {int64_t{0}, int64_t{-5}, std::numeric_limits<int64_t>::min()}) {
-        wupin->Tianjiawupin(32, amount);
-        wupin->Tianjiawupin(33, amount);
+        wupin->Tianjiawupin(Wupinid::Mucai, amount);
+        wupin->Tianjiawupin(Wupinid::Yingmu, amount);
     }
-    EXPECT_EQ(Bag(), (std::vector<Entry>{{32, 0, 3}}));
+    EXPECT_EQ(Bag(), (std::vector<Entry>{{Wupinid::Mucai, 0, 3}}));
 
     // An id outside the catalogue is skipped with a warning.
     wupin->Tianjiawupin(229, 1);
-    EXPECT_EQ(Bag(), (std::vector<Entry>{{32, 0, 3}}));
+    EXPECT_EQ(Bag(), (std::vector<Entry>{{Wupinid::Mucai, 0, 3}}));
     EXPECT_TRUE(ctx.GetLog().Contains("229"));
 }
 
@@ -108,13 +111,13 @@ TEST_F(WupinTest, ObsoleteItemsAreNeverAdded) {
 }
 
 TEST_F(WupinTest, EachWorldHasItsOwnBag) {
-    wupin->Tianjiawupin(32, 5);
-    wupin->Tianjiawupin(179, 2, 0, Shijieleixing::Chihunxing);
-    wupin->Tianjiawupin(179, 1, 0, Shijieleixing::Chihunxing);
-    EXPECT_EQ(Bag(), (std::vector<Entry>{{32, 0, 5}}));
+    wupin->Tianjiawupin(Wupinid::Mucai, 5);
+    wupin->Tianjiawupin(Wupinid::Huoshanyan, 2, 0, Shijieleixing::Chihunxing);
+    wupin->Tianjiawupin(Wupinid::Huoshanyan, 1, 0, Shijieleixing::Chihunxing);
+    EXPECT_EQ(Bag(), (std::vector<Entry>{{Wupinid::Mucai, 0, 5}}));
 
     wupin->SetDQshijie(Shijieleixing::Chihunxing);
-    EXPECT_EQ(Bag(), (std::vector<Entry>{{179, 0, 3}}));
+    EXPECT_EQ(Bag(), (std::vector<Entry>{{Wupinid::Huoshanyan, 0, 3}}));
     wupin->SetDQshijie(Shijieleixing::Duzhangxing);
     EXPECT_TRUE(Bag().empty());
     // Looking at a world's bag makes one: one bag per world, no more.
@@ -131,76 +134,77 @@ TEST_F(WupinTest, ConsumingTakesFromTheBagAndDropsEmptyStacks) {
         std::vector<Entry> after;
     };
     const std::vector<Case> cases = {
-        {"part of the stack", 4, true, {{32, 0, 6}, {33, 0, 2}}},
-        {"the whole stack", 10, true, {{33, 0, 2}}},
-        {"more than the bag holds", 11, false, {{32, 0, 10}, {33, 0, 2}}},
-        {"nothing", 0, false, {{32, 0, 10}, {33, 0, 2}}},
-        {"a negative amount", -3, false, {{32, 0, 10}, {33, 0, 2}}},
+        {"part of the stack", 4, true, {{Wupinid::Mucai, 0, 6}, {Wupinid::Yingmu, 0, 2}}},
+        {"the whole stack", 10, true, {{Wupinid::Yingmu, 0, 2}}},
+        {"more than the bag holds", 11, false, {{Wupinid::Mucai, 0, 10}, {Wupinid::Yingmu, 0, 2}}},
+        {"nothing", 0, false, {{Wupinid::Mucai, 0, 10}, {Wupinid::Yingmu, 0, 2}}},
+        {"a negative amount", -3, false, {{Wupinid::Mucai, 0, 10}, {Wupinid::Yingmu, 0, 2}}},
     };
     for (const Case& c : cases) {
         wupin->Wupinlist().clear();
-        wupin->Tianjiawupin(32, 10);
-        wupin->Tianjiawupin(33, 2);
-        EXPECT_EQ(wupin->Xiaohaowupin(32, c.index), c.paid) << c.name;
+        wupin->Tianjiawupin(Wupinid::Mucai, 10);
+        wupin->Tianjiawupin(Wupinid::Yingmu, 2);
+        EXPECT_EQ(wupin->Xiaohaowupin(Wupinid::Mucai, c.index), c.paid) << c.name;
         EXPECT_EQ(Bag(), c.after) << c.name;
     }
 
-    EXPECT_FALSE(wupin->Xiaohaowupin(40, 1)) << "an id the bag lacks";
+    EXPECT_FALSE(wupin->Xiaohaowupin(Wupinid::Jinkuangshi, 1)) << "an id the bag lacks";
     EXPECT_FALSE(wupin->Xiaohaowupin(nullptr, 1));
-    EXPECT_EQ(Bag(), (std::vector<Entry>{{32, 0, 10}, {33, 0, 2}}));
+    EXPECT_EQ(Bag(), (std::vector<Entry>{{Wupinid::Mucai, 0, 10}, {Wupinid::Yingmu, 0, 2}}));
 }
 
 TEST_F(WupinTest, ConsumingAnEntryByItselfIsSafeWhenItEmpties) {
-    wupin->Tianjiawupin(32, 2);
+    wupin->Tianjiawupin(Wupinid::Mucai, 2);
     const Wupinshuxing* entry = &wupin->Wupinlist()[0];
     EXPECT_TRUE(wupin->Xiaohaowupin(entry, 2));
     EXPECT_TRUE(Bag().empty());
 }
 
 TEST_F(WupinTest, ConsumingGivesOneOfEachByProductPerUnit) {
-    wupin->Tianjiawupin(191, 5);
-    EXPECT_TRUE(wupin->Xiaohaowupin(191, 2));
-    EXPECT_EQ(Bag(), (std::vector<Entry>{{191, 0, 3}, {192, 0, 2}}));
-    EXPECT_TRUE(wupin->Xiaohaowupin(191, 3));
-    EXPECT_EQ(Bag(), (std::vector<Entry>{{192, 0, 5}}));
+    wupin->Tianjiawupin(Wupinid::Huonengdianchi, 5);
+    EXPECT_TRUE(wupin->Xiaohaowupin(Wupinid::Huonengdianchi, 2));
+    EXPECT_EQ(Bag(),
+              (std::vector<Entry>{{Wupinid::Huonengdianchi, 0, 3}, {Wupinid::Nengliangdianchi, 0, 2}}));
+    EXPECT_TRUE(wupin->Xiaohaowupin(Wupinid::Huonengdianchi, 3));
+    EXPECT_EQ(Bag(), (std::vector<Entry>{{Wupinid::Nengliangdianchi, 0, 5}}));
     // The empty battery has no by-product of its own.
-    EXPECT_TRUE(wupin->Xiaohaowupin(192, 5));
+    EXPECT_TRUE(wupin->Xiaohaowupin(Wupinid::Nengliangdianchi, 5));
     EXPECT_TRUE(Bag().empty());
 }
 
 TEST_F(WupinTest, CheckAndPaymentCountTheSameStacks) {
     // Two stacks of one id (chests of two levels). A caller that finds enough in the bag
     // pays all of it, across the stacks in bag order.
-    wupin->Tianjiawupin(105, 3, 0);
-    wupin->Tianjiawupin(105, 10, 3);
-    ASSERT_TRUE(wupin->Chiyou(105, 5));
-    EXPECT_TRUE(wupin->Xiaohaowupin(105, 5));
-    EXPECT_EQ(Bag(), (std::vector<Entry>{{105, 3, 8}}));
+    wupin->Tianjiawupin(Wupinid::Putongfuwenbaoxiang, 3, 0);
+    wupin->Tianjiawupin(Wupinid::Putongfuwenbaoxiang, 10, 3);
+    ASSERT_TRUE(wupin->Chiyou(Wupinid::Putongfuwenbaoxiang, 5));
+    EXPECT_TRUE(wupin->Xiaohaowupin(Wupinid::Putongfuwenbaoxiang, 5));
+    EXPECT_EQ(Bag(), (std::vector<Entry>{{Wupinid::Putongfuwenbaoxiang, 3, 8}}));
 
     // A level names its own stacks only.
-    EXPECT_FALSE(wupin->Chiyou(105, 9, 3));
-    EXPECT_FALSE(wupin->Xiaohaowupin(105, 9, 3));
-    EXPECT_TRUE(wupin->Xiaohaowupin(105, 8, 3));
+    EXPECT_FALSE(wupin->Chiyou(Wupinid::Putongfuwenbaoxiang, 9, 3));
+    EXPECT_FALSE(wupin->Xiaohaowupin(Wupinid::Putongfuwenbaoxiang, 9, 3));
+    EXPECT_TRUE(wupin->Xiaohaowupin(Wupinid::Putongfuwenbaoxiang, 8, 3));
     EXPECT_TRUE(Bag().empty());
 
     // Short of the price: nothing is taken and no by-product is given for units never paid.
-    wupin->Tianjiawupin(191, 3);
-    EXPECT_FALSE(wupin->Chiyou(191, 5));
-    EXPECT_FALSE(wupin->Xiaohaowupin(191, 5));
-    EXPECT_EQ(Bag(), (std::vector<Entry>{{191, 0, 3}}));
+    wupin->Tianjiawupin(Wupinid::Huonengdianchi, 3);
+    EXPECT_FALSE(wupin->Chiyou(Wupinid::Huonengdianchi, 5));
+    EXPECT_FALSE(wupin->Xiaohaowupin(Wupinid::Huonengdianchi, 5));
+    EXPECT_EQ(Bag(), (std::vector<Entry>{{Wupinid::Huonengdianchi, 0, 3}}));
 
     // A stack read back below 0 (a damaged file) pays nothing and swallows no add.
     wupin->Wupinlist()[0].Shuliang.SetValue(-50);
-    EXPECT_FALSE(wupin->Chiyou(191, 1));
-    EXPECT_FALSE(wupin->Xiaohaowupin(191, 1));
-    wupin->Tianjiawupin(191, 4);
-    EXPECT_EQ(Bag(), (std::vector<Entry>{{191, 0, 4}}));
+    EXPECT_FALSE(wupin->Chiyou(Wupinid::Huonengdianchi, 1));
+    EXPECT_FALSE(wupin->Xiaohaowupin(Wupinid::Huonengdianchi, 1));
+    wupin->Tianjiawupin(Wupinid::Huonengdianchi, 4);
+    EXPECT_EQ(Bag(), (std::vector<Entry>{{Wupinid::Huonengdianchi, 0, 4}}));
 }
 
 TEST_F(WupinTest, RebaseRestoresCatalogueFieldsAndKeepsEntryState) {
-    wupin->Tianjiawupin(32, 7);
-    wupin->Tianjiawupin(185, 20);
-    wupin->Tianjiawupin(105, 2, 4);
+    wupin->Tianjiawupin(Wupinid::Mucai, 7);
+    wupin->Tianjiawupin(Wupinid::Putongzidan, 20);
+    wupin->Tianjiawupin(Wupinid::Putongfuwenbaoxiang, 2, 4);
     wupin->Wupinlist()[1].Kuaijieshiyong = true;
     wupin->Wupinlist()[1].Yishiyongbaifenbi = 0.5f;
 
@@ -219,7 +223,9 @@ TEST_F(WupinTest, RebaseRestoresCatalogueFieldsAndKeepsEntryState) {
               (std::vector<Zidanshanghai>{{0, 0, Shanghaileixing::Wuli}}));
 
     wupin->Dingyiwupin();
-    EXPECT_EQ(Bag(), (std::vector<Entry>{{32, 0, 7}, {185, 0, 20}, {105, 4, 2}}));
+    EXPECT_EQ(Bag(), (std::vector<Entry>{{Wupinid::Mucai, 0, 7},
+                                         {Wupinid::Putongzidan, 0, 20},
+                                         {Wupinid::Putongfuwenbaoxiang, 4, 2}}));
     const Wupinshuxing& after = wupin->Wupinlist()[1];
     EXPECT_EQ(after.Name, "普通子弹");
     EXPECT_TRUE(after.Kuaijieshiyong);

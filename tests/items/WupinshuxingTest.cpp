@@ -6,6 +6,7 @@
 #include "engine/Context.h"
 #include "engine/Json.h"
 #include "items/Wupin.h"
+#include "items/Wupinid.h"
 #include "items/Wupinshuxing.h"
 
 namespace {
@@ -27,7 +28,7 @@ TEST(WupinshuxingTest, ConstructionFillsMissingListsAndFormula) {
 
 TEST(WupinshuxingTest, CopiesReKeyTheQuantityShareTheFormulaAndOwnTheirLists) {
     engine::Context ctx;
-    Wupinshuxing row = *Wupin::Instance()->Chaxun(191);
+    Wupinshuxing row = *Wupin::Instance()->Chaxun(Wupinid::Huonengdianchi);
     row.Shuliang.SetValue(40);
     row.Level = 3;
     row.Kuaijieshiyong = true;
@@ -42,14 +43,14 @@ TEST(WupinshuxingTest, CopiesReKeyTheQuantityShareTheFormulaAndOwnTheirLists) {
     copy.Xiaohaochanwu.push_back(1);
     copy.Zidanleixing.clear();
     copy.Shuliang.SetValue(1);
-    EXPECT_EQ(row.Xiaohaochanwu, std::vector<int32_t>{192});
+    EXPECT_EQ(row.Xiaohaochanwu, std::vector<int32_t>{Wupinid::Nengliangdianchi});
     EXPECT_EQ(row.Zidanleixing, std::vector<Zidanmeiju>{Zidanmeiju::Nengliang});
     EXPECT_EQ(row.Shuliang.Value(), 40);
 }
 
 TEST(WupinshuxingTest, SavedFormWritesFieldsInOrderWithoutTheFormula) {
     engine::Context ctx;
-    Wupinshuxing entry = *Wupin::Instance()->Chaxun(185);
+    Wupinshuxing entry = *Wupin::Instance()->Chaxun(Wupinid::Putongzidan);
     entry.Shuliang.SetValue(9);
     const std::string text = engine::Json::ToText(entry);
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Baowuid.h"
 #include "core/GameData.h"
+#include "core/Renwuid.h"
 #include "core/Renwujichushuxingscripts.h"
 #include "core/Save.h"
 #include "core/Zengyi.h"
@@ -16,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "items/Wupin.h"
+#include "items/Wupinid.h"
 #include "runs/Shijie.h"
 #include "skills/Choujiang.h"
 #include "skills/SkillClass.h"
@@ -23,25 +26,26 @@
 
 namespace {
 
-constexpr int32_t kShuijing = 61;       // the first world's crystal
-constexpr int32_t kHongshuijing = 181;  // the fire world's crystal
-
 Shijie Hang(Shijieleixing leixing, int32_t crystal, std::optional<std::vector<int32_t>> juese) {
-    return Shijie(leixing, "", "", false, {}, 1.8f, -1, false, 5, {0, crystal}, {30, 31}, -1, -1,
-                  std::move(juese), -1);
+    return Shijie(leixing, "", "", false, {}, 1.8f, -1, false, 5, {Wupinid::Jinbi, crystal},
+                  {Wupinid::Huoxingshuijing, Wupinid::Shenxingjingshi}, -1, -1, std::move(juese), -1);
 }
 
 // The rows of the world table the lottery reads: crystal and heroes.
 std::optional<Shijie> Shijiebiao(Shijieleixing leixing) {
     switch (leixing) {
         case Shijieleixing::Yuanshishijie:
-            return Hang(leixing, kShuijing, std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 20});
+            return Hang(leixing, Wupinid::Shuijing,
+                        std::vector<int32_t>{Renwuid::Liweian, Renwuid::Youming, Renwuid::Luolan,
+                                             Renwuid::Lilisi, Renwuid::Qianyu, Renwuid::Xueying,
+                                             Renwuid::Liuli, Renwuid::Aiersha, Renwuid::Maoxianzhe});
         case Shijieleixing::Chihunxing:
-            return Hang(leixing, kHongshuijing, std::vector<int32_t>{8, 9});
+            return Hang(leixing, Wupinid::Hongshuijing, std::vector<int32_t>{Renwuid::Xialuo, Renwuid::Jin});
         case Shijieleixing::Shuangqixing:
-            return Hang(leixing, 201, std::vector<int32_t>{14, 15});
+            return Hang(leixing, Wupinid::Lanshuijing,
+                        std::vector<int32_t>{Renwuid::Lingshuang, Renwuid::Lingxue});
         case Shijieleixing::Xujingxing:
-            return Hang(leixing, kShuijing, std::nullopt);
+            return Hang(leixing, Wupinid::Shuijing, std::nullopt);
         default:
             return std::nullopt;
     }
@@ -66,8 +70,8 @@ protected:
     }
 
     GameData& Slot() { return save->gameData; }
-    void AddCrystals(int64_t n, int32_t id = kShuijing) { wupin->Tianjiawupin(id, n); }
-    int64_t Crystals(int32_t id = kShuijing) { return wupin->Zongshuliang(id); }
+    void AddCrystals(int64_t n, int32_t id = Wupinid::Shuijing) { wupin->Tianjiawupin(id, n); }
+    int64_t Crystals(int32_t id = Wupinid::Shuijing) { return wupin->Zongshuliang(id); }
     int32_t Draws() const {
         return cj->wupinshuliang + cj->jinengshuliang + cj->baowushuliang + cj->yingxiongshuliang;
     }
@@ -101,13 +105,13 @@ TEST_F(ChoujiangTest, TitleNamesTheWorldCrystal) {
     engine::Object* o = ctx.GetScene().CreateObject("标题");
     cj->choujiangbiaotitext = o->AddComponent<engine::Text>();
     cj->Shezhichoujiang();
-    EXPECT_EQ(cj->choujiangxiaohaoid, kShuijing);
+    EXPECT_EQ(cj->choujiangxiaohaoid, Wupinid::Shuijing);
     EXPECT_EQ(cj->choujiangxiaohaoshuliang, 1);
     EXPECT_EQ(cj->choujiangbiaotitext->text, "使用[水晶*1]向神明许愿\n进行一次抽奖");
 
     Slot().DQshijie = Shijieleixing::Chihunxing;
     cj->Shezhichoujiang();
-    EXPECT_EQ(cj->choujiangxiaohaoid, kHongshuijing);
+    EXPECT_EQ(cj->choujiangxiaohaoid, Wupinid::Hongshuijing);
     EXPECT_EQ(cj->choujiangbiaotitext->text, "使用[红水晶*1]向神明许愿\n进行一次抽奖");
 }
 
@@ -126,16 +130,16 @@ TEST_F(ChoujiangTest, ButtonsPayInTheWorldCrystal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.crystals) + " crystals, index " + std::to_string(c.index));
-        wupin->Xiaohaowupin(kShuijing, Crystals());
+        wupin->Xiaohaowupin(Wupinid::Shuijing, Crystals());
         AddCrystals(c.crystals);
-        AddCrystals(50, kHongshuijing);  // another world's crystal never pays
+        AddCrystals(50, Wupinid::Hongshuijing);  // another world's crystal never pays
         engine::Text* result = ResultText();
         ctx.GetFiles().Delete(Save::Zhucundang);
         cj->Kaishichoujiang(c.index, c.all);
         EXPECT_TRUE(Exists(Save::Zhucundang));  // every action saves, one that draws nothing too
         EXPECT_EQ(Draws(), c.draws);
         EXPECT_EQ(Crystals(), c.left);
-        EXPECT_EQ(Crystals(kHongshuijing) % 50, 0);
+        EXPECT_EQ(Crystals(Wupinid::Hongshuijing) % 50, 0);
         if (!c.all) {
             // One line per rewarded draw.
             EXPECT_EQ(Lines(result->text), c.draws);
@@ -145,7 +149,7 @@ TEST_F(ChoujiangTest, ButtonsPayInTheWorldCrystal) {
 }
 
 TEST_F(ChoujiangTest, WithoutCrystalsEveryButtonIsRefusedAndTheGameStillSaves) {
-    AddCrystals(50, kHongshuijing);
+    AddCrystals(50, Wupinid::Hongshuijing);
     const std::pair<int32_t, bool> buttons[] = {{1, false}, {10, false}, {0, true}};
     for (const auto& [index, all] : buttons) {
         ctx.GetFiles().Delete(Save::Zhucundang);
@@ -153,7 +157,7 @@ TEST_F(ChoujiangTest, WithoutCrystalsEveryButtonIsRefusedAndTheGameStillSaves) {
         cj->Kaishichoujiang(index, all);
         EXPECT_EQ(Draws(), 0);
         EXPECT_EQ(result->text, "数量不足\n");
-        EXPECT_EQ(Crystals(kHongshuijing), 50);
+        EXPECT_EQ(Crystals(Wupinid::Hongshuijing), 50);
         EXPECT_TRUE(Exists(Save::Zhucundang));
     }
 }
@@ -206,7 +210,7 @@ TEST_F(ChoujiangTest, BandsFollowTheNumberOfOwnedSkills) {
             lottery->Tianjiayongjiujineng(id, 1, true);
         }
         lottery->Shezhichoujiang();
-        Wupin::Instance()->Tianjiawupin(kShuijing, 1);
+        Wupin::Instance()->Tianjiawupin(Wupinid::Shuijing, 1);
         local.GetRandom().SetGameplayScript(c.script);
         lottery->Kaishichoujiang(1, false);
 
@@ -225,7 +229,7 @@ TEST_F(ChoujiangTest, TreasureOutcomeRaisesTheOwnedCount) {
     ctx.GetRandom().SetGameplayScript({0.8f, 0.1f, 0.3f, 0.8f, 0.1f, 0.3f});
     cj->Kaishichoujiang(10, false);
     EXPECT_EQ(cj->baowushuliang, 2);
-    EXPECT_EQ(Zengyi::Instance()->Baowushuliang(1), 2);
+    EXPECT_EQ(Zengyi::Instance()->Baowushuliang(Baowuid::Falibaowu), 2);
 }
 
 TEST_F(ChoujiangTest, SkillDrawnFirstIsInactiveAndADuplicateRaisesIt) {
@@ -290,7 +294,7 @@ TEST_F(ChoujiangTest, HeroOutcomeUnlocksFirstThenStrengthens) {
     AddCrystals(100);
     // A hero whose record is there but locked counts as locked: the draw unlocks that
     // record and raises its level instead of adding a second one.
-    renwu->Jiesuojuese(5);
+    renwu->Jiesuojuese(Renwuid::Xueying);
     Slot().Jueselist.back().yijiesuo = false;
     // Every draw of this script lands in the hero band and picks the first candidate.
     std::vector<float> script;
@@ -299,17 +303,17 @@ TEST_F(ChoujiangTest, HeroOutcomeUnlocksFirstThenStrengthens) {
     cj->Kaishichoujiang(1, false);
     EXPECT_EQ(cj->choujiangt, "<color=#8700F8>神像指引[莉莉丝]前来</color>\n");
     for (int i = 0; i < 4; ++i) cj->Kaishichoujiang(1, false);
-    // Heroes 3 to 7 now unlocked; hero 20 never comes, so the next raises hero 0.
+    // Lilisi to Aiersha now unlocked; Maoxianzhe never comes, so the next raises Liweian.
     EXPECT_EQ(Slot().Jueselist.size(), 8u);
     const SX& xueying = Slot().Jueselist[3];
-    EXPECT_EQ(xueying.ID, 5);
+    EXPECT_EQ(xueying.ID, Renwuid::Xueying);
     EXPECT_TRUE(xueying.yijiesuo);
     EXPECT_EQ(xueying.level, 1);
     cj->Kaishichoujiang(1, false);
     EXPECT_EQ(cj->choujiangt, "神像增强[莉薇安]的能力\n");
     EXPECT_EQ(Slot().Jueselist.front().level, 1);
     EXPECT_EQ(cj->yingxiongshuliang, 1);
-    for (const SX& sx : Slot().Jueselist) EXPECT_NE(sx.ID, 20);
+    for (const SX& sx : Slot().Jueselist) EXPECT_NE(sx.ID, Renwuid::Maoxianzhe);
 }
 
 TEST_F(ChoujiangTest, WorldsWithoutDrawableHeroesGiveAnItem) {
@@ -337,7 +341,7 @@ TEST_F(ChoujiangTest, ItemPoolFollowsTheCurrentWorld) {
     // A slot switch to another world without a scene reload.
     Slot().DQshijie = Shijieleixing::Shuangqixing;
     cj->Shezhichoujiang();
-    AddCrystals(1, 201);
+    AddCrystals(1, Wupinid::Lanshuijing);
     cj->Kaishichoujiang(1, false);
     EXPECT_EQ(cj->wupinshuliang + cj->jinengshuliang + cj->baowushuliang + cj->yingxiongshuliang, 1);
     EXPECT_NE(cj->wupinhuancunlist, first);
@@ -381,7 +385,7 @@ TEST_F(ChoujiangTest, SameSeedSameDraws) {
     for (int32_t id = 0; id < 30; ++id) lottery->Tianjiayongjiujineng(id, 1, true);
     Renwujichushuxingscripts::Instance()->Chushijuese(&slot);
     lottery->Shezhichoujiang();
-    Wupin::Instance()->Tianjiawupin(kShuijing, 10);
+    Wupin::Instance()->Tianjiawupin(Wupinid::Shuijing, 10);
     lottery->Kaishichoujiang(10, false);
     EXPECT_EQ(lottery->choujiangt, first);
     EXPECT_EQ(Lines(first), 10);
@@ -438,17 +442,21 @@ TEST_F(ChoujiangTest, DrawAllOfAHundredThousandPaysOnlyWhatItDrawsAndKeepsTheOdd
 
     Zengyi* zengyi = Zengyi::Instance();
     int64_t common = 0, uncommon = 0, rare = 0;
-    for (int32_t id : {0, 1, 2, 3}) common += zengyi->Baowushuliang(id);
-    for (int32_t id : {4, 5, 6, 7, 8}) uncommon += zengyi->Baowushuliang(id);
-    for (int32_t id : {10, 13}) rare += zengyi->Baowushuliang(id);
+    for (int32_t id :
+         {Baowuid::Shengmingbaowu, Baowuid::Falibaowu, Baowuid::Gongjibaowu, Baowuid::Fashubaowu})
+        common += zengyi->Baowushuliang(id);
+    for (int32_t id : {Baowuid::Qianghuabaowu, Baowuid::Jinbibaowu, Baowuid::Jingyanbaowu,
+                       Baowuid::Kangxingbaowu, Baowuid::Fangyubaowu})
+        uncommon += zengyi->Baowushuliang(id);
+    for (int32_t id : {Baowuid::Shuaxinbaowu, Baowuid::Chengzhangbaowu}) rare += zengyi->Baowushuliang(id);
     const double treasures = static_cast<double>(cj->baowushuliang);
     EXPECT_EQ(common + uncommon + rare, cj->baowushuliang);
     EXPECT_NEAR(common / treasures, 0.80, 0.015);
     EXPECT_NEAR(uncommon / treasures, 0.15, 0.015);
     EXPECT_NEAR(rare / treasures, 0.05, 0.01);
-    // Item 200 is never in a pool: it only comes from the replacement.
-    EXPECT_EQ(std::count(cj->wupinhuancunlist.begin(), cj->wupinhuancunlist.end(), Choujiang::kMojingshi), 0);
-    EXPECT_NEAR(static_cast<double>(wupin->Zongshuliang(Choujiang::kMojingshi)) / cj->wupinshuliang, 0.01,
+    // Mojingshi is never in a pool: it only comes from the replacement.
+    EXPECT_EQ(std::count(cj->wupinhuancunlist.begin(), cj->wupinhuancunlist.end(), Wupinid::Mojingshi), 0);
+    EXPECT_NEAR(static_cast<double>(wupin->Zongshuliang(Wupinid::Mojingshi)) / cj->wupinshuliang, 0.01,
                 0.004);
 }
 

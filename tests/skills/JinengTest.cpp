@@ -38,6 +38,61 @@ Jineng BuildWith(const std::array<bool, kBoolCount>& b) {
         b[17], b[18], b[19], b[20], b[21]);
 }
 
+// The same values through the named form, field by field.
+Jineng BuildNamedWith(const std::array<bool, kBoolCount>& b) {
+    return Jineng(Jinengcanshu{.id = 9,
+                               .name = "名字",
+                               .mpxh = 11,
+                               .cd = 15,
+                               .beidong = Jinengzhudongbeidong::Zhudongbeidong,
+                               .zengjiashuxingzhonglei = {{shuxingleixing::Atk, 3, 0.0f}},
+                               .gongjicishu = 12,
+                               .gongjixiaoguo = b[0],
+                               .per = b[1],
+                               .kechufabaoji = b[2],
+                               .jinghua = b[3],
+                               .dqcd = 13,
+                               .level = 14,
+                               .zhudongxishu1 = 16,
+                               .beidongxishu1 = 17,
+                               .baoliuzhudongxishu = 18,
+                               .baoliubeidongxishu = 19,
+                               .jihuojineng = Jihuoxingjineng::Jihuo,
+                               .jieduan = 20,
+                               .juwaishengji = 21,
+                               .zhuanshujineng = -1,
+                               .dengjishangxian = 23,
+                               .beidongjisuanlengque = b[4],
+                               .yichu = b[5],
+                               .gongjimubiao = {Gongjimubiao::Houpai},
+                               .shanghaileixing = {Shanghaileixing::Du, Shanghaileixing::Bing},
+                               .chufa = {Chufa::Jisha},
+                               .shengxiaoshuzhi = 24,
+                               .shengxiaobaifenbi = 0.25f,
+                               .zhudongbeidong = b[6],
+                               .shengxiaozhong = b[7],
+                               .kexuexi = b[8],
+                               .jinengchouqufangshi = Jinengchouqufangshi::Yicixing,
+                               .buketihuan = b[9],
+                               .kongzhikeyong = b[10],
+                               .kejianzaoshijie = {Shijieleixing::Mojie},
+                               .jinengleixing = {Jinengleixing::Teshujineng},
+                               .chongnengbaifenbi = 0.5f,
+                               .xiaohaohp = b[11],
+                               .xiaohaozidan = Zidanmeiju::Nengliang,
+                               .zhandoujieshubaoliucd = b[12],
+                               .baoliushengxiaozhong = b[13],
+                               .beidongchufazhong = b[14],
+                               .difangjineng = b[15],
+                               .changyongjineng = b[16],
+                               .tongyongjineng = b[17],
+                               .teshutongyongjineng = b[18],
+                               .tiaozhanyincang = b[19],
+                               .kesuiji = b[20],
+                               .bukeshengji = b[21],
+                               .miaoshu = "描述"});
+}
+
 // The record's boolean fields in the order of the constructor's boolean parameters.
 // Fields 31 and 32 are declared Shengxiaozhong, Zhudongbeidong but passed the other way.
 const std::array<bool Jineng::*, kBoolCount> kBoolFieldsInParameterOrder = {
@@ -162,6 +217,24 @@ TEST_F(JinengTest, EveryParameterSetsTheFieldItNames) {
     }
 }
 
+// The named form builds what the field constructor builds: with nothing named, its
+// defaults; with every field named, each value in its own member.
+TEST_F(JinengTest, NamedFormMatchesTheFieldConstructor) {
+    EXPECT_EQ(engine::Json::ToText(Jineng(Jinengcanshu{})), engine::Json::ToText(Jineng(0, "", "")));
+    EXPECT_FALSE(Jineng(Jinengcanshu{}).Beidongchufazhong);
+    for (size_t k = 0; k < kBoolCount; ++k) {
+        std::array<bool, kBoolCount> flags{};
+        flags[k] = true;
+        const Jineng named = BuildNamedWith(flags);
+        EXPECT_EQ(engine::Json::ToText(named), engine::Json::ToText(BuildWith(flags))) << "flag " << k;
+        // The one flag that is not saved.
+        EXPECT_EQ(named.Beidongchufazhong, k == 14) << "flag " << k;
+    }
+    auto owner = std::make_shared<int>(0);
+    const std::shared_ptr<Jinenganniu> button = FakeButton(owner);
+    EXPECT_EQ(Jineng(Jinengcanshu{.jinenganniu = button}).Jinenganniu.lock(), button);
+}
+
 TEST_F(JinengTest, ExclusiveSkillsAreNeverDrawn) {
     struct Case {
         int32_t zhuanshujineng;
@@ -177,21 +250,27 @@ TEST_F(JinengTest, ExclusiveSkillsAreNeverDrawn) {
         {-1, Jinengchouqufangshi::Bukechouqu, Jinengchouqufangshi::Bukechouqu},
     };
     for (const Case& c : cases) {
-        const Jineng j(1, "a", "b", 0, Jinengzhudongbeidong::Zhudong, std::nullopt, 1, false, false, false,
-                       false, 0, 0, 1, 0, 0, 0, 0, Jihuoxingjineng::Wu, 0, -1, c.zhuanshujineng, 1000000,
-                       false, false, std::nullopt, std::nullopt, std::nullopt, 0, 0.0f, false, false, true,
-                       c.passed);
+        const Jineng j(Jinengcanshu{.id = 1,
+                                    .name = "a",
+                                    .beidong = Jinengzhudongbeidong::Zhudong,
+                                    .zhuanshujineng = c.zhuanshujineng,
+                                    .jinengchouqufangshi = c.passed,
+                                    .miaoshu = "b"});
         EXPECT_EQ(j.Jinengchouqufangshi, c.stored) << "hero " << c.zhuanshujineng;
         EXPECT_EQ(j.Zhuanshujineng, c.zhuanshujineng);
     }
 }
 
 TEST_F(JinengTest, GivenListsAreKeptEvenWhenEmpty) {
-    const Jineng j(1, "a", "b", 0, Jinengzhudongbeidong::Beidong, std::vector<Shuxingzengjia>{}, 1, false,
-                   false, false, false, 0, 0, 1, 0, 0, 0, 0, Jihuoxingjineng::Wu, 0, -1, -1, 1000000, false,
-                   false, std::vector<Gongjimubiao>{}, std::vector<Shanghaileixing>{}, std::vector<Chufa>{},
-                   0, 0.0f, false, false, true, Jinengchouqufangshi::Kechouqu, false, false,
-                   std::vector<Shijieleixing>{}, std::vector<Jinengleixing>{});
+    const Jineng j(Jinengcanshu{.id = 1,
+                                .name = "a",
+                                .beidong = Jinengzhudongbeidong::Beidong,
+                                .gongjimubiao = {},
+                                .shanghaileixing = {},
+                                .chufa = {},
+                                .kejianzaoshijie = {},
+                                .jinengleixing = {},
+                                .miaoshu = "b"});
     // An empty trigger list means "no trigger", which is not the same as [Moren].
     EXPECT_TRUE(j.Chufa.empty());
     EXPECT_TRUE(j.Gongjimubiao.empty());

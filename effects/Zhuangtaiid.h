@@ -1,0 +1,107 @@
+#pragma once
+#include <cstdint>
+
+// The ids of the status catalogue (effects/Zhuangtaibiao.cpp), one per row. They are the
+// numbers saved statuses, immunity lists and adjustment rules hold, so a value never
+// changes. Each name is the pinyin of the row's name; a retired row keeps its "(弃用)"
+// as the ending Qiyong.
+namespace Zhuangtaiid {
+inline constexpr int32_t Zhandoupilao = 0;              // 战斗疲劳: regeneration and reduction fall
+inline constexpr int32_t Zhongdu = 1;                   // 中毒: poison damage each turn, past shields
+inline constexpr int32_t Dongshang = 2;                 // 冻伤: frost damage each turn
+inline constexpr int32_t Ranshao = 3;                   // 燃烧: fire damage each turn
+inline constexpr int32_t Liuxue = 4;                    // 流血: physical damage each turn, more at low HP
+inline constexpr int32_t Mofadun = 5;                   // 魔法盾: more magic resistance
+inline constexpr int32_t Chanrao = 6;                   // 缠绕: attacking hurts the attacker
+inline constexpr int32_t Busi = 7;                      // 不死: a lethal hit leaves 1 HP
+inline constexpr int32_t Bingdonglingyuqiyong = 8;      // 冰冻领域(弃用)
+inline constexpr int32_t Bingdongqiyong = 9;            // 冰冻(弃用)
+inline constexpr int32_t Kuangbao = 10;                 // 狂暴: more damage and crits, more damage taken
+inline constexpr int32_t Shengguang = 11;               // 圣光: more damage against the undead
+inline constexpr int32_t Mokuai = 12;                   // 模块: modules loaded
+inline constexpr int32_t Jixiehua = 13;                 // 机械化: immune to bleeding
+inline constexpr int32_t Jie = 14;                      // 饥饿: spirit and stamina drain
+inline constexpr int32_t Tuoshui = 15;                  // 脱水: spirit and stamina drain
+inline constexpr int32_t Hunluan = 16;                  // 混乱: confused
+inline constexpr int32_t Pilao = 17;                    // 疲劳: spirit drains, adds battle fatigue
+inline constexpr int32_t Zuzhou = 18;                   // 诅咒: healing cut by 99%
+inline constexpr int32_t Fengyin = 19;                  // 封印: passive skills do not act
+inline constexpr int32_t Gedangfanji = 20;              // 格挡反击: less damage taken this turn
+inline constexpr int32_t Xuenu = 21;                    // 血怒: attacks spend HP for physical damage
+inline constexpr int32_t Qianghua = 22;                 // 强化: more damage dealt, less taken
+inline constexpr int32_t Zaisheng = 23;                 // 再生: heals each turn
+inline constexpr int32_t Fuhuo = 24;                    // 复活: a lethal hit heals, spending stacks
+inline constexpr int32_t Shikong = 25;                  // 失控: more damage and crits, more damage taken
+inline constexpr int32_t Baimonv = 26;                  // 白魔女: more healing, less damage
+inline constexpr int32_t Heimonv = 27;                  // 黑魔女: more damage, less reduction
+inline constexpr int32_t Longzhili = 28;                // 龙之力: more damage per stack
+inline constexpr int32_t Longxingtai = 29;              // 龙形态: gains 龙之力 each turn
+inline constexpr int32_t Qianglisheji = 30;             // 强力射击: attacks spend mana for more damage
+inline constexpr int32_t Xuruo = 31;                    // 虚弱: less damage dealt
+inline constexpr int32_t Shengminghuiliu = 32;          // 生命回流: more reduction and healing
+inline constexpr int32_t Shoulingqianghua = 33;         // 首领强化: every attribute raised
+inline constexpr int32_t Gongjixiajiang = 34;           // 攻击下降: attack lowered
+inline constexpr int32_t Gongjishangsheng = 35;         // 攻击上升: attack raised
+inline constexpr int32_t Fashuqiangduxiajiang = 36;     // 法术强度下降: spell power lowered
+inline constexpr int32_t Fashuqiangdushangsheng = 37;   // 法术强度上升: spell power raised
+inline constexpr int32_t Fangyuxiajiang = 38;           // 防御下降: defence lowered
+inline constexpr int32_t Fangyushangsheng = 39;         // 防御上升: defence raised
+inline constexpr int32_t Fashukangxingxiajiang = 40;    // 法术抗性下降: magic resistance lowered
+inline constexpr int32_t Fashukangxingshangsheng = 41;  // 法术抗性上升: magic resistance raised
+inline constexpr int32_t Shanghaixiajiang = 42;         // 伤害下降: less damage dealt
+inline constexpr int32_t Shanghaishangsheng = 43;       // 伤害上升: more damage dealt
+inline constexpr int32_t Mianshangxiajiang = 44;        // 免伤下降: less damage reduction
+inline constexpr int32_t Mianshangshangsheng = 45;      // 免伤上升: more damage reduction
+inline constexpr int32_t Touxiqiyong = 46;              // 偷袭(弃用)
+inline constexpr int32_t Binsiqiyong = 47;              // 濒死(弃用)
+inline constexpr int32_t Ronghua = 48;                  // 熔化: fire damage each turn, stacks stay
+inline constexpr int32_t Wuligongji = 49;               // 物理攻击: the next hit adds physical damage
+inline constexpr int32_t Fashugongji = 50;              // 法术攻击: the next hit adds magic damage
+inline constexpr int32_t Zhenshigongji = 51;            // 真实攻击: the next hit adds true damage
+inline constexpr int32_t Xuanyun = 52;                  // 眩晕: stunned, cannot act
+inline constexpr int32_t Bingdong = 53;                 // 冰冻: frozen, cannot act
+inline constexpr int32_t Dianliao = 54;                 // 电疗: lightning damage each turn, past shields
+inline constexpr int32_t Chongnengqiyong = 55;          // 充能(弃用)
+inline constexpr int32_t Guozaiqiyong = 56;             // 过载(弃用)
+inline constexpr int32_t Zhongshang = 57;               // 重伤: healing received falls by the stacks
+inline constexpr int32_t Xuhuanshanghai = 58;           // 虚幻伤害: HP lost once the stacks pass it
+inline constexpr int32_t Chongpeiqiyong = 59;           // 充沛(弃用)
+inline constexpr int32_t Chenmo = 60;                   // 沉默: active skills cannot be used
+inline constexpr int32_t Jiaoxie = 61;                  // 缴械: attacks cannot be used
+inline constexpr int32_t Nuhuo = 62;                    // 怒火: more damage dealt, spent on use
+inline constexpr int32_t Fennu = 63;                    // 愤怒: more damage dealt, feeds 怒火
+inline constexpr int32_t Cuiruo = 64;                   // 脆弱: more damage taken, spent on use
+inline constexpr int32_t Kongju = 65;                   // 恐惧: the attacker rolls its lowest variance
+inline constexpr int32_t Zhiliaoyizhi = 66;             // 治疗抑制: healing received falls by the stacks
+inline constexpr int32_t Jiasu = 67;                    // 加速: speed raised
+inline constexpr int32_t Chihuan = 68;                  // 迟缓: speed lowered
+inline constexpr int32_t Moqiqinshi = 69;               // 魔气侵蚀: a growing share of HP lost each turn
+inline constexpr int32_t Manxingdusu = 70;              // 慢性毒素: growing poison, kept between fights
+inline constexpr int32_t Shanghen = 71;                 // 伤痕: strengthens 流血 and 脆弱
+inline constexpr int32_t Zhiyu = 72;                    // 治愈: heals each turn, stacks stay
+inline constexpr int32_t Xuhuanshengming = 73;          // 虚幻生命: life fed by illusory shields
+inline constexpr int32_t Shengminghuifu = 74;           // 生命恢复: stacks turn into HP over turns
+inline constexpr int32_t Falihuifu = 75;                // 法力恢复: stacks turn into mana over turns
+inline constexpr int32_t Yanchishanghai = 76;           // 延迟伤害: stacks turn into HP loss over turns
+inline constexpr int32_t Cuiruojiashen = 77;            // 脆弱加深: 脆弱 deals more
+inline constexpr int32_t Qiangxiaocuiruo = 78;          // 强效脆弱: 脆弱 keeps its stacks
+inline constexpr int32_t Huozhiyin = 79;                // 火之印: more fire damage
+inline constexpr int32_t Bingzhiyin = 80;               // 冰之印: more frost damage
+inline constexpr int32_t Leizhiyin = 81;                // 雷之印: more lightning damage
+inline constexpr int32_t Duzhiyin = 82;                 // 毒之印: more poison damage
+inline constexpr int32_t Anzhiyin = 83;                 // 暗之印: more dark damage
+inline constexpr int32_t Guangzhiyin = 84;              // 光之印: more light damage
+inline constexpr int32_t Huanguangjiandun = 85;         // 幻光坚盾: a hit is reduced, spending a stack
+inline constexpr int32_t Guangnengqinshi = 86;          // 光能侵蚀: light damage each turn, feeds 圣光
+inline constexpr int32_t Shengdun = 87;                 // 圣盾: a stack cancels a hit
+inline constexpr int32_t Moliqinshi = 88;               // 魔力侵蚀: magic damage each turn
+inline constexpr int32_t Chiyan = 89;                   // 炽焰: 燃烧 keeps its stacks
+inline constexpr int32_t Hanshuang = 90;                // 寒霜: 冻伤 keeps its stacks
+inline constexpr int32_t Hongtao = 91;                  // 红桃: true damage at each fight's start
+inline constexpr int32_t Heitao = 92;                   // 黑桃: 免伤下降 at each fight's start
+inline constexpr int32_t Fangkuai = 93;                 // 方块: a shield at each fight's start
+inline constexpr int32_t Meihua = 94;                   // 梅花: a stun at each fight's start
+inline constexpr int32_t Yinlei = 95;                   // 引雷: a lightning strike at 6 stacks
+inline constexpr int32_t Leidianhuti = 96;              // 雷电护体: less damage taken, shocks attackers
+inline constexpr int32_t Xingshi = 97;                  // 星蚀: dark damage each turn
+}  // namespace Zhuangtaiid
