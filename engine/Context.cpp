@@ -63,6 +63,7 @@ Context::Context(ContextOptions options) : previous_(current), options_(std::mov
     // Without a folder every file operation fails with a message; the game still runs.
     if (!folderError.empty()) Log::Error(folderError);
     files_ = std::make_unique<FileStore>(dataFolder_);
+    if (!files_->IsUsable() && folderError.empty()) Log::Error(files_->RootError());
 
     config_ = std::make_unique<BuildConfig>();
     if (!options_.configFile.empty()) {

@@ -80,7 +80,10 @@ TEST(ContextFolder, GivenFolderIsMadeAndKept) {
     blocked.dataFolder = (outer.DataFolder() / "plainfile" / "sub").string();
     Context bad(blocked);
     EXPECT_TRUE(bad.GetLog().Contains("cannot create the data folder"));
-    EXPECT_FALSE(bad.GetFiles().WriteAllText("x.txt", "x"));
+    EXPECT_FALSE(bad.GetFiles().IsUsable());
+    const FileResult write = bad.GetFiles().WriteAllText("x.txt", "x");
+    EXPECT_FALSE(write);
+    EXPECT_EQ(write.message, bad.GetFiles().RootError());
 }
 
 TEST(ContextStart, SeedManualClockAndMirror) {
