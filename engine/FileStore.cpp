@@ -554,6 +554,32 @@ FileResult FileStore::ReplaceWithBackup(std::string_view source, std::string_vie
     return FileResult::Success();
 }
 
+FileResult FileStore::WriteTextChecked(const CheckedWrite& files, std::string_view text) {
+    if (files.target == files.temporary || files.target == files.backup || files.temporary == files.backup) {
+        return FileResult::Failure("a checked write needs three different paths");
+    }
+    const auto failed = [&](std::string message) {
+        Delete(files.temporary);
+        return FileResult::Failure(std::move(message));
+    };
+    const std::string clean = Utf8::Sanitize(text);
+    if (FileResult written = WriteAllText(files.temporary, clean); !written) return failed(written.message);
+    // What reads back is what the next start will see; anything else must not replace
+    // a good file.
+    const auto back = ReadAllBytes(files.temporary);
+    if (!back) return failed(back.message);
+    if (!std::equal(back.value->begin(), back.value->end(), clean.begin(), clean.end(),
+                    [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); })) {
+        return failed("the temporary " + Quote(files.temporary) + " does not read back as written");
+    }
+    const auto exists = Exists(files.target);
+    if (!exists) return failed(exists.message);
+    const FileResult placed = *exists.value ? ReplaceWithBackup(files.temporary, files.target, files.backup)
+                                            : Move(files.temporary, files.target);
+    if (!placed) return failed(placed.message);
+    return FileResult::Success();
+}
+
 FileValue<std::string> FileStore::FolderOf(std::string_view path) {
     const FileResult check = CheckPath(path);
     if (!check) return FileValue<std::string>::Failure(check.message);

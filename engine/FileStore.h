@@ -34,6 +34,14 @@ struct FileValue {
     T ValueOr(T fallback) const { return value ? *value : std::move(fallback); }
 };
 
+// The files of a checked write: the file to replace, the temporary the new content goes
+// to first, and the backup that keeps the old content.
+struct CheckedWrite {
+    std::string_view target;
+    std::string_view temporary;
+    std::string_view backup;
+};
+
 // Files inside the one data folder. Every path is relative to it, with "/" between
 // names; the layer joins them, and refuses anything that could leave the folder.
 // Nothing throws: every operation answers success or a failure with a message.
@@ -99,6 +107,14 @@ public:
     // The old target becomes the backup, the source becomes the target. Fails when
     // source or target is missing. Each step is one rename.
     FileResult ReplaceWithBackup(std::string_view source, std::string_view target, std::string_view backup);
+    // Replaces the target's text so that an interrupted write never loses the old one:
+    // the text goes to the temporary, is read back and compared, and then the temporary
+    // replaces the target, whose old file becomes the backup (a missing target is simply
+    // made). On any failure the temporary is deleted and the target is as it was, or, if
+    // the two renames of the replace were cut apart, missing with its old text in the
+    // backup. Each step is the operation of that name, so injected faults reach it.
+    FileResult WriteTextChecked(const CheckedWrite& files, std::string_view text);
+
     // The folder part of a path ("a/b" for "a/b/c.txt", "" for "c.txt").
     static FileValue<std::string> FolderOf(std::string_view path);
 

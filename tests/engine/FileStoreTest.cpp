@@ -280,6 +280,14 @@ const std::vector<PathCall>& EveryOperation() {
          [](FileStore& f, const std::string& p) {
              return Message(f.ReplaceWithBackup("new.txt", "ok.txt", p));
          }},
+        {"Checked target",
+         [](FileStore& f, const std::string& p) {
+             return Message(f.WriteTextChecked({.target = p, .temporary = "c.tmp", .backup = "c.bak"}, "x"));
+         }},
+        {"Checked backup",
+         [](FileStore& f, const std::string& p) {
+             return Message(f.WriteTextChecked({.target = "ok.txt", .temporary = "c.tmp", .backup = p}, "x"));
+         }},
     };
     return calls;
 }
@@ -405,6 +413,53 @@ TEST_F(FileStoreTest, TheRootIsTheFolderOpenedAtStart) {
         EXPECT_FALSE(ExistsOnDisk("after.txt"));
     }
     fs::remove_all(moved);
+}
+
+TEST_F(FileStoreTest, CheckedWriteReplacesKeepingTheOldFileAsBackup) {
+    const CheckedWrite names{
+        .target = "s/set.json", .temporary = "s/set.json.tmp", .backup = "s/set.json.bak"};
+    ASSERT_TRUE(files.WriteTextChecked(names, "first"));
+    EXPECT_EQ(OnDisk("s/set.json"), "first");
+    EXPECT_FALSE(ExistsOnDisk("s/set.json.bak"));
+    EXPECT_FALSE(ExistsOnDisk("s/set.json.tmp"));
+    ASSERT_TRUE(files.WriteTextChecked(names, "second"));
+    EXPECT_EQ(OnDisk("s/set.json"), "second");
+    EXPECT_EQ(OnDisk("s/set.json.bak"), "first");
+    EXPECT_FALSE(ExistsOnDisk("s/set.json.tmp"));
+    EXPECT_FALSE(files.WriteTextChecked({.target = "a", .temporary = "a", .backup = "b"}, "x"));
+    EXPECT_FALSE(ExistsOnDisk("a"));
+}
+
+TEST_F(FileStoreTest, AFailedStepOfACheckedWriteLeavesTheOldFileAndNoTemporary) {
+    using Op = FileStore::Operation;
+    const CheckedWrite names{.target = "set.json", .temporary = "set.json.tmp", .backup = "set.json.bak"};
+    const struct {
+        Op op;
+        bool targetThere;
+    } cases[] = {
+        {Op::WriteText, true},         {Op::ReadBytes, true},  {Op::Exists, true},
+        {Op::ReplaceWithBackup, true}, {Op::WriteText, false}, {Op::Move, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.op));
+        ASSERT_TRUE(files.Delete("set.json"));
+        ASSERT_TRUE(files.WriteAllText("set.json.bak", "backup"));
+        if (c.targetThere) {
+            ASSERT_TRUE(files.WriteAllText("set.json", "old"));
+        }
+        // A stale temporary from an earlier crash goes too.
+        ASSERT_TRUE(files.WriteAllText("set.json.tmp", "stale"));
+        files.FailNext(c.op, 1, "cut off");
+        const FileResult r = files.WriteTextChecked(names, "new");
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.message, "cut off");
+        EXPECT_EQ(ExistsOnDisk("set.json"), c.targetThere);
+        if (c.targetThere) {
+            EXPECT_EQ(OnDisk("set.json"), "old");
+        }
+        EXPECT_EQ(OnDisk("set.json.bak"), "backup");
+        EXPECT_FALSE(ExistsOnDisk("set.json.tmp"));
+    }
 }
 
 }  // namespace
