@@ -33,9 +33,10 @@ class ReferenceVisitor;
 // Copying (Instantiate): every component type can be cloned. Derive through
 // ComponentOf<Derived> to get Clone from the copy constructor, and list the fields that
 // point at objects or components in VisitReferences so a copy's references into the
-// copied tree are moved onto the copies. Listeners bound by code (click and
-// value-changed closures) are never copied: a copy's copy constructor drops them, and
-// whatever a copy needs it binds in its own Awake.
+// copied tree are moved onto the copies. A widget's scene bindings (the listeners the
+// scene builder sets on a template) are copied with it and list their targets there;
+// listeners bound by code are never copied: a copy's copy constructor drops them, and
+// whatever else a copy needs it binds in its own Awake.
 //
 // Hold references to other objects and components as Ref<T>, never as raw pointers
 // that outlive a frame: a Ref survives the target's destruction and tests destroyed.
@@ -145,6 +146,10 @@ public:
     void operator()(std::vector<T>& list) {
         for (auto& item : list) (*this)(item);
     }
+    // The targets of a widget event's scene bindings (ListenerList).
+    template <class L>
+    requires requires(L& listeners, ReferenceVisitor& visitor) { listeners.VisitTargets(visitor); }
+    void operator()(L& listeners) { listeners.VisitTargets(*this); }
 
 protected:
     virtual Object* MapObject(Object* original) = 0;

@@ -1,8 +1,10 @@
 #include "engine/Context.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "engine/BuildConfig.h"
 #include "engine/FileStore.h"
@@ -32,12 +34,38 @@ std::filesystem::path MakeTemporaryFolder(std::string& error) {
     return pattern;
 }
 
+constexpr std::string_view kMissingMessage =
+    "engine::Context::Current() was called with no Context: build an engine::Context before using "
+    "the engine (every program and every test makes its own)";
+
+Context::MissingHandler& MissingHandlerSlot() {
+    static Context::MissingHandler handler;
+    return handler;
+}
+
+// The default answer to a call without a Context.
+void ReportMissing() {
+#ifndef NDEBUG
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(kMissingMessage.size()), kMissingMessage.data());
+    std::abort();
+#else
+    static bool told = false;
+    if (told) return;
+    told = true;
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(kMissingMessage.size()), kMissingMessage.data());
+#endif
+}
+
 bool ReverseStartFromEnvironment() {
     const char* value = std::getenv("XINGTU_REVERSE_START");
     return value != nullptr && std::string_view(value) == "1";
 }
 
 }  // namespace
+
+Context::Context(ContextOptions options, StandIn) : Context(std::move(options)) {
+    current = previous_;
+}
 
 Context::Context(ContextOptions options) : previous_(current), options_(std::move(options)) {
     current = this;
@@ -63,6 +91,7 @@ Context::Context(ContextOptions options) : previous_(current), options_(std::mov
     // Without a folder every file operation fails with a message; the game still runs.
     if (!folderError.empty()) Log::Error(folderError);
     files_ = std::make_unique<FileStore>(dataFolder_);
+    if (!files_->IsUsable() && folderError.empty()) Log::Error(files_->RootError());
 
     config_ = std::make_unique<BuildConfig>();
     if (!options_.configFile.empty()) {
@@ -107,12 +136,21 @@ void Context::Unlink() {
 }
 
 Context& Context::Current() {
-    if (current == nullptr) {
-        // A call with no Context at all: give it a throw-away one rather than crash.
-        static Context fallback;
-        if (current == nullptr) current = &fallback;
+    if (current != nullptr) return *current;
+    const MissingHandler handler = MissingHandlerSlot();
+    if (handler) {
+        handler(kMissingMessage);
+    } else {
+        ReportMissing();
     }
-    return *current;
+    // Made on the first such call, gone with the process; never current, so every later
+    // call without a Context is reported too.
+    static Context standIn({}, StandIn{});
+    return standIn;
+}
+
+Context::MissingHandler Context::SetMissingHandler(MissingHandler handler) {
+    return std::exchange(MissingHandlerSlot(), std::move(handler));
 }
 
 bool Context::HasCurrent() {

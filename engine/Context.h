@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -47,10 +49,20 @@ public:
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
-    // The current Context. Without one a fallback is created on first use so that a
-    // stray call cannot crash; real code always builds its own.
+    // The current Context. Calling it with none is a fault of the caller (every program
+    // and every test builds its own first): the missing-Context handler is told, by
+    // default stopping a debug build with a message and writing that message once to
+    // standard error in a release build; the call is then answered by a stand-in that
+    // is never current, so a release build carries on. Code that can run without a
+    // Context asks HasCurrent() first.
     static Context& Current();
     static bool HasCurrent();
+
+    // What Current() does first when there is no Context; answers the handler it
+    // replaces. Tests set one to see such calls without stopping the process; an empty
+    // handler restores the default.
+    using MissingHandler = std::function<void(std::string_view message)>;
+    static MissingHandler SetMissingHandler(MissingHandler handler);
 
     LogBook& GetLog() { return *log_; }
     RandomSources& GetRandom() { return *random_; }
@@ -79,6 +91,9 @@ public:
     }
 
 private:
+    struct StandIn {};
+    // The stand-in of Current(): built like any Context, then no longer current.
+    Context(ContextOptions options, StandIn);
     void Unlink();
 
     Context* previous_ = nullptr;

@@ -61,6 +61,7 @@ WidgetView Dropdown::View() const {
 
 void Dropdown::VisitReferences(ReferenceVisitor& visitor) {
     visitor(captionText);
+    visitor(onValueChanged);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/FileStore.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/Log.h"
 #include "engine/Utf8.h"
 
 namespace engine {
@@ -21,12 +23,17 @@ std::string Quote(std::string_view path) {
     return "\"" + std::string(path) + "\"";
 }
 
-std::string Describe(std::string_view what, std::string_view path, const std::error_code& ec) {
-    return std::string(what) + " " + Quote(path) + ": " + ec.message();
-}
-
 std::string ErrnoText(int error) {
     return std::error_code(error, std::generic_category()).message();
+}
+
+// A link inside the data folder could point anywhere: it is never followed, and the
+// refusal is logged, since nothing the game writes makes one.
+std::string LinkRefused(std::string_view shown) {
+    std::string message =
+        "symbolic link refused: " + Quote(shown) + " (links in the data folder are not followed)";
+    Log::Warning(message);
+    return message;
 }
 
 // Writes all of `size` bytes, retrying short writes and interrupts.
@@ -43,9 +50,126 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+// Reads `fd` to its end into `out`; 0 or the errno of the failed read.
+int ReadAll(int fd, std::string& out) {
+    char buffer[1 << 16];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return 0;
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// A folder below `dir`, never through a link.
+int OpenFolder(int dir, const char* name) {
+    return ::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// The entry itself, a link not followed; 0 or the errno.
+int StatEntry(int dir, const std::string& name, struct stat& info) {
+    return ::fstatat(dir, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+}
+
+bool IsLink(int dir, const std::string& name) {
+    struct stat info {};
+    return StatEntry(dir, name, info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// Removes the folder `name` below `dir` with everything in it. Links inside are removed
+// as entries; nothing they point at is touched. Empty, or why it stopped.
+std::string RemoveTree(int dir, const std::string& name, const std::string& shown) {
+    const int fd = OpenFolder(dir, name.c_str());
+    if (fd < 0) return "cannot open the folder " + Quote(shown) + ": " + ErrnoText(errno);
+    DIR* listing = ::fdopendir(fd);
+    if (listing == nullptr) {
+        const int error = errno;
+        ::close(fd);
+        return "cannot list " + Quote(shown) + ": " + ErrnoText(error);
+    }
+    std::vector<std::string> entries;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string entryName = entry->d_name;
+        if (entryName != "." && entryName != "..") entries.push_back(entryName);
+    }
+    std::string error;
+    for (const std::string& entry : entries) {
+        struct stat info {};
+        if (const int failed = StatEntry(fd, entry, info); failed != 0) {
+            if (failed == ENOENT) continue;
+            error = "cannot delete " + Quote(shown + "/" + entry) + ": " + ErrnoText(failed);
+            break;
+        }
+        if (S_ISDIR(info.st_mode)) {
+            error = RemoveTree(fd, entry, shown + "/" + entry);
+        } else if (::unlinkat(fd, entry.c_str(), 0) != 0 && errno != ENOENT) {
+            error = "cannot delete " + Quote(shown + "/" + entry) + ": " + ErrnoText(errno);
+        }
+        if (!error.empty()) break;
+    }
+    ::closedir(listing);
+    if (!error.empty()) return error;
+    if (::unlinkat(dir, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
+        return "cannot delete the folder " + Quote(shown) + ": " + ErrnoText(errno);
+    }
+    return {};
+}
+
 }  // namespace
 
-FileStore::FileStore(fs::path root) : root_(std::move(root)) {}
+struct FileStore::Place {
+    // The folder's descriptor: the root's when the path is a single name.
+    int folder = -1;
+    bool owned = false;
+    // The path's last name.
+    std::string name;
+    // A folder on the way is not there (only when folders are not made).
+    bool missing = false;
+    // Refused, or a folder on the way could not be opened or made.
+    std::string error;
+
+    Place() = default;
+    Place(Place&& other) noexcept
+        : folder(std::exchange(other.folder, -1)),
+          owned(std::exchange(other.owned, false)),
+          name(std::move(other.name)),
+          missing(other.missing),
+          error(std::move(other.error)) {}
+    Place& operator=(Place&&) = delete;
+    ~Place() { Close(); }
+
+    bool Found() const { return error.empty() && !missing; }
+    void Enter(int fd) {
+        Close();
+        folder = fd;
+        owned = true;
+    }
+    void Close() {
+        if (owned && folder >= 0) ::close(folder);
+        owned = false;
+    }
+};
+
+FileStore::FileStore(fs::path root) : root_(std::move(root)) {
+    // Held open for the store's life: a relative root keeps meaning the folder it named
+    // at start, and no call ever resolves a name against the working directory.
+    if (root_.empty()) {
+        rootError_ = "no data folder: every file operation is refused";
+        return;
+    }
+    rootFd_ = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (rootFd_ < 0) {
+        rootError_ = "the data folder " + Quote(root_.string()) + " cannot be used (" + ErrnoText(errno) +
+                     "): every file operation is refused";
+    }
+}
+
+FileStore::~FileStore() {
+    if (rootFd_ >= 0) ::close(rootFd_);
+}
 
 FileResult FileStore::CheckPath(std::string_view path) {
     if (path.empty()) return FileResult::Failure("empty path refused");
@@ -84,93 +208,125 @@ std::optional<FileResult> FileStore::TakeFault(Operation op) {
     return result;
 }
 
-FileStore::Call FileStore::Begin(Operation op, std::initializer_list<std::string_view> paths) {
-    Call call;
-    if (auto fault = TakeFault(op)) {
-        call.error = fault->message;
-        return call;
-    }
+std::optional<std::string> FileStore::Begin(Operation op, std::initializer_list<std::string_view> paths) {
+    if (auto fault = TakeFault(op)) return fault->message;
+    if (!IsUsable()) return rootError_;
     for (std::string_view path : paths) {
-        const FileResult check = CheckPath(path);
-        if (!check) {
-            call.error = check.message;
-            return call;
-        }
-        call.paths.push_back(root_ / fs::path(std::string(path)));
+        if (FileResult check = CheckPath(path); !check) return check.message;
     }
-    return call;
+    return std::nullopt;
 }
 
-FileResult FileStore::MakeParent(const fs::path& full, std::string_view path) {
-    std::error_code ec;
-    fs::create_directories(full.parent_path(), ec);
-    if (ec) return FileResult::Failure(Describe("cannot create the folder of", path, ec));
-    return FileResult::Success();
+FileStore::Place FileStore::Locate(std::string_view path, bool make) const {
+    Place place;
+    place.folder = rootFd_;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = path.find('/', start);
+        if (slash == std::string_view::npos) {
+            place.name = std::string(path.substr(start));
+            return place;
+        }
+        const std::string name(path.substr(start, slash - start));
+        const std::string_view shown = path.substr(0, slash);
+        int next = OpenFolder(place.folder, name.c_str());
+        if (next < 0 && errno == ENOENT && make) {
+            if (::mkdirat(place.folder, name.c_str(), 0755) != 0 && errno != EEXIST) {
+                place.error = "cannot create the folder " + Quote(shown) + ": " + ErrnoText(errno);
+                return place;
+            }
+            next = OpenFolder(place.folder, name.c_str());
+        }
+        if (next < 0) {
+            const int error = errno;
+            if (IsLink(place.folder, name)) {
+                place.error = LinkRefused(shown);
+            } else if (!make && (error == ENOENT || error == ENOTDIR)) {
+                place.missing = true;
+            } else {
+                place.error = "cannot open the folder " + Quote(shown) + ": " + ErrnoText(error);
+            }
+            return place;
+        }
+        place.Enter(next);
+        start = slash + 1;
+    }
 }
 
-FileValue<bool> FileStore::IsA(Operation op, std::string_view path, fs::file_type type) {
-    const Call call = Begin(op, {path});
-    if (!call) return FileValue<bool>::Failure(call.error);
-    std::error_code ec;
-    return FileValue<bool>::Success(fs::status(call[0], ec).type() == type);
+FileValue<bool> FileStore::IsA(Operation op, std::string_view path, bool folder) {
+    if (auto refused = Begin(op, {path})) return FileValue<bool>::Failure(*refused);
+    const Place place = Locate(path, false);
+    if (!place.error.empty()) return FileValue<bool>::Failure(place.error);
+    if (place.missing) return FileValue<bool>::Success(false);
+    struct stat info {};
+    // Anything that cannot be looked at counts as not there.
+    if (StatEntry(place.folder, place.name, info) != 0) return FileValue<bool>::Success(false);
+    if (S_ISLNK(info.st_mode)) return FileValue<bool>::Failure(LinkRefused(path));
+    return FileValue<bool>::Success(folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode));
 }
 
 FileValue<bool> FileStore::Exists(std::string_view path) {
-    return IsA(Operation::Exists, path, fs::file_type::regular);
+    return IsA(Operation::Exists, path, false);
 }
 
 FileValue<bool> FileStore::FolderExists(std::string_view path) {
-    return IsA(Operation::FolderExists, path, fs::file_type::directory);
+    return IsA(Operation::FolderExists, path, true);
 }
 
 FileValue<int64_t> FileStore::Length(std::string_view path) {
-    const Call call = Begin(Operation::Length, {path});
-    if (!call) return FileValue<int64_t>::Failure(call.error);
-    const fs::path& full = call[0];
-    std::error_code ec;
-    if (!fs::is_regular_file(full, ec)) return FileValue<int64_t>::Failure("no file " + Quote(path));
-    const auto size = fs::file_size(full, ec);
-    if (ec) return FileValue<int64_t>::Failure(Describe("cannot read the length of", path, ec));
-    return FileValue<int64_t>::Success(static_cast<int64_t>(size));
+    if (auto refused = Begin(Operation::Length, {path})) return FileValue<int64_t>::Failure(*refused);
+    const Place place = Locate(path, false);
+    if (!place.error.empty()) return FileValue<int64_t>::Failure(place.error);
+    struct stat info {};
+    if (place.missing || StatEntry(place.folder, place.name, info) != 0) {
+        return FileValue<int64_t>::Failure("no file " + Quote(path));
+    }
+    if (S_ISLNK(info.st_mode)) return FileValue<int64_t>::Failure(LinkRefused(path));
+    if (!S_ISREG(info.st_mode)) return FileValue<int64_t>::Failure("no file " + Quote(path));
+    return FileValue<int64_t>::Success(static_cast<int64_t>(info.st_size));
 }
 
 FileValue<std::string> FileStore::ReadFile(std::string_view path, Operation op) {
-    const Call call = Begin(op, {path});
-    if (!call) return FileValue<std::string>::Failure(call.error);
-    const fs::path& full = call[0];
-    const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return FileValue<std::string>::Failure("cannot open " + Quote(path) + ": " + ErrnoText(errno));
+    using Text = FileValue<std::string>;
+    if (auto refused = Begin(op, {path})) return Text::Failure(*refused);
+    const Place place = Locate(path, false);
+    if (!place.error.empty()) return Text::Failure(place.error);
+    if (place.missing) return Text::Failure("cannot open " + Quote(path) + ": " + ErrnoText(ENOENT));
+    // Non-blocking, so a pipe put in the folder's place cannot hang the game.
+    const int fd = ::openat(place.folder, place.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (IsLink(place.folder, place.name)) return Text::Failure(LinkRefused(path));
+        return Text::Failure("cannot open " + Quote(path) + ": " + ErrnoText(error));
+    }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return FileValue<std::string>::Failure("not a file: " + Quote(path));
+        return Text::Failure("not a file: " + Quote(path));
     }
     std::string data;
-    char buffer[1 << 16];
-    while (true) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int saved = errno;
-            ::close(fd);
-            return FileValue<std::string>::Failure("cannot read " + Quote(path) + ": " + ErrnoText(saved));
-        }
-        if (n == 0) break;
-        data.append(buffer, static_cast<std::size_t>(n));
-    }
+    const int error = ReadAll(fd, data);
     ::close(fd);
-    return FileValue<std::string>::Success(std::move(data));
+    if (error != 0) return Text::Failure("cannot read " + Quote(path) + ": " + ErrnoText(error));
+    return Text::Success(std::move(data));
 }
 
 FileResult FileStore::WriteFile(std::string_view path, const char* data, std::size_t size, Operation op) {
-    const Call call = Begin(op, {path});
-    if (!call) return FileResult::Failure(call.error);
-    const fs::path& full = call[0];
-    if (auto made = MakeParent(full, path); !made) return made;
-    const int fd = ::open(full.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return FileResult::Failure("cannot open " + Quote(path) + " for writing: " + ErrnoText(errno));
+    if (auto refused = Begin(op, {path})) return FileResult::Failure(*refused);
+    const Place place = Locate(path, true);
+    if (!place.error.empty()) return FileResult::Failure(place.error);
+    const int fd = ::openat(place.folder, place.name.c_str(),
+                            O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int error = errno;
+        if (IsLink(place.folder, place.name)) return FileResult::Failure(LinkRefused(path));
+        return FileResult::Failure("cannot open " + Quote(path) + " for writing: " + ErrnoText(error));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return FileResult::Failure("not a file: " + Quote(path));
+    }
     // Synced before we answer, so a save reported as written survives a power cut.
     const bool written = WriteAll(fd, data, size) && ::fsync(fd) == 0;
     const int saved = errno;
@@ -204,116 +360,223 @@ FileResult FileStore::WriteAllBytes(std::string_view path, const std::vector<uin
 }
 
 FileResult FileStore::Delete(std::string_view path) {
-    const Call call = Begin(Operation::Delete, {path});
-    if (!call) return FileResult::Failure(call.error);
-    const fs::path& full = call[0];
-    std::error_code ec;
-    const auto status = fs::symlink_status(full, ec);
-    if (status.type() == fs::file_type::not_found) return FileResult::Success();
-    if (status.type() == fs::file_type::directory) return FileResult::Failure("is a folder: " + Quote(path));
-    fs::remove(full, ec);
-    if (ec) return FileResult::Failure(Describe("cannot delete", path, ec));
+    if (auto refused = Begin(Operation::Delete, {path})) return FileResult::Failure(*refused);
+    const Place place = Locate(path, false);
+    if (!place.error.empty()) return FileResult::Failure(place.error);
+    if (place.missing) return FileResult::Success();
+    struct stat info {};
+    if (const int error = StatEntry(place.folder, place.name, info); error != 0) {
+        if (error == ENOENT) return FileResult::Success();
+        return FileResult::Failure("cannot delete " + Quote(path) + ": " + ErrnoText(error));
+    }
+    if (S_ISLNK(info.st_mode)) return FileResult::Failure(LinkRefused(path));
+    if (S_ISDIR(info.st_mode)) return FileResult::Failure("is a folder: " + Quote(path));
+    if (::unlinkat(place.folder, place.name.c_str(), 0) != 0 && errno != ENOENT) {
+        return FileResult::Failure("cannot delete " + Quote(path) + ": " + ErrnoText(errno));
+    }
     return FileResult::Success();
 }
 
 FileResult FileStore::Copy(std::string_view source, std::string_view target, bool overwrite) {
-    const Call call = Begin(Operation::Copy, {source, target});
-    if (!call) return FileResult::Failure(call.error);
-    const fs::path& from = call[0];
-    const fs::path& to = call[1];
-    std::error_code ec;
-    if (!fs::is_regular_file(from, ec)) return FileResult::Failure("no file " + Quote(source));
-    if (fs::is_directory(to, ec)) return FileResult::Failure("is a folder: " + Quote(target));
-    if (!overwrite && fs::exists(to, ec)) return FileResult::Failure("target exists: " + Quote(target));
-    if (fs::equivalent(from, to, ec)) return FileResult::Success();
-    if (auto made = MakeParent(to, target); !made) return made;
-    fs::copy_file(from, to, overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none, ec);
-    if (ec) return FileResult::Failure(Describe("cannot copy to", target, ec));
+    if (auto refused = Begin(Operation::Copy, {source, target})) return FileResult::Failure(*refused);
+    const Place from = Locate(source, false);
+    if (!from.error.empty()) return FileResult::Failure(from.error);
+    if (from.missing) return FileResult::Failure("no file " + Quote(source));
+    const int in = ::openat(from.folder, from.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) {
+        if (IsLink(from.folder, from.name)) return FileResult::Failure(LinkRefused(source));
+        return FileResult::Failure("no file " + Quote(source));
+    }
+    struct stat sourceInfo {};
+    std::string data;
+    int readError = 0;
+    if (::fstat(in, &sourceInfo) != 0 || !S_ISREG(sourceInfo.st_mode)) {
+        readError = -1;
+    } else {
+        readError = ReadAll(in, data);
+    }
+    ::close(in);
+    if (readError < 0) return FileResult::Failure("no file " + Quote(source));
+    if (readError > 0)
+        return FileResult::Failure("cannot read " + Quote(source) + ": " + ErrnoText(readError));
+
+    const Place to = Locate(target, true);
+    if (!to.error.empty()) return FileResult::Failure(to.error);
+    struct stat targetInfo {};
+    if (StatEntry(to.folder, to.name, targetInfo) == 0) {
+        if (S_ISLNK(targetInfo.st_mode)) return FileResult::Failure(LinkRefused(target));
+        if (S_ISDIR(targetInfo.st_mode)) return FileResult::Failure("is a folder: " + Quote(target));
+        if (!overwrite) return FileResult::Failure("target exists: " + Quote(target));
+        // Copying a file onto itself (another name of it) must not truncate it first.
+        if (targetInfo.st_dev == sourceInfo.st_dev && targetInfo.st_ino == sourceInfo.st_ino) {
+            return FileResult::Success();
+        }
+    }
+    const int flags =
+        O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (overwrite ? O_TRUNC : O_EXCL);
+    const int out = ::openat(to.folder, to.name.c_str(), flags, 0644);
+    if (out < 0) {
+        const int error = errno;
+        if (IsLink(to.folder, to.name)) return FileResult::Failure(LinkRefused(target));
+        return FileResult::Failure("cannot copy to " + Quote(target) + ": " + ErrnoText(error));
+    }
+    const bool written = WriteAll(out, data.data(), data.size()) && ::fsync(out) == 0;
+    const int saved = errno;
+    const bool closed = ::close(out) == 0;
+    if (!written || !closed) {
+        return FileResult::Failure("cannot copy to " + Quote(target) + ": " +
+                                   ErrnoText(written ? errno : saved));
+    }
     return FileResult::Success();
 }
 
 FileResult FileStore::Move(std::string_view source, std::string_view target) {
-    const Call call = Begin(Operation::Move, {source, target});
-    if (!call) return FileResult::Failure(call.error);
-    const fs::path& from = call[0];
-    const fs::path& to = call[1];
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(from, ec))) return FileResult::Failure("nothing at " + Quote(source));
-    if (fs::exists(fs::symlink_status(to, ec))) return FileResult::Failure("target exists: " + Quote(target));
-    if (auto made = MakeParent(to, target); !made) return made;
-    fs::rename(from, to, ec);
-    if (ec) return FileResult::Failure(Describe("cannot move to", target, ec));
+    if (auto refused = Begin(Operation::Move, {source, target})) return FileResult::Failure(*refused);
+    const Place from = Locate(source, false);
+    if (!from.error.empty()) return FileResult::Failure(from.error);
+    struct stat info {};
+    if (from.missing || StatEntry(from.folder, from.name, info) != 0) {
+        return FileResult::Failure("nothing at " + Quote(source));
+    }
+    if (S_ISLNK(info.st_mode)) return FileResult::Failure(LinkRefused(source));
+    const Place to = Locate(target, true);
+    if (!to.error.empty()) return FileResult::Failure(to.error);
+    if (StatEntry(to.folder, to.name, info) == 0) {
+        if (S_ISLNK(info.st_mode)) return FileResult::Failure(LinkRefused(target));
+        return FileResult::Failure("target exists: " + Quote(target));
+    }
+    if (::renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) != 0) {
+        return FileResult::Failure("cannot move to " + Quote(target) + ": " + ErrnoText(errno));
+    }
     return FileResult::Success();
 }
 
 FileResult FileStore::CreateFolder(std::string_view path) {
-    const Call call = Begin(Operation::CreateFolder, {path});
-    if (!call) return FileResult::Failure(call.error);
-    const fs::path& full = call[0];
-    std::error_code ec;
-    fs::create_directories(full, ec);
-    if (ec || !fs::is_directory(full, ec)) {
-        return FileResult::Failure("cannot create the folder " + Quote(path) +
-                                   (ec ? ": " + ec.message() : ""));
+    if (auto refused = Begin(Operation::CreateFolder, {path})) return FileResult::Failure(*refused);
+    const Place place = Locate(path, true);
+    if (!place.error.empty()) return FileResult::Failure(place.error);
+    const bool made = ::mkdirat(place.folder, place.name.c_str(), 0755) == 0;
+    const int error = made ? 0 : errno;
+    struct stat info {};
+    if (StatEntry(place.folder, place.name, info) == 0) {
+        if (S_ISLNK(info.st_mode)) return FileResult::Failure(LinkRefused(path));
+        if (S_ISDIR(info.st_mode)) return FileResult::Success();
     }
-    return FileResult::Success();
+    return FileResult::Failure("cannot create the folder " + Quote(path) +
+                               (error != 0 && error != EEXIST ? ": " + ErrnoText(error) : ""));
 }
 
 FileResult FileStore::DeleteFolder(std::string_view path) {
-    const Call call = Begin(Operation::DeleteFolder, {path});
-    if (!call) return FileResult::Failure(call.error);
-    const fs::path& full = call[0];
-    std::error_code ec;
-    const auto status = fs::symlink_status(full, ec);
-    if (status.type() == fs::file_type::not_found) return FileResult::Success();
-    if (status.type() != fs::file_type::directory) return FileResult::Failure("not a folder: " + Quote(path));
-    fs::remove_all(full, ec);
-    if (ec) return FileResult::Failure(Describe("cannot delete the folder", path, ec));
+    if (auto refused = Begin(Operation::DeleteFolder, {path})) return FileResult::Failure(*refused);
+    const Place place = Locate(path, false);
+    if (!place.error.empty()) return FileResult::Failure(place.error);
+    if (place.missing) return FileResult::Success();
+    struct stat info {};
+    if (const int error = StatEntry(place.folder, place.name, info); error != 0) {
+        if (error == ENOENT) return FileResult::Success();
+        return FileResult::Failure("cannot delete the folder " + Quote(path) + ": " + ErrnoText(error));
+    }
+    if (S_ISLNK(info.st_mode)) return FileResult::Failure(LinkRefused(path));
+    if (!S_ISDIR(info.st_mode)) return FileResult::Failure("not a folder: " + Quote(path));
+    const std::string error = RemoveTree(place.folder, place.name, std::string(path));
+    if (!error.empty()) return FileResult::Failure(error);
     return FileResult::Success();
 }
 
 FileValue<std::vector<std::string>> FileStore::ListFolder(std::string_view path) {
-    using Names = std::vector<std::string>;
-    const Call call = Begin(Operation::ListFolder, {path});
-    if (!call) return FileValue<Names>::Failure(call.error);
-    const fs::path& full = call[0];
-    std::error_code ec;
-    if (!fs::is_directory(full, ec)) return FileValue<Names>::Failure("no folder " + Quote(path));
-    Names names;
-    for (fs::directory_iterator it(full, ec), end; !ec && it != end; it.increment(ec)) {
-        names.push_back(it->path().filename().string());
+    using Names = FileValue<std::vector<std::string>>;
+    if (auto refused = Begin(Operation::ListFolder, {path})) return Names::Failure(*refused);
+    const Place place = Locate(path, false);
+    if (!place.error.empty()) return Names::Failure(place.error);
+    if (place.missing) return Names::Failure("no folder " + Quote(path));
+    const int fd = OpenFolder(place.folder, place.name.c_str());
+    if (fd < 0) {
+        if (IsLink(place.folder, place.name)) return Names::Failure(LinkRefused(path));
+        return Names::Failure("no folder " + Quote(path));
     }
-    if (ec) return FileValue<Names>::Failure(Describe("cannot list", path, ec));
+    DIR* listing = ::fdopendir(fd);
+    if (listing == nullptr) {
+        const int error = errno;
+        ::close(fd);
+        return Names::Failure("cannot list " + Quote(path) + ": " + ErrnoText(error));
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(listing);
     std::sort(names.begin(), names.end());
-    return FileValue<Names>::Success(std::move(names));
+    return Names::Success(std::move(names));
 }
 
 FileResult FileStore::ReplaceWithBackup(std::string_view source, std::string_view target,
                                         std::string_view backup) {
-    const Call call = Begin(Operation::ReplaceWithBackup, {source, target, backup});
-    if (!call) return FileResult::Failure(call.error);
-    const fs::path& from = call[0];
-    const fs::path& to = call[1];
-    const fs::path& spare = call[2];
-    if (from == to || from == spare || to == spare) {
+    if (auto refused = Begin(Operation::ReplaceWithBackup, {source, target, backup})) {
+        return FileResult::Failure(*refused);
+    }
+    // Checked paths name one file each exactly when they are equal.
+    if (source == target || source == backup || target == backup) {
         return FileResult::Failure("replace needs three different paths");
     }
-    std::error_code ec;
-    if (!fs::is_regular_file(from, ec)) return FileResult::Failure("no source file " + Quote(source));
-    if (!fs::is_regular_file(to, ec)) return FileResult::Failure("no target file " + Quote(target));
-    if (fs::is_directory(spare, ec)) return FileResult::Failure("backup is a folder: " + Quote(backup));
-    if (auto made = MakeParent(spare, backup); !made) return made;
+    struct stat info {};
+    const Place from = Locate(source, false);
+    if (!from.error.empty()) return FileResult::Failure(from.error);
+    if (from.missing || StatEntry(from.folder, from.name, info) != 0) {
+        return FileResult::Failure("no source file " + Quote(source));
+    }
+    if (S_ISLNK(info.st_mode)) return FileResult::Failure(LinkRefused(source));
+    if (!S_ISREG(info.st_mode)) return FileResult::Failure("no source file " + Quote(source));
+    const Place to = Locate(target, false);
+    if (!to.error.empty()) return FileResult::Failure(to.error);
+    if (to.missing || StatEntry(to.folder, to.name, info) != 0) {
+        return FileResult::Failure("no target file " + Quote(target));
+    }
+    if (S_ISLNK(info.st_mode)) return FileResult::Failure(LinkRefused(target));
+    if (!S_ISREG(info.st_mode)) return FileResult::Failure("no target file " + Quote(target));
+    const Place spare = Locate(backup, true);
+    if (!spare.error.empty()) return FileResult::Failure(spare.error);
+    if (StatEntry(spare.folder, spare.name, info) == 0) {
+        if (S_ISLNK(info.st_mode)) return FileResult::Failure(LinkRefused(backup));
+        if (S_ISDIR(info.st_mode)) return FileResult::Failure("backup is a folder: " + Quote(backup));
+    }
     // rename() replaces an old backup in one step, and the target is never missing
     // for longer than the gap between the two renames.
-    fs::rename(to, spare, ec);
-    if (ec) return FileResult::Failure(Describe("cannot move the target to the backup", backup, ec));
-    fs::rename(from, to, ec);
-    if (ec) {
-        const std::string message = Describe("cannot move the source to", target, ec);
-        std::error_code undo;
-        fs::rename(spare, to, undo);
-        return FileResult::Failure(message + (undo ? "; the old file is left as the backup" : ""));
+    if (::renameat(to.folder, to.name.c_str(), spare.folder, spare.name.c_str()) != 0) {
+        return FileResult::Failure("cannot move the target to the backup " + Quote(backup) + ": " +
+                                   ErrnoText(errno));
     }
+    if (::renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) != 0) {
+        const std::string message = "cannot move the source to " + Quote(target) + ": " + ErrnoText(errno);
+        const bool undone = ::renameat(spare.folder, spare.name.c_str(), to.folder, to.name.c_str()) == 0;
+        return FileResult::Failure(message + (undone ? "" : "; the old file is left as the backup"));
+    }
+    return FileResult::Success();
+}
+
+FileResult FileStore::WriteTextChecked(const CheckedWrite& files, std::string_view text) {
+    if (files.target == files.temporary || files.target == files.backup || files.temporary == files.backup) {
+        return FileResult::Failure("a checked write needs three different paths");
+    }
+    const auto failed = [&](std::string message) {
+        Delete(files.temporary);
+        return FileResult::Failure(std::move(message));
+    };
+    const std::string clean = Utf8::Sanitize(text);
+    if (FileResult written = WriteAllText(files.temporary, clean); !written) return failed(written.message);
+    // What reads back is what the next start will see; anything else must not replace
+    // a good file.
+    const auto back = ReadAllBytes(files.temporary);
+    if (!back) return failed(back.message);
+    if (!std::equal(back.value->begin(), back.value->end(), clean.begin(), clean.end(),
+                    [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); })) {
+        return failed("the temporary " + Quote(files.temporary) + " does not read back as written");
+    }
+    const auto exists = Exists(files.target);
+    if (!exists) return failed(exists.message);
+    const FileResult placed = *exists.value ? ReplaceWithBackup(files.temporary, files.target, files.backup)
+                                            : Move(files.temporary, files.target);
+    if (!placed) return failed(placed.message);
     return FileResult::Success();
 }
 

@@ -39,6 +39,10 @@ public:
 
     WidgetKind Kind() const override { return WidgetKind::InputField; }
     WidgetView View() const override;
+    void VisitReferences(ReferenceVisitor& visitor) override {
+        visitor(onValueChanged);
+        visitor(onSubmit);
+    }
 
 private:
     // `character` is one well-formed UTF-8 character, `codePoint` its value.

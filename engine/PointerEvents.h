@@ -19,8 +19,13 @@ struct PointerEventData {
 class PointerEvents : public ComponentOf<PointerEvents, Widget> {
 public:
     PointerEvents() = default;
-    // A copy starts untouched: no press carries over to it.
-    PointerEvents(const PointerEvents& other) : ComponentOf(other) {}
+    // A copy starts untouched: no press carries over to it (its lists keep their scene
+    // bindings, as every widget's do).
+    PointerEvents(const PointerEvents& other)
+        : ComponentOf(other),
+          onPointerDown(other.onPointerDown),
+          onPointerUp(other.onPointerUp),
+          onPointerExit(other.onPointerExit) {}
 
     ListenerList<const PointerEventData&> onPointerDown;
     ListenerList<const PointerEventData&> onPointerUp;
@@ -36,6 +41,11 @@ public:
 
     WidgetKind Kind() const override { return WidgetKind::PointerEvents; }
     WidgetView View() const override;
+    void VisitReferences(ReferenceVisitor& visitor) override {
+        visitor(onPointerDown);
+        visitor(onPointerUp);
+        visitor(onPointerExit);
+    }
 
 private:
     bool pressed_ = false;

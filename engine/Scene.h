@@ -55,8 +55,10 @@ public:
     // Deep copy of `source`'s subtree (names, tags, own active flags, placement,
     // components and their fields) as the last child of `parent` (a root without one).
     // References of the copies into the source subtree are moved onto the copies;
-    // others stay. Code-bound listeners are not copied. Awake runs on the copies,
-    // parents before children, in component order. Templates and live objects alike.
+    // others stay. Widgets keep their scene bindings (the listeners the scene builder
+    // set, with their targets moved the same way) and lose the code-bound listeners.
+    // Awake runs on the copies, parents before children, in component order. Templates
+    // and live objects alike.
     Object* Instantiate(const Object& source, Object* parent = nullptr);
     // The same for the component's object; answers the copy of `source`.
     template <class T>

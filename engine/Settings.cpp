@@ -19,18 +19,28 @@ Settings::~Settings() {
 void Settings::Load() {
     values_.clear();
     dirty_ = false;
-    const auto exists = files_.Exists(kFileName);
-    if (!exists.ValueOr(false)) return;
-    const auto text = files_.ReadAllText(kFileName);
+    if (LoadFrom(kFileName)) return;
+    // The file is missing or no good: a save cut off between its two renames left the
+    // last settings in the backup.
+    if (!LoadFrom(kBackupName)) return;
+    Log::Warning(std::string("settings read from the backup ") + kBackupName);
+    // Written back at the next save, so the file itself is there again.
+    dirty_ = true;
+}
+
+bool Settings::LoadFrom(const char* path) {
+    const auto exists = files_.Exists(path);
+    if (!exists.ValueOr(false)) return false;
+    const auto text = files_.ReadAllText(path);
     if (!text) {
-        Log::Warning("settings not read, starting empty: " + text.message);
-        return;
+        Log::Warning("settings not read: " + text.message);
+        return false;
     }
-    // A damaged file must not stop the game: it is logged and the defaults apply.
+    // A damaged file must not stop the game: it is logged, and the backup or the defaults apply.
     const auto json = nlohmann::json::parse(*text.value, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
-        Log::Warning("settings file damaged, starting empty");
-        return;
+        Log::Warning(std::string("settings file damaged: ") + path);
+        return false;
     }
     for (const auto& [key, value] : json.items()) {
         const bool fits = value.is_number_unsigned()
@@ -43,6 +53,7 @@ void Settings::Load() {
             Log::Warning("settings: ignored a value that is not an integer: " + key);
         }
     }
+    return true;
 }
 
 int32_t Settings::GetInt(std::string_view key, int32_t defaultValue) const {
@@ -79,7 +90,8 @@ bool Settings::Save() {
     for (const auto& [key, value] : values_) json[key] = value;
     // Keys come from code, but a bad byte must not make the dump throw.
     const std::string text = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    const FileResult written = files_.WriteAllText(kFileName, text);
+    const FileResult written = files_.WriteTextChecked(
+        {.target = kFileName, .temporary = kTemporaryName, .backup = kBackupName}, text);
     if (!written) {
         Log::Error("settings not saved: " + written.message);
         return false;

@@ -20,6 +20,7 @@ public:
     bool Flip();
 
     WidgetKind Kind() const override { return WidgetKind::Toggle; }
+    void VisitReferences(ReferenceVisitor& visitor) override { visitor(onValueChanged); }
     // The label is the first showing text on the toggle's object or below it.
     WidgetView View() const override;
 

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,7 @@
 #include "core/SaveFile.h"
 #include "engine/Context.h"
 #include "engine/Json.h"
+#include "engine/Random.h"
 
 // A fresh data folder with a test key and a manual clock, and helpers that look at the
 // files the way the game reads them. The slot's `leijitianshu` serves as a save counter.
@@ -20,12 +23,19 @@ public:
     static constexpr const char* kKey = "314159265358979323846264";
     static constexpr const char* kIv = "xingtu-test-iv16";
     static constexpr int64_t kNow = 1767225600;  // 2026-01-01 00:00:00 UTC
+    static constexpr uint64_t kCryptoSeed = 20260101;
 
-    // The test key and a clock stopped at kNow.
+    // The test key, a clock stopped at kNow and fixed cryptographic bytes: the masks of
+    // the saved amounts are written into the file, so with bytes from the OS every run
+    // would seal a different text, and a case that damages one would hit different bytes.
     static void Configure(engine::Context& context) {
         context.GetConfig().Set("save.key", kKey);
         context.GetConfig().Set("save.iv", kIv);
         context.GetClock().SetManual(kNow);
+        auto bytes = std::make_shared<engine::Xoshiro256>(kCryptoSeed);
+        context.GetRandom().SetCryptoSource([bytes](std::span<uint8_t> out) {
+            for (uint8_t& b : out) b = static_cast<uint8_t>(bytes->Next() >> 56);
+        });
     }
 
     // Options for a later start on the same data folder.

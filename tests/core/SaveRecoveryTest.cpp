@@ -17,6 +17,7 @@
 #include "core/Save.h"
 #include "core/SaveFile.h"
 #include "engine/Context.h"
+#include "engine/Crypto.h"
 #include "engine/FileStore.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -267,17 +268,31 @@ TEST_F(SaveRecoveryTest, DamagedMainFiles) {
     const std::string good = Seal(FileText(9));
     std::string flipFirst = good;
     flipFirst[3] = flipFirst[3] == 'A' ? 'B' : 'A';
-    std::string flipLast = good;
-    flipLast[flipLast.size() - 6] = flipLast[flipLast.size() - 6] == 'A' ? 'B' : 'A';
+    // In CBC a bit flipped in one cipher block flips the same bit of the next plain block.
+    // The top bit of the last byte but sixteen lands on the last plain byte, the padding
+    // length (1 to 16), and turns it into 129 to 144: bad padding whatever the text.
+    const std::string breakPadding = [&] {
+        engine::CryptoResult cipher = engine::Crypto::Base64Decode(good);
+        EXPECT_TRUE(cipher.ok) << cipher.message;
+        EXPECT_GE(cipher.bytes.size(), 32u);
+        if (cipher.bytes.size() < 32) return std::string();
+        cipher.bytes[cipher.bytes.size() - 17] ^= 0x80;
+        return engine::Crypto::Base64Encode(cipher.bytes);
+    }();
     const std::string deepArrays =
         "{\"Cundanglist\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
     std::string deepObjects;
     for (int i = 0; i < 5000; ++i) deepObjects += "{\"a\":";
     deepObjects += "1" + std::string(5000, '}');
+    // Under another key the text decrypts to noise whose padding is good about once in
+    // 256 texts; with the fixture's fixed bytes this text is always the same, and bad.
     const std::string otherKey = [&] {
         const auto c = Save::Encrypt(FileText(9), "999999999999999999999999", kIv);
         return c.value.value_or("");
     }();
+    ASSERT_FALSE(Save::Decrypt(otherKey, kKey, kIv).ok()) << "the wrong-key case must fail at the padding";
+    ASSERT_FALSE(Save::Decrypt(breakPadding, kKey, kIv).ok());
+    ASSERT_TRUE(Save::Decrypt(flipFirst, kKey, kIv).ok()) << "the first-block case must decrypt to noise";
 
     enum class Outcome { Backup, Main };
     const struct {
@@ -292,7 +307,7 @@ TEST_F(SaveRecoveryTest, DamagedMainFiles) {
         {"whole blocks cut off", good.substr(0, good.size() - 24), "读取存档失败 a.dat: ", Outcome::Backup},
         {"stray characters", good + "#!", "读取存档失败 a.dat: ", Outcome::Backup},
         {"bit flip in the first block", flipFirst, "存档内容无法识别: a.dat", Outcome::Backup},
-        {"bit flip in the last block", flipLast, "读取存档失败 a.dat: ", Outcome::Backup},
+        {"bit flip that breaks the padding", breakPadding, "读取存档失败 a.dat: ", Outcome::Backup},
         {"wrong key", otherKey, "读取存档失败 a.dat: ", Outcome::Backup},
         {"plain text not encrypted", FileText(9), "读取存档失败 a.dat: ", Outcome::Backup},
         {"cipher of white space", Seal(" \n "), "存档解密后为空: a.dat", Outcome::Backup},

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Context.h"
@@ -80,7 +81,10 @@ TEST(ContextFolder, GivenFolderIsMadeAndKept) {
     blocked.dataFolder = (outer.DataFolder() / "plainfile" / "sub").string();
     Context bad(blocked);
     EXPECT_TRUE(bad.GetLog().Contains("cannot create the data folder"));
-    EXPECT_FALSE(bad.GetFiles().WriteAllText("x.txt", "x"));
+    EXPECT_FALSE(bad.GetFiles().IsUsable());
+    const FileResult write = bad.GetFiles().WriteAllText("x.txt", "x");
+    EXPECT_FALSE(write);
+    EXPECT_EQ(write.message, bad.GetFiles().RootError());
 }
 
 TEST(ContextStart, SeedManualClockAndMirror) {
@@ -140,20 +144,42 @@ TEST(ContextStart, ReversedStartPassByOptionOrByTheEnvironment) {
     }
 }
 
-// Runs in a child process: the fallback Context it makes lives until the process ends.
-TEST(ContextDeathTest, WithoutAContextLogGoesToStderrAndFacadesStillWork) {
+// A call that needs a Context while none exists reaches the missing-Context handler
+// each time and is answered by a stand-in that never becomes current. The log, which can
+// do without, writes to standard error and tells nobody.
+TEST(ContextMissing, EveryCallWithoutAContextReachesTheHandler) {
     ASSERT_FALSE(Context::HasCurrent());
-    EXPECT_EXIT(
-        {
-            Log::Warning("line without a context");
-            const bool before = Context::HasCurrent();
-            const float v = Random::Value();
-            const bool ok =
-                !before && Context::HasCurrent() && v >= 0.0f && v < 1.0f && Time::FrameCount() == 0;
-            std::exit(ok ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "line without a context");
+    std::vector<std::string> told;
+    const Context::MissingHandler before =
+        Context::SetMissingHandler([&](std::string_view message) { told.emplace_back(message); });
+    ::testing::internal::CaptureStderr();
+    Log::Warning("line without a context");
+    EXPECT_EQ(Scene::Current(), nullptr);
+    EXPECT_TRUE(told.empty());
+
+    const float v = Random::Value();
+    EXPECT_GE(v, 0.0f);
+    EXPECT_LT(v, 1.0f);
+    EXPECT_FALSE(Context::HasCurrent());
+    Time::UtcNow();
+    EXPECT_FALSE(Context::HasCurrent());
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_NE(told[0].find("called with no Context"), std::string::npos) << told[0];
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[warning] line without a context\n");
+
+    // A Context made afterwards does not fall back to the stand-in when it goes.
+    { Context ctx; }
+    EXPECT_FALSE(Context::HasCurrent());
+    Context::SetMissingHandler(before);
 }
+
+#ifndef NDEBUG
+// The default handler of a debug build stops at the faulty call, with the reason.
+TEST(ContextMissingDeathTest, ADebugBuildStopsAtACallWithoutAContext) {
+    ASSERT_FALSE(Context::HasCurrent());
+    EXPECT_DEATH(Random::Value(), "called with no Context");
+}
+#endif
 
 struct Counter {
     int value = 0;

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/Context.h"
 #include "engine/FileStore.h"
+#include "engine/Log.h"
 
 namespace engine {
 namespace {
@@ -233,6 +237,229 @@ TEST_F(FileStoreTest, InjectedFaultsFailTheNextCallsOfOneOperation) {
     files.FailNext(FileStore::Operation::Delete, 5, "locked");
     files.ClearFaults();
     EXPECT_TRUE(files.Delete("f.txt"));
+}
+
+// Every operation of the layer, as one call on a path that may hold a link.
+struct PathCall {
+    const char* name;
+    std::function<std::string(FileStore&, const std::string&)> call;  // the failure message; "" on success
+};
+
+template <class R>
+std::string Message(const R& result) {
+    return result ? std::string() : result.message.empty() ? std::string("(no message)") : result.message;
+}
+
+const std::vector<PathCall>& EveryOperation() {
+    static const std::vector<PathCall> calls = {
+        {"Exists", [](FileStore& f, const std::string& p) { return Message(f.Exists(p)); }},
+        {"FolderExists", [](FileStore& f, const std::string& p) { return Message(f.FolderExists(p)); }},
+        {"Length", [](FileStore& f, const std::string& p) { return Message(f.Length(p)); }},
+        {"ReadAllText", [](FileStore& f, const std::string& p) { return Message(f.ReadAllText(p)); }},
+        {"ReadAllBytes", [](FileStore& f, const std::string& p) { return Message(f.ReadAllBytes(p)); }},
+        {"WriteAllText", [](FileStore& f, const std::string& p) { return Message(f.WriteAllText(p, "x")); }},
+        {"WriteAllBytes",
+         [](FileStore& f, const std::string& p) { return Message(f.WriteAllBytes(p, {1})); }},
+        {"Delete", [](FileStore& f, const std::string& p) { return Message(f.Delete(p)); }},
+        {"Copy from", [](FileStore& f, const std::string& p) { return Message(f.Copy(p, "copy.txt")); }},
+        {"Copy to", [](FileStore& f, const std::string& p) { return Message(f.Copy("ok.txt", p)); }},
+        {"Move from", [](FileStore& f, const std::string& p) { return Message(f.Move(p, "moved.txt")); }},
+        {"Move to", [](FileStore& f, const std::string& p) { return Message(f.Move("ok.txt", p)); }},
+        {"CreateFolder", [](FileStore& f, const std::string& p) { return Message(f.CreateFolder(p)); }},
+        {"DeleteFolder", [](FileStore& f, const std::string& p) { return Message(f.DeleteFolder(p)); }},
+        {"ListFolder", [](FileStore& f, const std::string& p) { return Message(f.ListFolder(p)); }},
+        {"Replace source",
+         [](FileStore& f, const std::string& p) {
+             return Message(f.ReplaceWithBackup(p, "ok.txt", "ok.bak"));
+         }},
+        {"Replace target",
+         [](FileStore& f, const std::string& p) {
+             return Message(f.ReplaceWithBackup("ok.txt", p, "ok.bak"));
+         }},
+        {"Replace backup",
+         [](FileStore& f, const std::string& p) {
+             return Message(f.ReplaceWithBackup("new.txt", "ok.txt", p));
+         }},
+        {"Checked target",
+         [](FileStore& f, const std::string& p) {
+             return Message(f.WriteTextChecked({.target = p, .temporary = "c.tmp", .backup = "c.bak"}, "x"));
+         }},
+        {"Checked backup",
+         [](FileStore& f, const std::string& p) {
+             return Message(f.WriteTextChecked({.target = "ok.txt", .temporary = "c.tmp", .backup = p}, "x"));
+         }},
+    };
+    return calls;
+}
+
+// The data folder and, beside it, what links inside it point at. Everything outside is
+// listed byte for byte before and after, so any read through a link that went unnoticed
+// would have to leave it exactly as it was, and any write shows.
+class FileStoreLinkTest : public FileStoreTest {
+protected:
+    FileStoreLinkTest() {
+        fs::create_directories(data);
+        fs::create_directories(outside / "dir");
+        std::ofstream(outside / "secret.txt") << "secret";
+        fs::create_symlink(outside / "secret.txt", data / "file-link");
+        fs::create_symlink(outside, data / "folder-link");
+        fs::create_directories(data / "real");
+        fs::create_symlink("../../outside/dir", data / "real" / "deep-link");
+        fs::create_symlink("ok.txt", data / "inside-link");  // even one that stays inside
+    }
+
+    std::map<std::string, std::string> Outside() const {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(outside)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream s;
+            if (entry.is_regular_file()) s << in.rdbuf();
+            found[fs::relative(entry.path(), outside).string()] = s.str();
+        }
+        return found;
+    }
+
+    const fs::path data = ctx.DataFolder() / "data";
+    const fs::path outside = ctx.DataFolder() / "outside";
+};
+
+TEST_F(FileStoreLinkTest, NoOperationGoesThroughASymbolicLink) {
+    FileStore store(data);
+    ASSERT_TRUE(store.IsUsable());
+    const auto before = Outside();
+    const std::vector<std::string> linked = {
+        "file-link",
+        "folder-link",
+        "folder-link/secret.txt",
+        "folder-link/dir/new.txt",
+        "real/deep-link",
+        "real/deep-link/x.txt",
+        "inside-link",
+    };
+    for (const std::string& path : linked) {
+        for (const PathCall& op : EveryOperation()) {
+            SCOPED_TRACE(path + " " + op.name);
+            // The files the calls pair with the path are there, so only the link can refuse.
+            ASSERT_TRUE(store.WriteAllText("ok.txt", "ok"));
+            ASSERT_TRUE(store.WriteAllText("new.txt", "new"));
+            ctx.GetLog().Clear();
+            const std::string failure = op.call(store, path);
+            EXPECT_NE(failure.find("symbolic link refused"), std::string::npos) << failure;
+            EXPECT_TRUE(ctx.GetLog().Count(LogLevel::Warning, "symbolic link refused") >= 1);
+            EXPECT_EQ(Outside(), before);
+            EXPECT_TRUE(fs::is_symlink(data / "file-link"));
+            EXPECT_FALSE(fs::exists(data / "c.tmp"));
+        }
+    }
+    EXPECT_EQ(store.ReadAllText("ok.txt").value, "ok");
+    for (const char* made : {"copy.txt", "moved.txt", "c.bak", "ok.bak"})
+        EXPECT_FALSE(fs::exists(data / made)) << made;
+}
+
+TEST_F(FileStoreLinkTest, DeletingAFolderRemovesLinksInsideButNotWhatTheyPointAt) {
+    FileStore store(data);
+    ASSERT_TRUE(store.WriteAllText("real/kept/a.txt", "a"));
+    fs::create_symlink(outside / "secret.txt", data / "real" / "kept" / "to-secret");
+    const auto before = Outside();
+    ASSERT_TRUE(store.DeleteFolder("real"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(data / "real")));
+    EXPECT_EQ(Outside(), before);
+}
+
+// A data folder that could not be made or opened: every call is refused with the same
+// clear reason, and nothing is read or written anywhere else (the working directory
+// least of all, which is what an empty root would otherwise resolve against).
+TEST_F(FileStoreTest, AnUnusableRootRefusesEveryOperation) {
+    ASSERT_TRUE(files.WriteAllText("plainfile", "x"));
+    const std::string probe = "xingtu-root-probe-" + std::to_string(::getpid()) + ".txt";
+    const struct {
+        const char* name;
+        fs::path root;
+    } roots[] = {
+        {"empty", fs::path()},
+        {"missing", ctx.DataFolder() / "missing"},
+        {"a file", ctx.DataFolder() / "plainfile"},
+        {"below a file", ctx.DataFolder() / "plainfile" / "sub"},
+    };
+    for (const auto& r : roots) {
+        SCOPED_TRACE(r.name);
+        FileStore store(r.root);
+        EXPECT_FALSE(store.IsUsable());
+        EXPECT_NE(store.RootError().find("every file operation is refused"), std::string::npos);
+        for (const PathCall& op : EveryOperation()) {
+            SCOPED_TRACE(op.name);
+            EXPECT_EQ(op.call(store, probe), store.RootError());
+        }
+        EXPECT_FALSE(fs::exists(fs::current_path() / probe));
+        EXPECT_FALSE(fs::exists(fs::current_path() / "ok.txt"));
+        EXPECT_FALSE(fs::exists(ctx.DataFolder() / "missing"));
+        // Injected faults still come first, as for a usable store.
+        store.FailNext(FileStore::Operation::Exists, 1, "injected");
+        EXPECT_EQ(store.Exists(probe).message, "injected");
+    }
+    EXPECT_EQ(OnDisk("plainfile"), "x");
+}
+
+// The root is opened once: whatever later happens to the path it was named by, the
+// files stay in the folder that path named at start.
+TEST_F(FileStoreTest, TheRootIsTheFolderOpenedAtStart) {
+    const fs::path moved = ctx.DataFolder().string() + "-moved";
+    {
+        FileStore store(ctx.DataFolder());
+        fs::rename(ctx.DataFolder(), moved);
+        fs::create_directories(ctx.DataFolder());
+        EXPECT_TRUE(store.WriteAllText("after.txt", "x"));
+        EXPECT_TRUE(fs::exists(moved / "after.txt"));
+        EXPECT_FALSE(ExistsOnDisk("after.txt"));
+    }
+    fs::remove_all(moved);
+}
+
+TEST_F(FileStoreTest, CheckedWriteReplacesKeepingTheOldFileAsBackup) {
+    const CheckedWrite names{
+        .target = "s/set.json", .temporary = "s/set.json.tmp", .backup = "s/set.json.bak"};
+    ASSERT_TRUE(files.WriteTextChecked(names, "first"));
+    EXPECT_EQ(OnDisk("s/set.json"), "first");
+    EXPECT_FALSE(ExistsOnDisk("s/set.json.bak"));
+    EXPECT_FALSE(ExistsOnDisk("s/set.json.tmp"));
+    ASSERT_TRUE(files.WriteTextChecked(names, "second"));
+    EXPECT_EQ(OnDisk("s/set.json"), "second");
+    EXPECT_EQ(OnDisk("s/set.json.bak"), "first");
+    EXPECT_FALSE(ExistsOnDisk("s/set.json.tmp"));
+    EXPECT_FALSE(files.WriteTextChecked({.target = "a", .temporary = "a", .backup = "b"}, "x"));
+    EXPECT_FALSE(ExistsOnDisk("a"));
+}
+
+TEST_F(FileStoreTest, AFailedStepOfACheckedWriteLeavesTheOldFileAndNoTemporary) {
+    using Op = FileStore::Operation;
+    const CheckedWrite names{.target = "set.json", .temporary = "set.json.tmp", .backup = "set.json.bak"};
+    const struct {
+        Op op;
+        bool targetThere;
+    } cases[] = {
+        {Op::WriteText, true},         {Op::ReadBytes, true},  {Op::Exists, true},
+        {Op::ReplaceWithBackup, true}, {Op::WriteText, false}, {Op::Move, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.op));
+        ASSERT_TRUE(files.Delete("set.json"));
+        ASSERT_TRUE(files.WriteAllText("set.json.bak", "backup"));
+        if (c.targetThere) {
+            ASSERT_TRUE(files.WriteAllText("set.json", "old"));
+        }
+        // A stale temporary from an earlier crash goes too.
+        ASSERT_TRUE(files.WriteAllText("set.json.tmp", "stale"));
+        files.FailNext(c.op, 1, "cut off");
+        const FileResult r = files.WriteTextChecked(names, "new");
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.message, "cut off");
+        EXPECT_EQ(ExistsOnDisk("set.json"), c.targetThere);
+        if (c.targetThere) {
+            EXPECT_EQ(OnDisk("set.json"), "old");
+        }
+        EXPECT_EQ(OnDisk("set.json.bak"), "backup");
+        EXPECT_FALSE(ExistsOnDisk("set.json.tmp"));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/Context.h"
 #include "engine/FileStore.h"
@@ -101,6 +104,75 @@ TEST_F(SettingsTest, FailedSaveIsReportedAndRetriedLater) {
     }
     Context again(Options());
     EXPECT_EQ(again.GetSettings().GetInt("k"), 9);
+}
+
+// A save cut off at any step leaves the settings of the last good save. Each case saves
+// {k: 1}, then tries {k: 2} with one step failing, and starts again on the folder.
+TEST_F(SettingsTest, AnInterruptedSaveNeverResetsTheSettings) {
+    using Op = FileStore::Operation;
+    const struct {
+        const char* name;
+        Op op;
+    } cases[] = {
+        {"the temporary is not written", Op::WriteText},
+        {"the temporary does not read back", Op::ReadBytes},
+        {"the replace fails", Op::ReplaceWithBackup},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Context ctx(Options());
+            ctx.GetSettings().SetInt("k", 1);
+            ASSERT_TRUE(ctx.GetSettings().Save());
+            ctx.GetSettings().SetInt("k", 2);
+            ctx.GetFiles().FailNext(c.op, 1, "power cut");
+            EXPECT_FALSE(ctx.GetSettings().Save());
+            EXPECT_TRUE(ctx.GetLog().Contains("power cut"));
+            EXPECT_FALSE(ctx.GetFiles().Exists(Settings::kTemporaryName).ValueOr(true));
+            // The process dies here: nothing is written on the way out.
+            ctx.GetFiles().FailNext(Op::WriteText, 1, "gone");
+        }
+        Context again(Options());
+        EXPECT_EQ(again.GetSettings().GetInt("k"), 1);
+        ASSERT_TRUE(again.GetFiles().Delete(Settings::kFileName));
+        ASSERT_TRUE(again.GetFiles().Delete(Settings::kBackupName));
+    }
+}
+
+// Cut between the two renames of the replace, the file is gone and the last settings
+// wait in the backup; a damaged file is passed over the same way.
+TEST_F(SettingsTest, TheBackupIsReadWhenTheFileIsMissingOrDamaged) {
+    const struct {
+        const char* name;
+        std::optional<std::string> file;  // nullopt: missing
+    } cases[] = {
+        {"missing", std::nullopt},
+        {"damaged", std::string("{\"k\":")},
+        {"not an object", std::string("[3]")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Context writer(Options());
+            FileStore& files = writer.GetFiles();
+            ASSERT_TRUE(files.WriteAllText(Settings::kBackupName, R"({"k":7,"PrivacyAcceptedKey":1})"));
+            ASSERT_TRUE(files.Delete(Settings::kFileName));
+            if (c.file) {
+                ASSERT_TRUE(files.WriteAllText(Settings::kFileName, *c.file));
+            }
+        }
+        {
+            Context ctx(Options());
+            EXPECT_EQ(ctx.GetSettings().GetInt("k"), 7);
+            EXPECT_EQ(ctx.GetSettings().GetInt("PrivacyAcceptedKey"), 1);
+            EXPECT_TRUE(ctx.GetLog().Contains("settings read from the backup"));
+        }
+        // Written back on the way out: the next start reads the file itself.
+        Context after(Options());
+        EXPECT_EQ(after.GetSettings().GetInt("k"), 7);
+        EXPECT_FALSE(after.GetLog().Contains("settings read from the backup"));
+        ASSERT_TRUE(after.GetFiles().Delete(Settings::kBackupName));
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <limits>
 #include <optional>
 #include <string>
@@ -134,12 +134,18 @@ TEST(TimeClock, ManualModeSetsAdvancesAndMovesBack) {
     clock.Advance(1e30);
     EXPECT_EQ(Time::UtcNow(), std::numeric_limits<int64_t>::max());
 
+    // Bracketed by readings of the source the clock reads itself: std::time reads a
+    // coarser clock that can still show the previous second.
+    const auto systemSeconds = [] {
+        const auto since = std::chrono::system_clock::now().time_since_epoch();
+        return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::seconds>(since).count());
+    };
     clock.SetSystem();
-    const int64_t before = std::time(nullptr);
+    const int64_t before = systemSeconds();
     clock.Advance(100000.0);  // the system clock is not ours to move
     const int64_t now = Time::UtcNow();
     EXPECT_GE(now, before);
-    EXPECT_LE(now, static_cast<int64_t>(std::time(nullptr)));
+    EXPECT_LE(now, systemSeconds());
 }
 
 TEST(TimeClock, FramesAccumulateGameTime) {

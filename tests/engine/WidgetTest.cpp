@@ -484,13 +484,13 @@ TEST_F(WidgetTest, LineRendererKeepsItsPointsAndGuardsIndices) {
 
 // --- copies ------------------------------------------------------------------------------
 
-TEST_F(WidgetTest, InstantiatedWidgetsKeepFieldsButNoListeners) {
+TEST_F(WidgetTest, InstantiatedWidgetsKeepFieldsAndSceneBindingsButNoCodeListeners) {
     Object* templ = scene.CreateTemplate("按钮模板");
     auto* button = templ->AddComponent<Button>();
     button->interactable = false;
-    int clicks = 0;
+    int clicks = 0, sceneClicks = 0;
     button->onClick.AddListener([&] { ++clicks; });
-    button->onClick.AddSceneBinding([&] { ++clicks; });
+    button->onClick.AddSceneBinding([&] { ++sceneClicks; });
     auto* dropdown = templ->AddComponent<Dropdown>();
     dropdown->AddOptions({"a", "b"});
     dropdown->SetValueWithoutNotify(1);
@@ -512,9 +512,11 @@ TEST_F(WidgetTest, InstantiatedWidgetsKeepFieldsButNoListeners) {
     ASSERT_NE(copiedDropdown, nullptr);
 
     EXPECT_FALSE(copiedButton->interactable);
-    EXPECT_EQ(copiedButton->onClick.Count(), 0);
+    EXPECT_EQ(copiedButton->onClick.Count(), 1);
+    EXPECT_EQ(copiedButton->onClick.SceneBindingCount(), 1);
     copiedButton->interactable = true;
     EXPECT_TRUE(copiedButton->Click());
+    EXPECT_EQ(sceneClicks, 1);
     EXPECT_EQ(copiedDropdown->Options(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(copiedDropdown->Value(), 1);
     copiedDropdown->SetValue(0);
@@ -527,6 +529,134 @@ TEST_F(WidgetTest, InstantiatedWidgetsKeepFieldsButNoListeners) {
     EXPECT_EQ(caption->text, "");
     // The template keeps its own listeners.
     EXPECT_EQ(button->onClick.Count(), 2);
+}
+
+// A list row as the scene builder makes it: its button's scene bindings act on the row's
+// own label (a target inside the template), on a status line outside it, and count.
+// Every copy works without rebinding, once per click, on its own parts.
+TEST_F(WidgetTest, ACopiedRowRunsTheBuilderBindingsOncePerClickOnItsOwnParts) {
+    Object* row = scene.CreateTemplate("Row");
+    auto* button = scene.CreateObject("Button", row)->AddComponent<Button>();
+    auto* label = scene.CreateObject("Label", row)->AddComponent<Text>();
+    auto* status = scene.CreateObject("status")->AddComponent<Text>();
+    int counted = 0, coded = 0;
+    button->onClick.AddSceneBinding([&] { ++counted; });
+    button->onClick.AddSceneBinding(label, [](Text& text) { text.text += "选"; });
+    button->onClick.AddSceneBinding(status, [](Text& text) { text.text += "+"; });
+    button->onClick.AddListener([&] { ++coded; });
+
+    Object* list = scene.CreateObject("list");
+    Object* first = scene.Instantiate(*row, list);
+    Object* second = scene.Instantiate(*row, list);
+    auto buttonOf = [](Object* copy) { return copy->Find("Button")->GetComponent<Button>(); };
+    auto labelOf = [](Object* copy) { return copy->Find("Label")->GetComponent<Text>(); };
+    EXPECT_EQ(buttonOf(first)->onClick.Count(), 3);
+
+    EXPECT_TRUE(buttonOf(first)->Click());
+    EXPECT_TRUE(buttonOf(first)->Click());
+    EXPECT_TRUE(buttonOf(second)->Click());
+    EXPECT_EQ(counted, 3);
+    EXPECT_EQ(coded, 0);
+    EXPECT_EQ(labelOf(first)->text, "选选");
+    EXPECT_EQ(labelOf(second)->text, "选");
+    EXPECT_EQ(label->text, "");
+    EXPECT_EQ(status->text, "+++");
+
+    // A copy of a copy gets the builder's bindings, not the ones code added to the copy;
+    // clearing a copy's listeners keeps its builder bindings.
+    buttonOf(first)->onClick.AddListener([&] { ++coded; });
+    Object* third = scene.Instantiate(*first, list);
+    EXPECT_TRUE(buttonOf(third)->Click());
+    EXPECT_EQ(coded, 0);
+    EXPECT_EQ(labelOf(third)->text, "选选选");
+    EXPECT_EQ(labelOf(first)->text, "选选");
+    buttonOf(first)->ClearListeners();
+    EXPECT_TRUE(buttonOf(first)->Click());
+    EXPECT_EQ(counted, 5);
+    EXPECT_EQ(coded, 0);
+
+    // A binding whose target went does nothing; the others still run.
+    scene.Destroy(labelOf(second)->GetObject());
+    scene.RunFrame(0.016f);
+    EXPECT_TRUE(buttonOf(second)->Click());
+    EXPECT_EQ(counted, 6);
+    EXPECT_EQ(status->text, "++++++");
+}
+
+// Every widget's events keep their builder bindings on a copy, with targets moved.
+TEST_F(WidgetTest, EveryWidgetEventKeepsItsBuilderBindingsOnACopy) {
+    const struct {
+        const char* name;
+        // Adds the widget to the template and binds the template's label to the event;
+        // then fires the event on a copy.
+        std::function<void(Object& owner, Text& label)> bind;
+        std::function<bool(Object& copy)> fire;
+    } cases[] = {
+        {"button",
+         [](Object& o, Text& l) {
+             o.AddComponent<Button>()->onClick.AddSceneBinding(&l, [](Text& t) { t.text += "x"; });
+         },
+         [](Object& c) { return c.GetComponent<Button>()->Click(); }},
+        {"toggle",
+         [](Object& o, Text& l) {
+             o.AddComponent<Toggle>()->onValueChanged.AddSceneBinding(&l,
+                                                                      [](Text& t, bool) { t.text += "x"; });
+         },
+         [](Object& c) { return c.GetComponent<Toggle>()->Flip(); }},
+        {"dropdown",
+         [](Object& o, Text& l) {
+             auto* d = o.AddComponent<Dropdown>();
+             d->AddOptions({"a", "b"});
+             d->onValueChanged.AddSceneBinding(&l, [](Text& t, int) { t.text += "x"; });
+         },
+         [](Object& c) { return c.GetComponent<Dropdown>()->Choose(1); }},
+        {"input value",
+         [](Object& o, Text& l) {
+             o.AddComponent<InputField>()->onValueChanged.AddSceneBinding(
+                 &l, [](Text& t, const std::string&) { t.text += "x"; });
+         },
+         [](Object& c) { return c.GetComponent<InputField>()->TypeCharacter("1"); }},
+        {"input submit",
+         [](Object& o, Text& l) {
+             o.AddComponent<InputField>()->onSubmit.AddSceneBinding(
+                 &l, [](Text& t, const std::string&) { t.text += "x"; });
+         },
+         [](Object& c) { return c.GetComponent<InputField>()->Submit(); }},
+        {"pointer down",
+         [](Object& o, Text& l) {
+             o.AddComponent<PointerEvents>()->onPointerDown.AddSceneBinding(
+                 &l, [](Text& t, const PointerEventData&) { t.text += "x"; });
+         },
+         [](Object& c) { return c.GetComponent<PointerEvents>()->Press(); }},
+        {"pointer up",
+         [](Object& o, Text& l) {
+             o.AddComponent<PointerEvents>()->onPointerUp.AddSceneBinding(
+                 &l, [](Text& t, const PointerEventData&) { t.text += "x"; });
+         },
+         [](Object& c) {
+             auto* p = c.GetComponent<PointerEvents>();
+             return p->Press() && p->Release();
+         }},
+        {"pointer exit",
+         [](Object& o, Text& l) {
+             o.AddComponent<PointerEvents>()->onPointerExit.AddSceneBinding(
+                 &l, [](Text& t, const PointerEventData&) { t.text += "x"; });
+         },
+         [](Object& c) {
+             auto* p = c.GetComponent<PointerEvents>();
+             return p->Press() && p->Leave();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object* templ = scene.CreateTemplate("模板");
+        auto* label = scene.CreateObject("Label", templ)->AddComponent<Text>();
+        c.bind(*templ, *label);
+        Object* copy = scene.Instantiate(*templ);
+        ASSERT_TRUE(c.fire(*copy));
+        EXPECT_EQ(copy->Find("Label")->GetComponent<Text>()->text, "x");
+        EXPECT_EQ(label->text, "");
+    }
 }
 
 }  // namespace
