@@ -73,7 +73,7 @@ public:
                    float cmph_, float chjct_, float cfsct_, float cspeed_);
     };
 
-    // Read-only catalogues, keyed by hero id in ascending order.
+    // Read-only catalogues built from Renwubiao, keyed by hero id in ascending order.
     engine::OrderedMap<int32_t, Renwuzidian> renwuzidian;
     engine::OrderedMap<int32_t, Chengzhang> chengzhangzidian;
     engine::OrderedMap<int32_t, std::string> tianfumiaoshuzidian;
