@@ -88,6 +88,17 @@ private:
         std::string message;
     };
 
+    enum class WriteStatus {
+        Written,  // in place and checked
+        Refused,  // nothing written: the text did not encrypt
+        Raised,   // a write or read failed on the way; the file is left as it is
+        Invalid,  // it read back wrong and was deleted
+    };
+    // Encrypts the file as it stands in memory, writes it to `path` and checks it (with
+    // `needSlot` it must hold a slot). Failures are logged: those with a message as
+    // `failure` + message, a file that read back wrong as `invalid`.
+    WriteStatus WriteTemporaryFile(std::string_view path, bool needSlot, std::string_view failure,
+                                   std::string_view invalid);
     // Reads, decrypts and parses one file without logging.
     ReadOutcome ReadSaveFile(std::string_view path);
     // True when `path` reads as a file with at least one slot.

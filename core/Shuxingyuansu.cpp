@@ -69,6 +69,14 @@ void Shuxingyuansu::SetLinshiBFBCT(float v) {
 }
 
 namespace {
+// Where one plain rate keeps its permanent field, and the accessors of its temporary part.
+struct Bilvxiang {
+    Shuxingyuansu::Leixing leixing;
+    float Shuxingyuansu::*yongjiu;
+    float (Shuxingyuansu::*linshi)() const;
+    void (Shuxingyuansu::*shezhilinshi)(float);
+};
+
 // (1 + rate) x (amount + temporary), single precision, clamped to [0, F], truncated.
 int64_t Dangqian(float rate, int64_t amount, int64_t linshi) {
     const float v = (1.0f + rate) * static_cast<float>(Baohejisuan::Jia(amount, linshi));
@@ -112,6 +120,25 @@ Biandongyuansu Shuxingyuansu::Biandongshuxing(Leixing leixing, int64_t shuzhi, f
         return Baohejisuan::Cheng(x, Baohejisuan::Jia(s, part));
     };
 
+    // The three plain rates: a permanent change adds to the field, a temporary one goes
+    // through the temporary part's setter and its clamp.
+    static constexpr Bilvxiang kBilv[] = {
+        {Leixing::Zengshang, &Shuxingyuansu::Zengshang, &Shuxingyuansu::LinshiZengshang,
+         &Shuxingyuansu::SetLinshiZengshang},
+        {Leixing::Jianshang, &Shuxingyuansu::Jianshang, &Shuxingyuansu::LinshiJianshang,
+         &Shuxingyuansu::SetLinshiJianshang},
+        {Leixing::BFBchuantou, &Shuxingyuansu::BFBCT, &Shuxingyuansu::LinshiBFBCT,
+         &Shuxingyuansu::SetLinshiBFBCT},
+    };
+    for (const Bilvxiang& b : kBilv) {
+        if (b.leixing != leixing) continue;
+        if (yongjiu)
+            this->*b.yongjiu += a;
+        else
+            (this->*b.shezhilinshi)((this->*b.linshi)() + a);
+        return Biandongyuansu(Shanghaileixing, leixing, s, p, x);
+    }
+
     switch (leixing) {
         case Leixing::Kangxing:
             if (yongjiu) {
@@ -121,18 +148,6 @@ Biandongyuansu Shuxingyuansu::Biandongshuxing(Leixing leixing, int64_t shuzhi, f
                 SetLinshiKangxing(Baohejisuan::Jia(_linshiKangxing, bili(_kangxing)));
             }
             break;
-        case Leixing::Zengshang:
-            if (yongjiu)
-                Zengshang += a;
-            else
-                SetLinshiZengshang(_linshiZengshang + a);
-            break;
-        case Leixing::Jianshang:
-            if (yongjiu)
-                Jianshang += a;
-            else
-                SetLinshiJianshang(_linshiJianshang + a);
-            break;
         case Leixing::Chuantou:
             if (yongjiu) {
                 CT = Baohejisuan::Jia(CT, c);  // may go below 0; DQCT reads at least 0
@@ -140,12 +155,6 @@ Biandongyuansu Shuxingyuansu::Biandongshuxing(Leixing leixing, int64_t shuzhi, f
             } else {
                 SetLinshiCT(Baohejisuan::Jia(_linshiCT, bili(CT)));
             }
-            break;
-        case Leixing::BFBchuantou:
-            if (yongjiu)
-                BFBCT += a;
-            else
-                SetLinshiBFBCT(_linshiBFBCT + a);
             break;
         case Leixing::Shanghai:
             if (yongjiu) {
