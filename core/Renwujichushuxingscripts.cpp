@@ -6,12 +6,13 @@
 #include <string>
 #include <utility>
 
+#include "core/Baohejisuan.h"
+#include "core/Chabiao.h"
 #include "core/GameData.h"
 #include "core/Renwubiao.h"
 #include "core/Save.h"
 #include "core/Wenjian.h"
 #include "engine/Format.h"
-#include "engine/Log.h"
 #include "engine/Num.h"
 
 namespace {
@@ -67,12 +68,10 @@ int Shuxingsuoyin(Expleixing leixing) {
 
 // Experience and attribute values are amounts: they stay within [0, 10^15], which also
 // keeps a level-up walk finite.
-constexpr int64_t kShuliangshangxian = 1'000'000'000'000'000;
-
 int64_t Jiajingyan(int64_t jingyan, int64_t shuzhi) {
     int64_t he = 0;
-    if (__builtin_add_overflow(jingyan, shuzhi, &he)) he = shuzhi > 0 ? kShuliangshangxian : 0;
-    return std::clamp<int64_t>(he, 0, kShuliangshangxian);
+    if (__builtin_add_overflow(jingyan, shuzhi, &he)) he = shuzhi > 0 ? Baohejisuan::kShangxian : 0;
+    return std::clamp<int64_t>(he, 0, Baohejisuan::kShangxian);
 }
 
 // 200 x (level + 1). A level below zero can only come from a damaged file: the cap never
@@ -84,6 +83,9 @@ int64_t Xiayijishangxian(int64_t dengji) {
     if (dengji >= kZuigaodengji) return std::numeric_limits<int64_t>::max();
     return std::max<int64_t>(kJichu * (dengji + 1), kJichu);
 }
+
+// The owner named in the warnings of the hero catalogues.
+constexpr const char* kZhuren = "Renwujichushuxingscripts";
 
 // The hero whose mana lines the sheet never shows: he fights with guns, not spells.
 constexpr int32_t kQiangshou = 8;
@@ -143,23 +145,21 @@ SX* Renwujichushuxingscripts::Chazhaojuese(std::vector<SX>& list, int32_t id) {
 int64_t Renwujichushuxingscripts::Shuxingzhi(const SX& sx, Expleixing shuxing) const {
     const int i = Shuxingsuoyin(shuxing);
     if (i < 0) return 0;
-    const Renwuzidian* jichu = renwuzidian.Find(sx.ID);
-    const Chengzhang* chengzhang = chengzhangzidian.Find(sx.ID);
-    if (jichu == nullptr || chengzhang == nullptr) {
-        engine::Log::Warning("no hero of id " + std::to_string(sx.ID));
-        return 0;
-    }
+    const Renwuzidian* jichu = Chabiao::Hang(renwuzidian, sx.ID, kZhuren, "hero");
+    if (jichu == nullptr) return 0;
+    const Chengzhang* chengzhang = Chabiao::Hang(chengzhangzidian, sx.ID, kZhuren, "hero growth");
+    if (chengzhang == nullptr) return 0;
     const Shuxingxiang& x = kShuxing[static_cast<std::size_t>(i)];
     // Growth times level in single precision, as the game has always computed it.
     const float zengzhang = chengzhang->*x.chengzhang * static_cast<float>(sx.*x.dengji);
     // Levels and extra points come from the file: each part is held to the amount range
     // so that the sum cannot overflow, and the value never passes the amount cap.
     const auto bufen = [](int64_t v) {
-        return std::clamp<int64_t>(v, -kShuliangshangxian, kShuliangshangxian);
+        return std::clamp<int64_t>(v, -Baohejisuan::kShangxian, Baohejisuan::kShangxian);
     };
     const int64_t zhi =
         bufen(engine::TruncToInt64(zengzhang)) + jichu->*x.jichu + bufen(engine::TruncToInt64(sx.*x.ewai));
-    return std::min<int64_t>(zhi, kShuliangshangxian);
+    return std::min<int64_t>(zhi, Baohejisuan::kShangxian);
 }
 
 void Renwujichushuxingscripts::Zengjiajingyan(int32_t id, int64_t shuzhi, Expleixing zengjialeixing) {
@@ -192,7 +192,7 @@ void Renwujichushuxingscripts::Jianceshengji(int32_t id) {
         int64_t& shangxian = sx->*x.shangxian;
         // Numbers read from a damaged file: experience is an amount like any other, and a
         // cap below zero would turn the subtraction into a gain.
-        jingyan = std::clamp<int64_t>(jingyan, 0, kShuliangshangxian);
+        jingyan = std::clamp<int64_t>(jingyan, 0, Baohejisuan::kShangxian);
         shangxian = std::max<int64_t>(shangxian, 0);
         while (jingyan >= shangxian) {
             jingyan -= shangxian;
@@ -227,11 +227,8 @@ void Renwujichushuxingscripts::Jiesuojuese(int32_t id, GameData* cundang) {
         if (sx->level < std::numeric_limits<int32_t>::max()) ++sx->level;
         return;
     }
-    const Renwuzidian* row = renwuzidian.Find(id);
-    if (row == nullptr) {
-        engine::Log::Warning("cannot unlock hero " + std::to_string(id) + ": not in the hero catalogue");
-        return;
-    }
+    const Renwuzidian* row = Chabiao::Hang(renwuzidian, id, kZhuren, "hero");
+    if (row == nullptr) return;
     SX sx;
     sx.ID = id;
     sx.NAME = row->Name;
@@ -282,7 +279,7 @@ void Renwujichushuxingscripts::Chushijuese(GameData* cundang) {
 void Renwujichushuxingscripts::Dingyijuese() {
     for (SX& sx : Dangqiancundang().Jueselist) {
         // A record of a hero the catalogue lacks keeps the name it was saved with.
-        if (const Renwuzidian* row = renwuzidian.Find(sx.ID)) sx.NAME = row->Name;
+        if (const Renwuzidian* row = Chabiao::Hang(renwuzidian, sx.ID, kZhuren, "hero")) sx.NAME = row->Name;
     }
 }
 
@@ -336,12 +333,10 @@ std::string Renwujichushuxingscripts::Miaoshujiancha(int32_t id) const {
 void Renwujichushuxingscripts::Shuxingjisuan(int32_t id) {
     SX* sx = Chazhaojuese(Dangqiancundang().Jueselist, id);
     if (sx == nullptr) return;
-    const std::string* tianfu = tianfumiaoshuzidian.Find(id);
-    const Renwuzidian* row = renwuzidian.Find(id);
-    if (tianfu == nullptr || row == nullptr) {
-        engine::Log::Warning("no hero sheet for hero " + std::to_string(id) + ": not in the hero catalogue");
-        return;
-    }
+    const Renwuzidian* row = Chabiao::Hang(renwuzidian, id, kZhuren, "hero");
+    if (row == nullptr) return;
+    const std::string* tianfu = Chabiao::Hang(tianfumiaoshuzidian, id, kZhuren, "hero talent");
+    if (tianfu == nullptr) return;
 
     std::string wenben = sx->NAME + "\n";
     if (sx->level > 0) wenben += engine::Format::Compose("专属技能强化+{0}\n", sx->level);

@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr int64_t kMax = Baohejisuan::kShangxian;
-
 int64_t Trunc(double v) {
     return engine::TruncToInt64(v);
 }
@@ -42,13 +40,13 @@ int64_t Trunc(double v) {
 int64_t Zhi(float bfb, int64_t gd, int64_t jc, int64_t linshi, double lo) {
     const double v = (1.0 + static_cast<double>(bfb)) * static_cast<double>(gd) + static_cast<double>(jc) +
                      static_cast<double>(linshi);
-    return Trunc(Baohejisuan::Xianzhi(v, lo, static_cast<double>(kMax)));
+    return Trunc(Baohejisuan::Xianzhi(v, lo, static_cast<double>(Baohejisuan::kShangxian)));
 }
 
 // The value accessors clamp to [0, 10^15] and the temporary layer stays within
 // [-10^15, 10^15], so this sum cannot overflow.
 int64_t Dangqian(int64_t zhi, int64_t linshi) {
-    return Baohejisuan::Xianzhi<int64_t>(zhi + linshi, 0, kMax);
+    return Baohejisuan::Xianzhi<int64_t>(zhi + linshi, 0, Baohejisuan::kShangxian);
 }
 
 // Where one plain amount keeps its base, flat, percentage and temporary layers, and
@@ -159,7 +157,8 @@ int64_t Shuxing::DQRES() const {
     return Dangqian(RES(), _linshiRES);
 }
 int64_t Shuxing::DQHPH() const {
-    return Baohejisuan::Xianzhi<int64_t>(HPH() + _linshiHPH, -kMax, kMax);
+    return Baohejisuan::Xianzhi<int64_t>(HPH() + _linshiHPH, -Baohejisuan::kShangxian,
+                                         Baohejisuan::kShangxian);
 }
 int64_t Shuxing::DQMPH() const {
     return Dangqian(MPH(), _linshiMPH);
@@ -232,7 +231,7 @@ float Shuxing::DQkongzhikangxing() const {
 int64_t Shuxing::DQspeed() const {
     const double v =
         (1.0 + static_cast<double>(BfbSpeed)) * static_cast<double>(Baohejisuan::Jia(Speed, _linshiSudu));
-    return std::max<int64_t>(std::min(Trunc(v), kMax), 1);
+    return std::max<int64_t>(std::min(Trunc(v), Baohejisuan::kShangxian), 1);
 }
 
 float Shuxing::DQJinengxishujiacheng() const {
@@ -243,8 +242,8 @@ float Shuxing::DQGailvjiacheng() const {
                                 1e4f);
 }
 int64_t Shuxing::DQTeshuzhijiacheng() const {
-    return Baohejisuan::Xianzhi<int64_t>(Baohejisuan::Jia(Teshuzhijiacheng, _linshiTeshuzhijiacheng), -kMax,
-                                         kMax);
+    return Baohejisuan::Xianzhi<int64_t>(Baohejisuan::Jia(Teshuzhijiacheng, _linshiTeshuzhijiacheng),
+                                         -Baohejisuan::kShangxian, Baohejisuan::kShangxian);
 }
 float Shuxing::DQxixue() const {
     return Baohejisuan::Xianzhi(Xixue + _linshixixue, -1e4f, 1e4f);

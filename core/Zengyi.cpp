@@ -1,10 +1,8 @@
 #include "core/Zengyi.h"
 
-#include <string>
-
 #include "core/Baohejisuan.h"
 #include "core/Baowubiao.h"
-#include "engine/Log.h"
+#include "core/Chabiao.h"
 
 void Zengyi::Awake() {
     baowuzidian = Baowubiao::Jianli();
@@ -48,10 +46,7 @@ int64_t Zengyi::Baowushuliang(int32_t id) const {
 }
 
 std::optional<Baowuzidian> Zengyi::Huoqubaowu(int32_t id) const {
-    const Baowuzidian* row = baowuzidian.Find(id);
-    if (row == nullptr) {
-        engine::Log::Warning("Zengyi: no treasure of id " + std::to_string(id));
-        return std::nullopt;
-    }
+    const Baowuzidian* row = Chabiao::Hang(baowuzidian, id, "Zengyi", "treasure");
+    if (row == nullptr) return std::nullopt;
     return row->Fuzhi();
 }

@@ -22,9 +22,6 @@ public:
     using Shipinzhonglei = ::Shipinzhonglei;
     using Wupinzengjiashuxing = ::Wupinzengjiashuxing;
 
-    // Amounts in a bag never go past this.
-    static constexpr int64_t kShangxian = 1'000'000'000'000'000;
-
     // Rows by id, read-only: take a copy (Fuzhi) to keep one.
     const engine::OrderedMap<int32_t, Wupinshuxing>& wupinzidian() const { return wupinzidian_; }
     const engine::OrderedMap<Zidanmeiju, std::string>& zidanzidian() const { return zidanzidian_; }

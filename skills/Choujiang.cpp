@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/Chabiao.h"
 #include "core/GameData.h"
 #include "core/Renwujichushuxingscripts.h"
 #include "core/Save.h"
@@ -73,9 +74,7 @@ void Choujiang::Start() {
 }
 
 const Jineng* Choujiang::Chazhaojineng(int32_t id) const {
-    const Jineng* row = quanjineng.Find(id);
-    if (row == nullptr) engine::Log::Warning("Choujiang: no skill of id " + std::to_string(id));
-    return row;
+    return Chabiao::Hang(quanjineng, id, "Choujiang", "skill");
 }
 
 std::optional<Jineng> Choujiang::Huoqujineng(int32_t id) const {
@@ -252,7 +251,7 @@ void Choujiang::Chouzhongjineng(bool yijianchouqu, bool useCache) {
         const auto i = static_cast<std::size_t>(
             engine::Random::Range(0, static_cast<int32_t>(jinenghuancunlist.size())));
         id = jinenghuancunlist[i];
-        const Jineng* row = quanjineng.Find(id);
+        const Jineng* row = Chazhaojineng(id);
         if (row != nullptr && row->Jinengchouqufangshi == Jinengchouqufangshi::Yicixing) {
             // A one-time skill leaves the batch once drawn.
             jinenghuancunlist.erase(jinenghuancunlist.begin() + static_cast<std::ptrdiff_t>(i));
@@ -273,7 +272,7 @@ void Choujiang::Chouzhongjineng(bool yijianchouqu, bool useCache) {
 
     Tianjiayongjiujineng(id, 1, false);
     if (!yijianchouqu) {
-        const Jineng* row = quanjineng.Find(id);
+        const Jineng* row = Chazhaojineng(id);
         choujiangt += "获得技能[" + (row != nullptr ? row->Name : std::string()) + "]\n";
     }
     ++jinengshuliang;
@@ -294,8 +293,8 @@ void Choujiang::Chouzhongbaowu(bool yijianchouqu) {
     Zengyi* zengyi = Zengyi::Instance();
     zengyi->Baowuliebiaojiancha(id, 1);
     if (!yijianchouqu) {
-        const Baowuzidian* row = zengyi->baowuzidian.Find(id);
-        const std::string line = "获得宝物[" + (row != nullptr ? row->Name : std::string()) + "]";
+        const std::optional<Baowuzidian> row = zengyi->Huoqubaowu(id);
+        const std::string line = "获得宝物[" + (row ? row->Name : std::string()) + "]";
         choujiangt += zu->yanse != nullptr ? std::string("<color=") + zu->yanse + ">" + line + "</color>\n"
                                            : line + "\n";
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Baohejisuan.h"
 #include "core/Biandongshuju.h"
 #include "core/Biandongyuansu.h"
 #include "core/Shuxing.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int64_t kMax = 1000000000000000;  // 10^15
+constexpr int64_t kMax = Baohejisuan::kShangxian;
 
 shuxingleixing Kind(int k) {
     return static_cast<shuxingleixing>(k);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Baohejisuan.h"
 #include "core/Shuxing.h"
 #include "core/Wenjian.h"
 #include "engine/Context.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int64_t kMax = 1000000000000000;  // 10^15
+constexpr int64_t kMax = Baohejisuan::kShangxian;
 
 struct Bianjie {
     const char* name;
