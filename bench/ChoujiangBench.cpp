@@ -29,7 +29,7 @@ void BM_DrawAll(benchmark::State& state) {
         return Shijie(leixing, "原始星", "", true, {}, 1.8f, -1, false, 5, {0, kShuijing}, {30, 31}, -1, -1,
                       std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 20}, 215);
     };
-    GameData& slot = Save::Instance()->gameData;
+    GameData& slot = Save::Dangqiancundang();
     for (int32_t id = 0; id < 30; ++id) cj->Tianjiayongjiujineng(id, 1, true);
     Renwujichushuxingscripts::Instance()->Chushijuese(&slot);
     cj->Shezhichoujiang();

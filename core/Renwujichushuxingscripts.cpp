@@ -131,10 +131,6 @@ Renwujichushuxingscripts::Renwujichushuxingscripts()
       chengzhangzidian(Renwubiao::Jianlichengzhangzidian()),
       tianfumiaoshuzidian(Renwubiao::Jianlitianfumiaoshuzidian()) {}
 
-GameData& Renwujichushuxingscripts::Dangqiancundang() {
-    return Save::Instance()->gameData;
-}
-
 SX* Renwujichushuxingscripts::Chazhaojuese(std::vector<SX>& list, int32_t id) {
     for (SX& sx : list) {
         if (sx.ID == id) return &sx;
@@ -163,7 +159,7 @@ int64_t Renwujichushuxingscripts::Shuxingzhi(const SX& sx, Expleixing shuxing) c
 }
 
 void Renwujichushuxingscripts::Zengjiajingyan(int32_t id, int64_t shuzhi, Expleixing zengjialeixing) {
-    std::vector<SX>& list = Dangqiancundang().Jueselist;
+    std::vector<SX>& list = Save::Dangqiancundang().Jueselist;
     // Old saves may hold a hero twice: every record gains, and each pass levels the first.
     for (std::size_t r = 0; r < list.size(); ++r) {
         SX& sx = list[r];
@@ -184,7 +180,7 @@ void Renwujichushuxingscripts::Zengjiajingyan(int32_t id, int64_t shuzhi, Explei
 }
 
 void Renwujichushuxingscripts::Jianceshengji(int32_t id) {
-    SX* sx = Chazhaojuese(Dangqiancundang().Jueselist, id);
+    SX* sx = Chazhaojuese(Save::Dangqiancundang().Jueselist, id);
     if (sx == nullptr) return;
     for (const Shuxingxiang& x : kShuxing) {
         int64_t& jingyan = sx->*x.jingyan;
@@ -220,7 +216,7 @@ void Renwujichushuxingscripts::Chushiewai(SX& sx) {
 }
 
 void Renwujichushuxingscripts::Jiesuojuese(int32_t id, GameData* cundang) {
-    GameData& slot = cundang != nullptr ? *cundang : Dangqiancundang();
+    GameData& slot = cundang != nullptr ? *cundang : Save::Dangqiancundang();
     if (SX* sx = Chazhaojuese(slot.Jueselist, id)) {
         sx->yijiesuo = true;
         // A level read from a damaged file may already stand at the top.
@@ -241,7 +237,7 @@ void Renwujichushuxingscripts::Jiesuojuese(int32_t id, GameData* cundang) {
 }
 
 void Renwujichushuxingscripts::Chushijuese(GameData* cundang) {
-    GameData& slot = cundang != nullptr ? *cundang : Dangqiancundang();
+    GameData& slot = cundang != nullptr ? *cundang : Save::Dangqiancundang();
     std::vector<int32_t> chushi;
     switch (slot.Zhushijie) {
         case Shijieleixing::Yuanshishijie:
@@ -277,7 +273,7 @@ void Renwujichushuxingscripts::Chushijuese(GameData* cundang) {
 }
 
 void Renwujichushuxingscripts::Dingyijuese() {
-    for (SX& sx : Dangqiancundang().Jueselist) {
+    for (SX& sx : Save::Dangqiancundang().Jueselist) {
         // A record of a hero the catalogue lacks keeps the name it was saved with.
         if (const Renwuzidian* row = Chabiao::Hang(renwuzidian, sx.ID, kZhuren, "hero")) sx.NAME = row->Name;
     }
@@ -287,7 +283,7 @@ void Renwujichushuxingscripts::Duqushuju(const std::vector<SX>& data) {
     std::vector<SX> list;
     list.reserve(data.size());
     for (const SX& sx : data) list.push_back(sx.Fuzhi());
-    Dangqiancundang().Jueselist = std::move(list);
+    Save::Dangqiancundang().Jueselist = std::move(list);
 }
 
 void Renwujichushuxingscripts::Chushihuashuzhi(SX& sx) {
@@ -310,7 +306,7 @@ void Renwujichushuxingscripts::Chushihuashuzhi(SX& sx) {
 }
 
 Tianfu& Renwujichushuxingscripts::Tianfujiancha(const Tianfu& tianfu) {
-    std::vector<Tianfu>& list = Dangqiancundang().Tianfulist;
+    std::vector<Tianfu>& list = Save::Dangqiancundang().Tianfulist;
     for (Tianfu& entry : list) {
         if (entry.Renwuid == tianfu.Renwuid && entry.Id == tianfu.Id) {
             // Levels only grow: a legacy record handed over later must not lower one
@@ -331,7 +327,7 @@ std::string Renwujichushuxingscripts::Miaoshujiancha(int32_t id) const {
 }
 
 void Renwujichushuxingscripts::Shuxingjisuan(int32_t id) {
-    SX* sx = Chazhaojuese(Dangqiancundang().Jueselist, id);
+    SX* sx = Chazhaojuese(Save::Dangqiancundang().Jueselist, id);
     if (sx == nullptr) return;
     const Renwuzidian* row = Chabiao::Hang(renwuzidian, id, kZhuren, "hero");
     if (row == nullptr) return;

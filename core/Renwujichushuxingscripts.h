@@ -125,7 +125,6 @@ public:
     void VisitReferences(engine::ReferenceVisitor& visitor) override;
 
 private:
-    static GameData& Dangqiancundang();
     static SX* Chazhaojuese(std::vector<SX>& list, int32_t id);
     // The start values of extra points and needs that unlocking and new slots share.
     static void Chushiewai(SX& sx);

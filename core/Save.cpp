@@ -11,6 +11,7 @@
 #include "engine/Format.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Utf8.h"
 
@@ -28,6 +29,11 @@ std::span<const uint8_t> Bytes(std::string_view text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
+// The blank records answered by Save::Dangqiancundang while the scene is torn down.
+struct Kongcundang {
+    std::vector<std::unique_ptr<GameData>> jilu;
+};
+
 // A file that cannot even be looked at counts as absent.
 bool FileExists(std::string_view path) {
     const auto exists = Files().Exists(path);
@@ -36,7 +42,17 @@ bool FileExists(std::string_view path) {
 
 }  // namespace
 
+GameData& Save::Dangqiancundang() {
+    if (Save* save = Instance()) return save->gameData;
+    return *engine::Context::Current().GetService<Kongcundang>().jilu.emplace_back(
+        std::make_unique<GameData>());
+}
+
 void Save::Awake() {
+    // Outside a teardown no late call is running, so nothing still holds a blank record.
+    if (const engine::Scene* scene = GetScene(); scene == nullptr || !scene->IsTearingDown())
+        engine::Context::Current().GetService<Kongcundang>().jilu.clear();
+
     engine::BuildConfig& config = engine::Context::Current().GetConfig();
     encryptionKey = config.Get("save.key").value_or("");
     iv = config.Get("save.iv").value_or("");

@@ -14,8 +14,8 @@
 #include "engine/Routine.h"
 #include "engine/Text.h"
 
-// Owner of the save file and of the live slot. Every subsystem reads and writes
-// `gameData` directly and calls SaveGameData at its save points.
+// Owner of the save file and of the live slot. Every subsystem reaches the live slot
+// through Dangqiancundang and calls SaveGameData at its save points.
 //
 // On disk, in the data folder: "a.dat" (the file), "a.dat.tmp" (a new save before it is
 // checked), "a.dat.bak" (the file as it was before the last good save) and
@@ -36,6 +36,17 @@ public:
 
     GameData gameData;
     SaveFile saveFile;
+
+    // The live slot: the one way to it. While the scene is torn down there is no Save to
+    // ask, and each call answers a fresh blank record of the Context instead, which nothing
+    // saves and no later call sees: a late call writes nowhere and crashes nothing. The
+    // blank records stay alive until the next Save is made, so a late caller may keep
+    // using the one it was given.
+    //
+    // Slot switching relies on one rule: no reference into the slot (the record, one of its
+    // lists, an entry) is held across a call that can switch slots; reach the slot again
+    // after such a call.
+    static GameData& Dangqiancundang();
 
     // Set in the scene.
     engine::Ref<engine::Object> baocuntishiobj;

@@ -308,9 +308,7 @@ Shuxingyuansu& Shuxing::Huoquyuansu(::Shanghaileixing leixing) {
 int32_t Shuxing::Huoqutianfudengji(int32_t tianfuId) const {
     const Nanduxuanze* nanduxuanze = Nanduxuanze::Instance();
     if (nanduxuanze != nullptr && nanduxuanze->wushuxingmoshi) return 0;
-    const Save* save = Save::Instance();
-    if (save == nullptr) return 0;  // scene teardown: no slot to read
-    for (const Tianfu& tianfu : save->gameData.Tianfulist)
+    for (const Tianfu& tianfu : Save::Dangqiancundang().Tianfulist)
         if (tianfu.Renwuid == Id && tianfu.Id == tianfuId) return tianfu.Level;
     return 0;
 }
@@ -566,12 +564,8 @@ Fanhuishuju Shuxing::Chufajinengxiaoguo(Chufa chufa, const Mubiao& fanhuizhi, st
         daan.push_back(zhuangbei->Chufazhuangbeijineng(chufa, jichu, fanhuizhi, false, zhuangtai));
     if (Renwujichushuxingscripts* renwu = Renwujichushuxingscripts::Instance())
         daan.push_back(renwu->Tianfujineng(chufa, jichu, fanhuizhi));
-    if (Kaijubuff* kaiju = Kaijubuff::Instance()) {
-        Save* save = Save::Instance();
-        const std::vector<Buff> kong;
-        daan.push_back(
-            kaiju->Chufaquanjubuff(chufa, save != nullptr ? save->gameData.Bufflist : kong, jichu));
-    }
+    if (Kaijubuff* kaiju = Kaijubuff::Instance())
+        daan.push_back(kaiju->Chufaquanjubuff(chufa, Save::Dangqiancundang().Bufflist, jichu));
     if (Fuwenliebiao* fuwen = Fuwenliebiao::Instance()) {
         daan.push_back(fuwen->Chufafuwen(chufa, jichu, fanhuizhi));
         daan.push_back(fuwen->ChufafuwenTaozhuang(chufa, jichu, fanhuizhi));

@@ -19,22 +19,16 @@ const Wupinshuxing* Wupin::Chaxun(int32_t id) const {
     return Chabiao::Hang(wupinzidian_, id, "Wupin", "item");
 }
 
-GameData& Wupin::Cundang() const {
-    if (Save* save = Save::Instance()) return save->gameData;
-    if (!linshicundang_) linshicundang_ = std::make_shared<GameData>();
-    return *linshicundang_;
-}
-
 std::vector<Shijiewupin>& Wupin::ShijieBeibaoList() {
-    return Cundang().ShijieBeibaoList;
+    return Save::Dangqiancundang().ShijieBeibaoList;
 }
 
 Shijieleixing Wupin::DQshijie() const {
-    return Cundang().DQshijie;
+    return Save::Dangqiancundang().DQshijie;
 }
 
 void Wupin::SetDQshijie(Shijieleixing shijie) {
-    Cundang().DQshijie = shijie;
+    Save::Dangqiancundang().DQshijie = shijie;
 }
 
 std::vector<Wupinshuxing>& Wupin::Beibao(Shijieleixing shijie) {
@@ -47,7 +41,7 @@ std::vector<Wupinshuxing>& Wupin::Beibao(Shijieleixing shijie) {
 }
 
 std::vector<Wupinshuxing>& Wupin::Wupinlist() {
-    return Cundang().Wupinlist();
+    return Save::Dangqiancundang().Wupinlist();
 }
 
 bool Wupin::Pipei(const Wupinshuxing& entry, int32_t id, int32_t level) {
