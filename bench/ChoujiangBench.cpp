@@ -34,7 +34,7 @@ void BM_DrawAll(benchmark::State& state) {
                                            Renwuid::Aiersha, Renwuid::Maoxianzhe},
                       Wupinid::Yuanshisuipian);
     };
-    GameData& slot = Save::Instance()->gameData;
+    GameData& slot = Save::Dangqiancundang();
     for (int32_t id = 0; id < 30; ++id) cj->Tianjiayongjiujineng(id, 1, true);
     Renwujichushuxingscripts::Instance()->Chushijuese(&slot);
     cj->Shezhichoujiang();

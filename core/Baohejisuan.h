@@ -9,7 +9,7 @@ class Baohejisuan {
 public:
     static constexpr int64_t kShangxian = 1000000000000000;  // 10^15, the ceiling of amounts
     // The single-precision number nearest to 10^15 (999,999,986,991,104).
-    static constexpr float kShangxianF = 1e15f;
+    static constexpr float kShangxianF = static_cast<float>(kShangxian);
 
     static int64_t Jia(int64_t a, int64_t b) {
         int64_t out = 0;

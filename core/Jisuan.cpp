@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Chabiao.h"
 #include "core/Player.h"
 #include "core/Shuxing.h"
 #include "effects/Enemy.h"
@@ -113,11 +114,9 @@ void Tianjiazuizhi(const Danweilist& chi, Danweilist& mubiao, bool zuixiao, Key 
 }
 
 template <class Map, class K>
-std::string Mingcheng(const Map& map, K key, const char* biao) {
-    if (const std::string* name = map.Find(key)) return *name;
-    engine::Log::Warning(std::string("Jisuan: no name in ") + biao + " for value " +
-                         std::to_string(static_cast<int32_t>(key)));
-    return std::string();
+std::string Mingcheng(const Map& map, K key, const char* hang) {
+    const std::string* name = Chabiao::Hang(map, key, "Jisuan", hang);
+    return name != nullptr ? *name : std::string();
 }
 
 }  // namespace
@@ -137,17 +136,17 @@ void Jisuan::Sethuiheshu(int32_t value) {
 }
 
 std::string Jisuan::Gongjimubiaomingcheng(Gongjimubiao mubiao) const {
-    return Mingcheng(Gongjimubiaozidian, mubiao, "Gongjimubiaozidian");
+    return Mingcheng(Gongjimubiaozidian, mubiao, "target name");
 }
 
 std::string Jisuan::Shanghaileixingmingcheng(Shanghaileixing leixing) const {
-    return Mingcheng(Shanghaileixingzidian, leixing, "Shanghaileixingzidian");
+    return Mingcheng(Shanghaileixingzidian, leixing, "damage type name");
 }
 
 std::string Jisuan::Shuxingleixingmingcheng(shuxingleixing leixing) const {
     if (leixing == shuxingleixing::Xixue && Shuxingleixingzidian.Find(leixing) == nullptr)
         return kXixuemingcheng;
-    return Mingcheng(Shuxingleixingzidian, leixing, "Shuxingleixingzidian");
+    return Mingcheng(Shuxingleixingzidian, leixing, "attribute name");
 }
 
 bool Jisuan::TianjiaZhanweiMuBiao(const Danweilist& list, Danweilist& attacked, int32_t zhanwei) {

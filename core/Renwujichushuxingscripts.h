@@ -73,7 +73,7 @@ public:
                    float cmph_, float chjct_, float cfsct_, float cspeed_);
     };
 
-    // Read-only catalogues, keyed by hero id in ascending order.
+    // Read-only catalogues built from Renwubiao, keyed by hero id in ascending order.
     engine::OrderedMap<int32_t, Renwuzidian> renwuzidian;
     engine::OrderedMap<int32_t, Chengzhang> chengzhangzidian;
     engine::OrderedMap<int32_t, std::string> tianfumiaoshuzidian;
@@ -125,7 +125,6 @@ public:
     void VisitReferences(engine::ReferenceVisitor& visitor) override;
 
 private:
-    static GameData& Dangqiancundang();
     static SX* Chazhaojuese(std::vector<SX>& list, int32_t id);
     // The start values of extra points and needs that unlocking and new slots share.
     static void Chushiewai(SX& sx);

@@ -11,6 +11,7 @@
 #include "engine/Format.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Utf8.h"
 
@@ -28,6 +29,11 @@ std::span<const uint8_t> Bytes(std::string_view text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
+// The blank records answered by Save::Dangqiancundang while the scene is torn down.
+struct Kongcundang {
+    std::vector<std::unique_ptr<GameData>> jilu;
+};
+
 // A file that cannot even be looked at counts as absent.
 bool FileExists(std::string_view path) {
     const auto exists = Files().Exists(path);
@@ -36,7 +42,17 @@ bool FileExists(std::string_view path) {
 
 }  // namespace
 
+GameData& Save::Dangqiancundang() {
+    if (Save* save = Instance()) return save->gameData;
+    return *engine::Context::Current().GetService<Kongcundang>().jilu.emplace_back(
+        std::make_unique<GameData>());
+}
+
 void Save::Awake() {
+    // Outside a teardown no late call is running, so nothing still holds a blank record.
+    if (const engine::Scene* scene = GetScene(); scene == nullptr || !scene->IsTearingDown())
+        engine::Context::Current().GetService<Kongcundang>().jilu.clear();
+
     engine::BuildConfig& config = engine::Context::Current().GetConfig();
     encryptionKey = config.Get("save.key").value_or("");
     iv = config.Get("save.iv").value_or("");
@@ -124,59 +140,69 @@ bool Save::SaveGameData(GameData* cundang, bool qiangzhicunchu) {
     // record stays alive (outside the list) until a later save replaces it in turn.
     if (replaced.get() == cundang) jiucundang_ = std::move(replaced);
 
-    const engine::FileValue<std::string> cipher = Encrypt(engine::Json::ToText(saveFile), encryptionKey, iv);
-    if (!cipher) {
-        engine::Log::Error("存档保存失败: " + cipher.message);
-        return false;
+    switch (WriteTemporaryFile(Linshicundang, false, "存档保存失败: ", "存档写入失败:临时文件无效")) {
+        case WriteStatus::Written:
+            break;
+        case WriteStatus::Raised:
+            RestoreFromBackup();
+            return false;
+        case WriteStatus::Refused:
+        case WriteStatus::Invalid:
+            return false;
     }
 
-    std::optional<std::string> raised;
-    const bool written = [&] {
-        if (engine::FileResult w = Files().WriteAllText(Linshicundang, *cipher.value); !w) {
-            raised = w.message;
-            return false;
-        }
-        if (!CheckWritten(Linshicundang, *cipher.value, false, raised)) {
-            if (raised) return false;
-            engine::Log::Error("存档写入失败:临时文件无效");
-            Files().Delete(Linshicundang);
-            return false;
-        }
+    // The checked file takes the main file's place; what failed on the way, if anything.
+    const std::optional<std::string> failure = [&]() -> std::optional<std::string> {
         if (!FileExists(Zhucundang)) {
-            if (engine::FileResult moved = Files().Move(Linshicundang, Zhucundang); !moved) {
-                raised = moved.message;
-                return false;
-            }
-            return true;
+            if (engine::FileResult moved = Files().Move(Linshicundang, Zhucundang); !moved)
+                return moved.message;
+            return std::nullopt;
         }
         // The replace takes the old backup's place in one rename; deleting the backup
         // first would only lose it when the replace then fails.
         if (engine::FileResult replace = Files().ReplaceWithBackup(Linshicundang, Zhucundang, Beifencundang);
             !replace) {
             engine::Log::Warning("File.Replace 失败，改用备份+覆盖方式: " + replace.message);
-            if (engine::FileResult c = Files().Copy(Zhucundang, Beifencundang); !c) {
-                raised = c.message;
-                return false;
-            }
-            if (engine::FileResult c = Files().Copy(Linshicundang, Zhucundang); !c) {
-                raised = c.message;
-                return false;
-            }
+            if (engine::FileResult c = Files().Copy(Zhucundang, Beifencundang); !c) return c.message;
+            if (engine::FileResult c = Files().Copy(Linshicundang, Zhucundang); !c) return c.message;
             Files().Delete(Linshicundang);
         }
-        return true;
+        return std::nullopt;
     }();
 
-    if (written) {
-        if (baocuntishitext) baocuntishitext->text = "游戏已保存";
-        Youxitongzhi();
-        return true;
-    }
-    if (raised) {
-        engine::Log::Error("存档保存失败: " + *raised);
+    if (failure) {
+        engine::Log::Error("存档保存失败: " + *failure);
         RestoreFromBackup();
+        return false;
     }
-    return false;
+    if (baocuntishitext) baocuntishitext->text = "游戏已保存";
+    Youxitongzhi();
+    return true;
+}
+
+Save::WriteStatus Save::WriteTemporaryFile(std::string_view path, bool needSlot, std::string_view failure,
+                                           std::string_view invalid) {
+    const engine::FileValue<std::string> cipher = Encrypt(engine::Json::ToText(saveFile), encryptionKey, iv);
+    if (!cipher) {
+        engine::Log::Error(std::string(failure) + cipher.message);
+        return WriteStatus::Refused;
+    }
+    if (engine::FileResult w = Files().WriteAllText(path, *cipher.value); !w) {
+        engine::Log::Error(std::string(failure) + w.message);
+        return WriteStatus::Raised;
+    }
+    std::optional<std::string> raised;
+    if (!CheckWritten(path, *cipher.value, needSlot, raised)) {
+        if (raised) {
+            engine::Log::Error(std::string(failure) + *raised);
+            return WriteStatus::Raised;
+        }
+        // Read back whole but wrong: nothing a fallback could use.
+        Files().Delete(path);
+        engine::Log::Error(std::string(invalid));
+        return WriteStatus::Invalid;
+    }
+    return WriteStatus::Written;
 }
 
 bool Save::CheckWritten(std::string_view path, std::string_view expected, bool needSlot,
@@ -370,25 +396,9 @@ void Save::LoadGameData(int32_t /*cundangwei*/, bool /*loadData*/) {
 }
 
 void Save::WriteBack(std::string_view source, bool oldFormat) {
-    const engine::FileValue<std::string> cipher = Encrypt(engine::Json::ToText(saveFile), encryptionKey, iv);
-    if (!cipher) {
-        engine::Log::Error("恢复写回主存档失败: " + cipher.message);
+    if (WriteTemporaryFile(Huifucundang, true, "恢复写回主存档失败: ",
+                           "恢复写回主存档失败：临时文件校验无效") != WriteStatus::Written)
         return;
-    }
-    if (engine::FileResult w = Files().WriteAllText(Huifucundang, *cipher.value); !w) {
-        engine::Log::Error("恢复写回主存档失败: " + w.message);
-        return;
-    }
-    std::optional<std::string> raised;
-    if (!CheckWritten(Huifucundang, *cipher.value, true, raised)) {
-        if (raised) {
-            engine::Log::Error("恢复写回主存档失败: " + *raised);
-            return;
-        }
-        Files().Delete(Huifucundang);
-        engine::Log::Error("恢复写回主存档失败：临时文件校验无效");
-        return;
-    }
 
     engine::FileResult placed = engine::FileResult::Success();
     if (oldFormat && source == Zhucundang && FileExists(Zhucundang)) {

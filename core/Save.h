@@ -14,8 +14,8 @@
 #include "engine/Routine.h"
 #include "engine/Text.h"
 
-// Owner of the save file and of the live slot. Every subsystem reads and writes
-// `gameData` directly and calls SaveGameData at its save points.
+// Owner of the save file and of the live slot. Every subsystem reaches the live slot
+// through Dangqiancundang and calls SaveGameData at its save points.
 //
 // On disk, in the data folder: "a.dat" (the file), "a.dat.tmp" (a new save before it is
 // checked), "a.dat.bak" (the file as it was before the last good save) and
@@ -36,6 +36,17 @@ public:
 
     GameData gameData;
     SaveFile saveFile;
+
+    // The live slot: the one way to it. While the scene is torn down there is no Save to
+    // ask, and each call answers a fresh blank record of the Context instead, which nothing
+    // saves and no later call sees: a late call writes nowhere and crashes nothing. The
+    // blank records stay alive until the next Save is made, so a late caller may keep
+    // using the one it was given.
+    //
+    // Slot switching relies on one rule: no reference into the slot (the record, one of its
+    // lists, an entry) is held across a call that can switch slots; reach the slot again
+    // after such a call.
+    static GameData& Dangqiancundang();
 
     // Set in the scene.
     engine::Ref<engine::Object> baocuntishiobj;
@@ -88,6 +99,17 @@ private:
         std::string message;
     };
 
+    enum class WriteStatus {
+        Written,  // in place and checked
+        Refused,  // nothing written: the text did not encrypt
+        Raised,   // a write or read failed on the way; the file is left as it is
+        Invalid,  // it read back wrong and was deleted
+    };
+    // Encrypts the file as it stands in memory, writes it to `path` and checks it (with
+    // `needSlot` it must hold a slot). Failures are logged: those with a message as
+    // `failure` + message, a file that read back wrong as `invalid`.
+    WriteStatus WriteTemporaryFile(std::string_view path, bool needSlot, std::string_view failure,
+                                   std::string_view invalid);
     // Reads, decrypts and parses one file without logging.
     ReadOutcome ReadSaveFile(std::string_view path);
     // True when `path` reads as a file with at least one slot.

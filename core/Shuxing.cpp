@@ -33,8 +33,6 @@
 
 namespace {
 
-constexpr int64_t kMax = Baohejisuan::kShangxian;
-
 int64_t Trunc(double v) {
     return engine::TruncToInt64(v);
 }
@@ -43,14 +41,33 @@ int64_t Trunc(double v) {
 int64_t Zhi(float bfb, int64_t gd, int64_t jc, int64_t linshi, double lo) {
     const double v = (1.0 + static_cast<double>(bfb)) * static_cast<double>(gd) + static_cast<double>(jc) +
                      static_cast<double>(linshi);
-    return Trunc(Baohejisuan::Xianzhi(v, lo, static_cast<double>(kMax)));
+    return Trunc(Baohejisuan::Xianzhi(v, lo, static_cast<double>(Baohejisuan::kShangxian)));
 }
 
 // The value accessors clamp to [0, 10^15] and the temporary layer stays within
 // [-10^15, 10^15], so this sum cannot overflow.
 int64_t Dangqian(int64_t zhi, int64_t linshi) {
-    return Baohejisuan::Xianzhi<int64_t>(zhi + linshi, 0, kMax);
+    return Baohejisuan::Xianzhi<int64_t>(zhi + linshi, 0, Baohejisuan::kShangxian);
 }
+
+// Where one plain amount keeps its base, flat, percentage and temporary layers, and
+// its value accessor.
+struct Shuliangxiang {
+    shuxingleixing leixing;
+    int64_t Shuxing::*gd;
+    int64_t Shuxing::*jc;
+    float Shuxing::*bfb;
+    int64_t Shuxing::*linshi;
+    int64_t (Shuxing::*zhi)() const;
+};
+
+// Where one plain rate keeps its permanent field, and the accessors of its temporary one.
+struct Bilvxiang {
+    shuxingleixing leixing;
+    float Shuxing::*yongjiu;
+    float (Shuxing::*linshi)() const;
+    void (Shuxing::*shezhilinshi)(float);
+};
 
 }  // namespace
 
@@ -141,7 +158,8 @@ int64_t Shuxing::DQRES() const {
     return Dangqian(RES(), _linshiRES);
 }
 int64_t Shuxing::DQHPH() const {
-    return Baohejisuan::Xianzhi<int64_t>(HPH() + _linshiHPH, -kMax, kMax);
+    return Baohejisuan::Xianzhi<int64_t>(HPH() + _linshiHPH, -Baohejisuan::kShangxian,
+                                         Baohejisuan::kShangxian);
 }
 int64_t Shuxing::DQMPH() const {
     return Dangqian(MPH(), _linshiMPH);
@@ -214,7 +232,7 @@ float Shuxing::DQkongzhikangxing() const {
 int64_t Shuxing::DQspeed() const {
     const double v =
         (1.0 + static_cast<double>(BfbSpeed)) * static_cast<double>(Baohejisuan::Jia(Speed, _linshiSudu));
-    return std::max<int64_t>(std::min(Trunc(v), kMax), 1);
+    return std::max<int64_t>(std::min(Trunc(v), Baohejisuan::kShangxian), 1);
 }
 
 float Shuxing::DQJinengxishujiacheng() const {
@@ -225,8 +243,8 @@ float Shuxing::DQGailvjiacheng() const {
                                 1e4f);
 }
 int64_t Shuxing::DQTeshuzhijiacheng() const {
-    return Baohejisuan::Xianzhi<int64_t>(Baohejisuan::Jia(Teshuzhijiacheng, _linshiTeshuzhijiacheng), -kMax,
-                                         kMax);
+    return Baohejisuan::Xianzhi<int64_t>(Baohejisuan::Jia(Teshuzhijiacheng, _linshiTeshuzhijiacheng),
+                                         -Baohejisuan::kShangxian, Baohejisuan::kShangxian);
 }
 float Shuxing::DQxixue() const {
     return Baohejisuan::Xianzhi(Xixue + _linshixixue, -1e4f, 1e4f);
@@ -291,9 +309,7 @@ Shuxingyuansu& Shuxing::Huoquyuansu(::Shanghaileixing leixing) {
 int32_t Shuxing::Huoqutianfudengji(int32_t tianfuId) const {
     const Nanduxuanze* nanduxuanze = Nanduxuanze::Instance();
     if (nanduxuanze != nullptr && nanduxuanze->wushuxingmoshi) return 0;
-    const Save* save = Save::Instance();
-    if (save == nullptr) return 0;  // scene teardown: no slot to read
-    for (const Tianfu& tianfu : save->gameData.Tianfulist)
+    for (const Tianfu& tianfu : Save::Dangqiancundang().Tianfulist)
         if (tianfu.Renwuid == Id && tianfu.Id == tianfuId) return tianfu.Level;
     return 0;
 }
@@ -399,53 +415,74 @@ void Shuxing::BiandongShuzhi(shuxingleixing leixing, int64_t s, float p, bool yo
     const float a = static_cast<float>(x) * p;
     const int64_t c = Baohejisuan::Cheng(s, x);
 
-    // The eight plain amounts share one rule; pick the layers of the kind.
-    int64_t* gd = nullptr;
-    int64_t* jc = nullptr;
-    float* bfb = nullptr;
-    int64_t* linshi = nullptr;
-    int64_t (Shuxing::*zhi)() const = nullptr;
-    switch (leixing) {
-        case shuxingleixing::Atk:
-            gd = &_gdatk, jc = &_jcatk, bfb = &_bfbatk, linshi = &_linshiATK, zhi = &Shuxing::ATK;
-            break;
-        case shuxingleixing::Mag:
-            gd = &_gdmag, jc = &_jcmag, bfb = &_bfbmag, linshi = &_linshiMAG, zhi = &Shuxing::MAG;
-            break;
-        case shuxingleixing::Def:
-            gd = &_gddef, jc = &_jcdef, bfb = &_bfbdef, linshi = &_linshiDEF, zhi = &Shuxing::DEF;
-            break;
-        case shuxingleixing::Res:
-            gd = &_gdres, jc = &_jcres, bfb = &_bfbres, linshi = &_linshiRES, zhi = &Shuxing::RES;
-            break;
-        case shuxingleixing::Hph:
-            gd = &_gdhph, jc = &_jchph, bfb = &_bfbhph, linshi = &_linshiHPH, zhi = &Shuxing::HPH;
-            break;
-        case shuxingleixing::Mph:
-            gd = &_gdmph, jc = &_jcmph, bfb = &_bfbmph, linshi = &_linshiMPH, zhi = &Shuxing::MPH;
-            break;
-        case shuxingleixing::Hjct:
-            gd = &_gdhjct, jc = &_jchjct, bfb = &_bfbhjct, linshi = &_linshiHJCT, zhi = &Shuxing::HJCT;
-            break;
-        case shuxingleixing::Fsct:
-            gd = &_gdfsct, jc = &_jcfsct, bfb = &_bfbfsct, linshi = &_linshiFSCT, zhi = &Shuxing::FSCT;
-            break;
-        default:
-            break;
-    }
-    if (gd != nullptr) {
+    // The eight plain amounts share one rule over their four layers.
+    static constexpr Shuliangxiang kShuliang[] = {
+        {shuxingleixing::Atk, &Shuxing::_gdatk, &Shuxing::_jcatk, &Shuxing::_bfbatk, &Shuxing::_linshiATK,
+         &Shuxing::ATK},
+        {shuxingleixing::Mag, &Shuxing::_gdmag, &Shuxing::_jcmag, &Shuxing::_bfbmag, &Shuxing::_linshiMAG,
+         &Shuxing::MAG},
+        {shuxingleixing::Def, &Shuxing::_gddef, &Shuxing::_jcdef, &Shuxing::_bfbdef, &Shuxing::_linshiDEF,
+         &Shuxing::DEF},
+        {shuxingleixing::Res, &Shuxing::_gdres, &Shuxing::_jcres, &Shuxing::_bfbres, &Shuxing::_linshiRES,
+         &Shuxing::RES},
+        {shuxingleixing::Hph, &Shuxing::_gdhph, &Shuxing::_jchph, &Shuxing::_bfbhph, &Shuxing::_linshiHPH,
+         &Shuxing::HPH},
+        {shuxingleixing::Mph, &Shuxing::_gdmph, &Shuxing::_jcmph, &Shuxing::_bfbmph, &Shuxing::_linshiMPH,
+         &Shuxing::MPH},
+        {shuxingleixing::Hjct, &Shuxing::_gdhjct, &Shuxing::_jchjct, &Shuxing::_bfbhjct,
+         &Shuxing::_linshiHJCT, &Shuxing::HJCT},
+        {shuxingleixing::Fsct, &Shuxing::_gdfsct, &Shuxing::_jcfsct, &Shuxing::_bfbfsct,
+         &Shuxing::_linshiFSCT, &Shuxing::FSCT},
+    };
+    for (const Shuliangxiang& k : kShuliang) {
+        if (k.leixing != leixing) continue;
         if (yongjiu) {
             if (wujiacheng)
-                *jc = Liang(Baohejisuan::Jia(*jc, c));
+                this->*k.jc = Liang(Baohejisuan::Jia(this->*k.jc, c));
             else
-                *gd = Liang(Baohejisuan::Jia(*gd, c));
-            *bfb = Bilv(*bfb + a);
+                this->*k.gd = Liang(Baohejisuan::Jia(this->*k.gd, c));
+            this->*k.bfb = Bilv(this->*k.bfb + a);
         } else {
-            const float ji = wujiacheng ? static_cast<float>(Baohejisuan::Jia(*gd, *jc))
-                                        : static_cast<float>((this->*zhi)());
+            const float ji = wujiacheng ? static_cast<float>(Baohejisuan::Jia(this->*k.gd, this->*k.jc))
+                                        : static_cast<float>((this->*k.zhi)());
             const int64_t bian = Baohejisuan::Cheng(x, Baohejisuan::Jia(s, Trunc(ji * p)));
-            *linshi = Linshi(Baohejisuan::Jia(*linshi, bian));
+            this->*k.linshi = Linshi(Baohejisuan::Jia(this->*k.linshi, bian));
         }
+        return;
+    }
+
+    // The twelve plain rates: a permanent change adds to the field, a temporary one goes
+    // through the temporary layer's setter and its clamp.
+    static constexpr Bilvxiang kBilv[] = {
+        {shuxingleixing::Zengshang, &Shuxing::Zengshang, &Shuxing::LinshiZengshang,
+         &Shuxing::SetLinshiZengshang},
+        {shuxingleixing::Jinengxiaoguo, &Shuxing::Jinengxiaoguo, &Shuxing::Linshijinengxiaoguo,
+         &Shuxing::SetLinshijinengxiaoguo},
+        {shuxingleixing::Baifenbihjct, &Shuxing::Baifenbihujiachuantou, &Shuxing::Linshibaifenbihujiachuantou,
+         &Shuxing::SetLinshibaifenbihujiachuantou},
+        {shuxingleixing::Baifenbifsct, &Shuxing::Baifenbifashuchuantou, &Shuxing::Linshibaifenbifashuchuantou,
+         &Shuxing::SetLinshibaifenbifashuchuantou},
+        {shuxingleixing::Zhiliaoxiaoguo, &Shuxing::Zhiliaoxiaoguo, &Shuxing::LinshiZhiliaoxiaoguo,
+         &Shuxing::SetLinshiZhiliaoxiaoguo},
+        {shuxingleixing::Pershangxian, &Shuxing::Pershangxian, &Shuxing::LinshiPershangxian,
+         &Shuxing::SetLinshiPershangxian},
+        {shuxingleixing::Perqshangxian, &Shuxing::Perqshangxian, &Shuxing::LinshiPerqshangxian,
+         &Shuxing::SetLinshiPerqshangxian},
+        {shuxingleixing::Cdjianshao, &Shuxing::Cdjianshao, &Shuxing::LinshiCdjianshao,
+         &Shuxing::SetLinshiCdjianshao},
+        {shuxingleixing::Mingzhonglv, &Shuxing::Mingzhonglv, &Shuxing::Linshimingzhonglv,
+         &Shuxing::SetLinshimingzhonglv},
+        {shuxingleixing::Shanbilv, &Shuxing::Shanbilv, &Shuxing::Linshishanbilv, &Shuxing::SetLinshishanbilv},
+        {shuxingleixing::Kongzhikangxing, &Shuxing::kongzhikangxing, &Shuxing::LinshiKongzhikangxing,
+         &Shuxing::SetLinshiKongzhikangxing},
+        {shuxingleixing::Xixue, &Shuxing::Xixue, &Shuxing::LinshiXixue, &Shuxing::SetLinshiXixue},
+    };
+    for (const Bilvxiang& b : kBilv) {
+        if (b.leixing != leixing) continue;
+        if (yongjiu)
+            this->*b.yongjiu += a;
+        else
+            (this->*b.shezhilinshi)((this->*b.linshi)() + a);
         return;
     }
 
@@ -462,12 +499,6 @@ void Shuxing::BiandongShuzhi(shuxingleixing leixing, int64_t s, float p, bool yo
             else
                 _linshiPERQ = Bilv(_linshiPERQ + a);
             break;
-        case shuxingleixing::Zengshang:
-            if (yongjiu)
-                Zengshang += a;
-            else
-                _linshiZengshang = Bilv(_linshiZengshang + a);
-            break;
         case shuxingleixing::Jianshang: {
             // Reductions are entries of a list, so an undo removes one equal entry rather
             // than subtracting: the product in DQjianshang comes back exactly.
@@ -480,72 +511,12 @@ void Shuxing::BiandongShuzhi(shuxingleixing leixing, int64_t s, float p, bool yo
             }
             break;
         }
-        case shuxingleixing::Jinengxiaoguo:
-            if (yongjiu)
-                Jinengxiaoguo += a;
-            else
-                _linshijinengxiaoguo = Bilv(_linshijinengxiaoguo + a);
-            break;
-        case shuxingleixing::Baifenbihjct:
-            if (yongjiu)
-                Baifenbihujiachuantou += a;
-            else
-                SetLinshibaifenbihujiachuantou(_linshibaifenbihujiachuantou + a);
-            break;
-        case shuxingleixing::Baifenbifsct:
-            if (yongjiu)
-                Baifenbifashuchuantou += a;
-            else
-                SetLinshibaifenbifashuchuantou(_linshibaifenbifashuchuantou + a);
-            break;
-        case shuxingleixing::Zhiliaoxiaoguo:
-            if (yongjiu)
-                Zhiliaoxiaoguo += a;
-            else
-                _linshiZhiliaoxiaoguo = Bilv(_linshiZhiliaoxiaoguo + a);
-            break;
-        case shuxingleixing::Pershangxian:
-            if (yongjiu)
-                Pershangxian += a;
-            else
-                _linshiPershangxian = Bilv(_linshiPershangxian + a);
-            break;
-        case shuxingleixing::Perqshangxian:
-            if (yongjiu)
-                Perqshangxian += a;
-            else
-                _linshiPerqshangxian = Bilv(_linshiPerqshangxian + a);
-            break;
-        case shuxingleixing::Cdjianshao:
-            if (yongjiu)
-                Cdjianshao += a;
-            else
-                SetLinshiCdjianshao(_linshiCDJIANSHAO + a);
-            break;
         case shuxingleixing::Gongjicishujiacheng:
             if (yongjiu)
                 Gongjicishujiacheng = Baohejisuan::Int32(Baohejisuan::Jia(Gongjicishujiacheng, c));
             else
                 _linshiGongjicishujiacheng = static_cast<int32_t>(Baohejisuan::Xianzhi<int64_t>(
                     Baohejisuan::Jia(_linshiGongjicishujiacheng, c), -100, 100));
-            break;
-        case shuxingleixing::Mingzhonglv:
-            if (yongjiu)
-                Mingzhonglv += a;
-            else
-                _linshimingzhonglv += a;
-            break;
-        case shuxingleixing::Shanbilv:
-            if (yongjiu)
-                Shanbilv += a;
-            else
-                _linshishanbilv += a;
-            break;
-        case shuxingleixing::Kongzhikangxing:
-            if (yongjiu)
-                kongzhikangxing += a;
-            else
-                SetLinshiKongzhikangxing(_linshiKongzhikangxing + a);
             break;
         case shuxingleixing::Speed:
             if (yongjiu) {
@@ -561,12 +532,6 @@ void Shuxing::BiandongShuzhi(shuxingleixing leixing, int64_t s, float p, bool yo
             break;
         case shuxingleixing::Shuxingchengzhanglv:
             if (yongjiu) shuxingchengzhanglv += a;
-            break;
-        case shuxingleixing::Xixue:
-            if (yongjiu)
-                Xixue += a;
-            else
-                _linshixixue = Bilv(_linshixixue + a);
             break;
         default:
             break;
@@ -600,12 +565,8 @@ Fanhuishuju Shuxing::Chufajinengxiaoguo(Chufa chufa, const Mubiao& fanhuizhi, st
         daan.push_back(zhuangbei->Chufazhuangbeijineng(chufa, jichu, fanhuizhi, false, zhuangtai));
     if (Renwujichushuxingscripts* renwu = Renwujichushuxingscripts::Instance())
         daan.push_back(renwu->Tianfujineng(chufa, jichu, fanhuizhi));
-    if (Kaijubuff* kaiju = Kaijubuff::Instance()) {
-        Save* save = Save::Instance();
-        const std::vector<Buff> kong;
-        daan.push_back(
-            kaiju->Chufaquanjubuff(chufa, save != nullptr ? save->gameData.Bufflist : kong, jichu));
-    }
+    if (Kaijubuff* kaiju = Kaijubuff::Instance())
+        daan.push_back(kaiju->Chufaquanjubuff(chufa, Save::Dangqiancundang().Bufflist, jichu));
     if (Fuwenliebiao* fuwen = Fuwenliebiao::Instance()) {
         daan.push_back(fuwen->Chufafuwen(chufa, jichu, fanhuizhi));
         daan.push_back(fuwen->ChufafuwenTaozhuang(chufa, jichu, fanhuizhi));
@@ -989,58 +950,8 @@ Fanhuishuju Shuxing::Zaochengshanghai(int64_t shanghai, ::Shanghaileixing shangh
     const int64_t zong = Baohejisuan::Jia(Baohejisuan::Jia(d0, a5.Yuanshi), a6.Yuanshi);
     int64_t H = engine::TruncToInt64(((a5.Jiacheng() + 1.0f) + a6.Jiacheng()) * static_cast<float>(zong));
 
-    if (shanghaileixing != ::Shanghaileixing::Shengmingliushi && !wushihudun && Hudun() >= 1) {
-        Bianhaohudun();
-        for (const uint64_t bianhao : Hudunshunxu(false)) {
-            if (H < 1) break;
-            const std::ptrdiff_t i = Zhaohudun(bianhao);
-            if (i < 0) continue;  // a callback already removed it
-            Hudunlei& hudun = Hudunlist[static_cast<size_t>(i)];
-            // Broken by an outer hit whose break callback hit this unit again: it waits in
-            // the list for that hit's removal, and breaking it again would rerun its
-            // callback (endlessly, if the callback deals damage).
-            if (hudun.Yijipo) continue;
-            bool jipo = false;
-            if (hudun.Shuzhi < H) {
-                // A shield holding 0 still breaks; one below 0 absorbs nothing and must
-                // not add to the hit.
-                H -= std::max<int64_t>(hudun.Shuzhi, 0);
-                hudun.Shuzhi = 0;
-                jipo = true;
-            } else {
-                hudun.Shuzhi -= H;
-                H = 0;
-                jipo = hudun.Shuzhi <= 0;
-            }
-            hudun.Yijipo = jipo;
-            // A copy: the callback may change the list and with it this shield.
-            const Hudunlei::Weituo weituo = hudun.JipoWeituo;
-            if (jipo && weituo) weituo(*this);
-        }
-        Yichukonghudun();
-
-        Bianhaohudun();
-        for (const uint64_t bianhao : Hudunshunxu(true)) {
-            if (H < 1) break;
-            std::ptrdiff_t i = Zhaohudun(bianhao);
-            if (i < 0) continue;
-            Hudunlei& hudun = Hudunlist[static_cast<size_t>(i)];
-            const int64_t l = std::min(hudun.Shuzhi, H);
-            if (l < 1) continue;
-            hudun.Shuzhi -= l;
-            H -= l;
-            // Absorbed amounts become illusory life; the catalogue fills the rest and
-            // repeated absorptions add up.
-            Tianjiabuff(std::make_shared<Zhuangtai>(
-                Zhuangtaicanshu{.id = Zhuangtaiid::Xuhuanshengming, .mag = l, .kequsan = false}));
-            i = Zhaohudun(bianhao);
-            if (i < 0) continue;
-            const Hudunlei& after = Hudunlist[static_cast<size_t>(i)];
-            const Hudunlei::Weituo weituo = after.JipoWeituo;
-            if (after.Shuzhi <= 0 && weituo) weituo(*this);
-        }
-        Yichukonghudun();
-    }
+    if (shanghaileixing != ::Shanghaileixing::Shengmingliushi && !wushihudun && Hudun() >= 1)
+        H = Hudunxishou(H);
 
     if (H < 0) {
         // Both bonuses at -1 or below turn the hit into healing; it never heals
@@ -1065,6 +976,60 @@ Fanhuishuju Shuxing::Zaochengshanghai(int64_t shanghai, ::Shanghaileixing shangh
         }
     }
     return jieguo.front();
+}
+
+int64_t Shuxing::Hudunxishou(int64_t H) {
+    Bianhaohudun();
+    for (const uint64_t bianhao : Hudunshunxu(false)) {
+        if (H < 1) break;
+        const std::ptrdiff_t i = Zhaohudun(bianhao);
+        if (i < 0) continue;  // a callback already removed it
+        Hudunlei& hudun = Hudunlist[static_cast<size_t>(i)];
+        // Broken by an outer hit whose break callback hit this unit again: it waits in
+        // the list for that hit's removal, and breaking it again would rerun its
+        // callback (endlessly, if the callback deals damage).
+        if (hudun.Yijipo) continue;
+        bool jipo = false;
+        if (hudun.Shuzhi < H) {
+            // A shield holding 0 still breaks; one below 0 absorbs nothing and must
+            // not add to the hit.
+            H -= std::max<int64_t>(hudun.Shuzhi, 0);
+            hudun.Shuzhi = 0;
+            jipo = true;
+        } else {
+            hudun.Shuzhi -= H;
+            H = 0;
+            jipo = hudun.Shuzhi <= 0;
+        }
+        hudun.Yijipo = jipo;
+        // A copy: the callback may change the list and with it this shield.
+        const Hudunlei::Weituo weituo = hudun.JipoWeituo;
+        if (jipo && weituo) weituo(*this);
+    }
+    Yichukonghudun();
+
+    Bianhaohudun();
+    for (const uint64_t bianhao : Hudunshunxu(true)) {
+        if (H < 1) break;
+        std::ptrdiff_t i = Zhaohudun(bianhao);
+        if (i < 0) continue;
+        Hudunlei& hudun = Hudunlist[static_cast<size_t>(i)];
+        const int64_t l = std::min(hudun.Shuzhi, H);
+        if (l < 1) continue;
+        hudun.Shuzhi -= l;
+        H -= l;
+        // Absorbed amounts become illusory life; the catalogue fills the rest and
+        // repeated absorptions add up.
+        Tianjiabuff(std::make_shared<Zhuangtai>(
+            Zhuangtaicanshu{.id = Zhuangtaiid::Xuhuanshengming, .mag = l, .kequsan = false}));
+        i = Zhaohudun(bianhao);
+        if (i < 0) continue;
+        const Hudunlei& after = Hudunlist[static_cast<size_t>(i)];
+        const Hudunlei::Weituo weituo = after.JipoWeituo;
+        if (after.Shuzhi <= 0 && weituo) weituo(*this);
+    }
+    Yichukonghudun();
+    return H;
 }
 
 void Shuxing::Siwang(const std::shared_ptr<Shuxing>& Gongjizhe, bool chufaxiaoguo) {

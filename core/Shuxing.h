@@ -523,6 +523,11 @@ private:
     std::vector<uint64_t> Hudunshunxu(bool xuhuan) const;
     // Removes every spent shield, last to first, each after its removal callback.
     void Yichukonghudun();
+    // The shield step of a hit of H: the ordinary shields absorb first, in spending order,
+    // each broken one running its break callback; then the illusory ones, whose absorbed
+    // amounts become illusory life. Spent shields are removed after each pass. Answers
+    // what of the hit gets through.
+    int64_t Hudunxishou(int64_t H);
     uint64_t _hudunbianhao = 0;  // the last shield number given; not saved
 
     void BiandongShengming(bool mana, int64_t s, float p, bool yongjiu, int32_t x, bool wujiacheng);

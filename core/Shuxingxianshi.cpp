@@ -4,13 +4,13 @@
 
 #include "battle/Zhandou.h"
 #include "core/Baohejisuan.h"
+#include "core/Chabiao.h"
 #include "core/Jisuan.h"
 #include "core/Player.h"
 #include "core/Shuxing.h"
 #include "effects/Enemy.h"
 #include "engine/Format.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
 #include "engine/Num.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
@@ -162,10 +162,9 @@ Shuxingxianshi::Shuxingye Shuxingxianshi::Shuxingyewenben(Shuxing& u) {
     if (!u.Wanjia) {
         Guaiwuliebiaoscripts* guaiwu = Guaiwuliebiaoscripts::Instance();
         for (const Xilie zhonglei : u.Zhonglei) {
-            const std::string* name = guaiwu != nullptr ? guaiwu->zhongzuzidian.Find(zhonglei) : nullptr;
-            if (name == nullptr)
-                engine::Log::Warning("race without a name: " +
-                                     std::to_string(static_cast<int32_t>(zhonglei)));
+            const std::string* name = guaiwu != nullptr ? Chabiao::Hang(guaiwu->zhongzuzidian, zhonglei,
+                                                                        "Guaiwuliebiaoscripts", "race name")
+                                                        : nullptr;
             hang("[" + (name != nullptr ? *name : std::string()) + "]");
         }
     }

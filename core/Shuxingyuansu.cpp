@@ -7,11 +7,6 @@
 #include "core/Biandongyuansu.h"
 #include "engine/Num.h"
 
-namespace {
-constexpr int64_t kMax = Baohejisuan::kShangxian;
-constexpr float kMaxF = Baohejisuan::kShangxianF;
-}  // namespace
-
 Shuxingyuansu::Shuxingyuansu(::Shanghaileixing shanghaileixing, int64_t kangxing, float jianshang,
                              float zengshang, int64_t ct, float bfbct, int64_t shanghai)
     : Shanghaileixing(shanghaileixing), Jianshang(jianshang), Zengshang(zengshang), CT(ct), BFBCT(bfbct) {
@@ -35,44 +30,52 @@ Shuxingyuansu Shuxingyuansu::Fuzhi() const {
 }
 
 void Shuxingyuansu::SetKangxing(int64_t v) {
-    _kangxing = Baohejisuan::Xianzhi<int64_t>(v, 0, kMax);
+    _kangxing = Baohejisuan::Xianzhi<int64_t>(v, 0, Baohejisuan::kShangxian);
 }
 void Shuxingyuansu::SetLinshiKangxing(int64_t v) {
-    _linshiKangxing = std::min(v, kMax);
+    _linshiKangxing = std::min(v, Baohejisuan::kShangxian);
 }
 void Shuxingyuansu::SetBFBKangxing(float v) {
     _bfbKangxing = Baohejisuan::Xianzhi(v, -1.0f, 1e4f);
 }
 void Shuxingyuansu::SetShanghai(int64_t v) {
-    _shanghai = Baohejisuan::Xianzhi<int64_t>(v, 0, kMax);
+    _shanghai = Baohejisuan::Xianzhi<int64_t>(v, 0, Baohejisuan::kShangxian);
 }
 void Shuxingyuansu::SetLinshiShanghai(int64_t v) {
-    _linshiShanghai = Baohejisuan::Xianzhi<int64_t>(v, -kMax, kMax);
+    _linshiShanghai = Baohejisuan::Xianzhi<int64_t>(v, -Baohejisuan::kShangxian, Baohejisuan::kShangxian);
 }
 void Shuxingyuansu::SetBFBShanghai(float v) {
     _bfbShanghai = Baohejisuan::Xianzhi(v, -1e4f, 1e4f);
 }
 void Shuxingyuansu::SetLinshiJianshang(float v) {
-    _linshiJianshang = std::min(v, kMaxF);
+    _linshiJianshang = std::min(v, Baohejisuan::kShangxianF);
 }
 void Shuxingyuansu::SetLinshiZengshang(float v) {
-    _linshiZengshang = std::min(v, kMaxF);
+    _linshiZengshang = std::min(v, Baohejisuan::kShangxianF);
 }
 void Shuxingyuansu::SetLinshiCT(int64_t v) {
-    _linshiCT = std::min(v, kMax);
+    _linshiCT = std::min(v, Baohejisuan::kShangxian);
 }
 void Shuxingyuansu::SetBFBGuChuan(float v) {
     _bfbGuChuan = Baohejisuan::Xianzhi(v, -1.0f, 1e4f);
 }
 void Shuxingyuansu::SetLinshiBFBCT(float v) {
-    _linshiBFBCT = std::min(v, kMaxF);
+    _linshiBFBCT = std::min(v, Baohejisuan::kShangxianF);
 }
 
 namespace {
+// Where one plain rate keeps its permanent field, and the accessors of its temporary part.
+struct Bilvxiang {
+    Shuxingyuansu::Leixing leixing;
+    float Shuxingyuansu::*yongjiu;
+    float (Shuxingyuansu::*linshi)() const;
+    void (Shuxingyuansu::*shezhilinshi)(float);
+};
+
 // (1 + rate) x (amount + temporary), single precision, clamped to [0, F], truncated.
 int64_t Dangqian(float rate, int64_t amount, int64_t linshi) {
     const float v = (1.0f + rate) * static_cast<float>(Baohejisuan::Jia(amount, linshi));
-    return engine::TruncToInt64(Baohejisuan::Xianzhi(v, 0.0f, kMaxF));
+    return engine::TruncToInt64(Baohejisuan::Xianzhi(v, 0.0f, Baohejisuan::kShangxianF));
 }
 }  // namespace
 
@@ -86,10 +89,10 @@ int64_t Shuxingyuansu::DQCT() const {
     return Dangqian(_bfbGuChuan, CT, _linshiCT);
 }
 float Shuxingyuansu::DQjianshang() const {
-    return Baohejisuan::Xianzhi(Jianshang + _linshiJianshang, -kMaxF, 0.99f);
+    return Baohejisuan::Xianzhi(Jianshang + _linshiJianshang, -Baohejisuan::kShangxianF, 0.99f);
 }
 float Shuxingyuansu::DQzengshang() const {
-    return Baohejisuan::Xianzhi(Zengshang + _linshiZengshang, -0.99f, kMaxF);
+    return Baohejisuan::Xianzhi(Zengshang + _linshiZengshang, -0.99f, Baohejisuan::kShangxianF);
 }
 float Shuxingyuansu::DQBFBCT() const {
     return Baohejisuan::Xianzhi(BFBCT + _linshiBFBCT, 0.0f, 1.0f);
@@ -112,6 +115,25 @@ Biandongyuansu Shuxingyuansu::Biandongshuxing(Leixing leixing, int64_t shuzhi, f
         return Baohejisuan::Cheng(x, Baohejisuan::Jia(s, part));
     };
 
+    // The three plain rates: a permanent change adds to the field, a temporary one goes
+    // through the temporary part's setter and its clamp.
+    static constexpr Bilvxiang kBilv[] = {
+        {Leixing::Zengshang, &Shuxingyuansu::Zengshang, &Shuxingyuansu::LinshiZengshang,
+         &Shuxingyuansu::SetLinshiZengshang},
+        {Leixing::Jianshang, &Shuxingyuansu::Jianshang, &Shuxingyuansu::LinshiJianshang,
+         &Shuxingyuansu::SetLinshiJianshang},
+        {Leixing::BFBchuantou, &Shuxingyuansu::BFBCT, &Shuxingyuansu::LinshiBFBCT,
+         &Shuxingyuansu::SetLinshiBFBCT},
+    };
+    for (const Bilvxiang& b : kBilv) {
+        if (b.leixing != leixing) continue;
+        if (yongjiu)
+            this->*b.yongjiu += a;
+        else
+            (this->*b.shezhilinshi)((this->*b.linshi)() + a);
+        return Biandongyuansu(Shanghaileixing, leixing, s, p, x);
+    }
+
     switch (leixing) {
         case Leixing::Kangxing:
             if (yongjiu) {
@@ -121,18 +143,6 @@ Biandongyuansu Shuxingyuansu::Biandongshuxing(Leixing leixing, int64_t shuzhi, f
                 SetLinshiKangxing(Baohejisuan::Jia(_linshiKangxing, bili(_kangxing)));
             }
             break;
-        case Leixing::Zengshang:
-            if (yongjiu)
-                Zengshang += a;
-            else
-                SetLinshiZengshang(_linshiZengshang + a);
-            break;
-        case Leixing::Jianshang:
-            if (yongjiu)
-                Jianshang += a;
-            else
-                SetLinshiJianshang(_linshiJianshang + a);
-            break;
         case Leixing::Chuantou:
             if (yongjiu) {
                 CT = Baohejisuan::Jia(CT, c);  // may go below 0; DQCT reads at least 0
@@ -140,12 +150,6 @@ Biandongyuansu Shuxingyuansu::Biandongshuxing(Leixing leixing, int64_t shuzhi, f
             } else {
                 SetLinshiCT(Baohejisuan::Jia(_linshiCT, bili(CT)));
             }
-            break;
-        case Leixing::BFBchuantou:
-            if (yongjiu)
-                BFBCT += a;
-            else
-                SetLinshiBFBCT(_linshiBFBCT + a);
             break;
         case Leixing::Shanghai:
             if (yongjiu) {

@@ -24,7 +24,8 @@ public:
     float zhuangbeizengjialv = 0.0f;
     std::vector<Tongguanjilu> tongguanlist;
     std::vector<Baowuliebiao> baowulist;
-    // Read-only for callers: take rows through Huoqubaowu, which hands out copies.
+    // Built from Baowubiao. Read-only for callers: take rows through Huoqubaowu, which
+    // hands out copies.
     engine::OrderedMap<int32_t, Baowuzidian> baowuzidian;
 
     // Adds `index` treasures of kind `id`: to the first owned entry of that kind, else
@@ -49,7 +50,4 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    void Chushihuabaowuzidian();
 };

@@ -1,12 +1,11 @@
 #include "effects/Debuffliebiao.h"
 
 #include <algorithm>
-#include <string>
 
+#include "core/Chabiao.h"
 #include "core/Shuxing.h"
 #include "effects/Zhuangtaibiao.h"
 #include "engine/Button.h"
-#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
 
@@ -23,9 +22,7 @@ void Debuffliebiao::VisitReferences(engine::ReferenceVisitor& visitor) {
 }
 
 const Zhuangtai* Debuffliebiao::Zhuangtaihang(int32_t id) const {
-    const Zhuangtai* hang = debuffzidian.Find(id);
-    if (hang == nullptr) engine::Log::Warning("状态表中没有编号 " + std::to_string(id) + " 的状态");
-    return hang;
+    return Chabiao::Hang(debuffzidian, id, "Debuffliebiao", "status");
 }
 
 bool Debuffliebiao::Qingchutiaojian(const Zhuangtai& z) {

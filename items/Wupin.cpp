@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Baohejisuan.h"
+#include "core/Chabiao.h"
 #include "core/Save.h"
 #include "engine/Log.h"
 #include "items/Juwaiziyuan.h"
@@ -14,27 +16,19 @@ void Wupin::Awake() {
 }
 
 const Wupinshuxing* Wupin::Chaxun(int32_t id) const {
-    const Wupinshuxing* row = wupinzidian_.Find(id);
-    if (row == nullptr) engine::Log::Warning("item " + std::to_string(id) + " is not in the catalogue");
-    return row;
-}
-
-GameData& Wupin::Cundang() const {
-    if (Save* save = Save::Instance()) return save->gameData;
-    if (!linshicundang_) linshicundang_ = std::make_shared<GameData>();
-    return *linshicundang_;
+    return Chabiao::Hang(wupinzidian_, id, "Wupin", "item");
 }
 
 std::vector<Shijiewupin>& Wupin::ShijieBeibaoList() {
-    return Cundang().ShijieBeibaoList;
+    return Save::Dangqiancundang().ShijieBeibaoList;
 }
 
 Shijieleixing Wupin::DQshijie() const {
-    return Cundang().DQshijie;
+    return Save::Dangqiancundang().DQshijie;
 }
 
 void Wupin::SetDQshijie(Shijieleixing shijie) {
-    Cundang().DQshijie = shijie;
+    Save::Dangqiancundang().DQshijie = shijie;
 }
 
 std::vector<Wupinshuxing>& Wupin::Beibao(Shijieleixing shijie) {
@@ -47,7 +41,7 @@ std::vector<Wupinshuxing>& Wupin::Beibao(Shijieleixing shijie) {
 }
 
 std::vector<Wupinshuxing>& Wupin::Wupinlist() {
-    return Cundang().Wupinlist();
+    return Save::Dangqiancundang().Wupinlist();
 }
 
 bool Wupin::Pipei(const Wupinshuxing& entry, int32_t id, int32_t level) {
@@ -61,14 +55,15 @@ void Wupin::Tianjiawupin(int32_t id, int64_t shuliang, int32_t level, Shijieleix
     if (shuliang <= 0) return;
 
     std::vector<Wupinshuxing>& bag = shijie == Shijieleixing::Moren ? Wupinlist() : Beibao(shijie);
-    const int64_t amount = std::min(shuliang, kShangxian);
+    const int64_t amount = std::min(shuliang, Baohejisuan::kShangxian);
     auto entry = std::find_if(bag.begin(), bag.end(),
                               [&](const Wupinshuxing& w) { return w.Id == id && w.Level == level; });
     if (entry != bag.end()) {
         // Compared before adding: a quantity read from a damaged file may be anything, and
         // a stack below 0 holds nothing rather than swallowing what is added.
         const int64_t held = std::max<int64_t>(entry->Shuliang.Value(), 0);
-        entry->Shuliang.SetValue(held >= kShangxian - amount ? kShangxian : held + amount);
+        entry->Shuliang.SetValue(held >= Baohejisuan::kShangxian - amount ? Baohejisuan::kShangxian
+                                                                          : held + amount);
     } else {
         Wupinshuxing copy = row->Fuzhi();
         copy.Shuliang.SetValue(amount);
@@ -86,7 +81,8 @@ int64_t Wupin::Zongshuliang(int32_t id, int32_t level) {
     for (const Wupinshuxing& entry : Wupinlist()) {
         if (!Pipei(entry, id, level)) continue;
         const int64_t held = entry.Shuliang.Value();
-        if (held > 0) total = std::min(kShangxian * 2, total + std::min(held, kShangxian));
+        if (held > 0)
+            total = std::min(Baohejisuan::kShangxian * 2, total + std::min(held, Baohejisuan::kShangxian));
     }
     return total;
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,17 +12,12 @@
 #include "items/Wupinzengjiashuxing.h"
 #include "runs/Shijieleixing.h"
 
-class GameData;
-
 // The item manager: the item catalogue and the one way to add items to a world's bag
 // and to take them out. None of its operations saves; callers save at their own points.
 class Wupin : public engine::Manager<Wupin> {
 public:
     using Shipinzhonglei = ::Shipinzhonglei;
     using Wupinzengjiashuxing = ::Wupinzengjiashuxing;
-
-    // Amounts in a bag never go past this.
-    static constexpr int64_t kShangxian = 1'000'000'000'000'000;
 
     // Rows by id, read-only: take a copy (Fuzhi) to keep one.
     const engine::OrderedMap<int32_t, Wupinshuxing>& wupinzidian() const { return wupinzidian_; }
@@ -59,8 +53,8 @@ public:
     // then there is nothing to rebuild.
     void Chongjiankuaijiewupin();
 
-    // Where the bags live: ShijieBeibaoList and DQshijie of the live slot (gameData of
-    // Save). Only these functions know it.
+    // Where the bags live: ShijieBeibaoList and DQshijie of the live slot
+    // (Save::Dangqiancundang). Only these functions know it.
     std::vector<Shijiewupin>& ShijieBeibaoList();
     Shijieleixing DQshijie() const;
     void SetDQshijie(Shijieleixing shijie);
@@ -76,8 +70,4 @@ private:
 
     engine::OrderedMap<int32_t, Wupinshuxing> wupinzidian_;
     engine::OrderedMap<Zidanmeiju, std::string> zidanzidian_;
-    // The live slot, or, with no Save to reach (the scene is being torn down), a scratch
-    // slot of this component, so that a caller never holds a dangling bag.
-    GameData& Cundang() const;
-    mutable std::shared_ptr<GameData> linshicundang_;
 };

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/Baowuid.h"
+#include "core/Chabiao.h"
 #include "core/GameData.h"
 #include "core/Renwuid.h"
 #include "core/Renwujichushuxingscripts.h"
@@ -81,19 +82,13 @@ void Choujiang::Start() {
 }
 
 const Jineng* Choujiang::Chazhaojineng(int32_t id) const {
-    const Jineng* row = quanjineng.Find(id);
-    if (row == nullptr) engine::Log::Warning("Choujiang: no skill of id " + std::to_string(id));
-    return row;
+    return Chabiao::Hang(quanjineng, id, "Choujiang", "skill");
 }
 
 std::optional<Jineng> Choujiang::Huoqujineng(int32_t id) const {
     const Jineng* row = Chazhaojineng(id);
     if (row == nullptr) return std::nullopt;
     return row->Fuzhi();
-}
-
-GameData& Choujiang::Dangqiancundang() {
-    return Save::Instance()->gameData;
 }
 
 std::optional<Shijie> Choujiang::Shijiehang(Shijieleixing shijie) const {
@@ -109,7 +104,7 @@ void Choujiang::Xianshitishi(const std::string& s) {
 // --- the lottery -------------------------------------------------------------------
 
 void Choujiang::Shezhichoujiang() {
-    const Shijieleixing shijie = Dangqiancundang().DQshijie;
+    const Shijieleixing shijie = Save::Dangqiancundang().DQshijie;
     const std::optional<Shijie> hang = Shijiehang(shijie);
     if (!hang)
         engine::Log::Warning("Choujiang: world " + std::to_string(static_cast<int32_t>(shijie)) +
@@ -140,7 +135,7 @@ void Choujiang::Kaishichoujiang(int32_t index, bool quanbuchouqu) {
     wupinshuliang = jinengshuliang = baowushuliang = yingxiongshuliang = 0;
     wupinchikong = false;
 
-    GameData& cundang = Dangqiancundang();
+    GameData& cundang = Save::Dangqiancundang();
     // The pool follows the current world: a slot switch without a scene reload must not
     // keep handing out the previous world's items.
     if (wupinhuancunlist.empty() || wupinchishijie != cundang.DQshijie) Tianchongwupinchi(cundang.DQshijie);
@@ -186,13 +181,14 @@ void Choujiang::Kaishichoujiang(int32_t index, bool quanbuchouqu) {
 
     if (cjt) cjt->text = choujiangt;
     if (Juwaiziyuan* ziyuan = Juwaiziyuan::Instance()) ziyuan->Ziyuangengxin();
-    Save::Instance()->SaveGameData();
+    // No Save while the scene is torn down: a late draw saves nothing.
+    if (Save* save = Save::Instance()) save->SaveGameData();
 }
 
 void Choujiang::Choujiangneirong(bool yijianchouqu, bool useCache) {
     intlist.clear();
     const int32_t a = engine::Random::Range(0, 1000);
-    const std::size_t n = Dangqiancundang().Jinenglist.size();
+    const std::size_t n = Save::Dangqiancundang().Jinenglist.size();
     // The more skills owned, the more treasures: the skill band shrinks by 10 per owned
     // skill until 60 are owned.
     const int32_t b = n <= 60 ? 1050 - 10 * static_cast<int32_t>(n) : 450;
@@ -247,7 +243,7 @@ bool Choujiang::Kechouqu(const Jineng& row, Shijieleixing shijie,
 void Choujiang::GoujianJinengCache() {
     jinenghuancunlist.clear();
     yongyoujinengIdSet.clear();
-    GameData& cundang = Dangqiancundang();
+    GameData& cundang = Save::Dangqiancundang();
     for (const Choujiangjineng& owned : cundang.Jinenglist) yongyoujinengIdSet.insert(owned.Id);
     const auto yongyou = [this](int32_t id) { return yongyoujinengIdSet.count(id) > 0; };
     for (const auto& [id, row] : quanjineng) {
@@ -261,14 +257,14 @@ void Choujiang::Chouzhongjineng(bool yijianchouqu, bool useCache) {
         const auto i = static_cast<std::size_t>(
             engine::Random::Range(0, static_cast<int32_t>(jinenghuancunlist.size())));
         id = jinenghuancunlist[i];
-        const Jineng* row = quanjineng.Find(id);
+        const Jineng* row = Chazhaojineng(id);
         if (row != nullptr && row->Jinengchouqufangshi == Jinengchouqufangshi::Yicixing) {
             // A one-time skill leaves the batch once drawn.
             jinenghuancunlist.erase(jinenghuancunlist.begin() + static_cast<std::ptrdiff_t>(i));
             yongyoujinengIdSet.insert(id);
         }
     } else {
-        GameData& cundang = Dangqiancundang();
+        GameData& cundang = Save::Dangqiancundang();
         std::unordered_set<int32_t> owned;
         for (const Choujiangjineng& j : cundang.Jinenglist) owned.insert(j.Id);
         const auto yongyou = [&owned](int32_t jid) { return owned.count(jid) > 0; };
@@ -282,7 +278,7 @@ void Choujiang::Chouzhongjineng(bool yijianchouqu, bool useCache) {
 
     Tianjiayongjiujineng(id, 1, false);
     if (!yijianchouqu) {
-        const Jineng* row = quanjineng.Find(id);
+        const Jineng* row = Chazhaojineng(id);
         choujiangt += "获得技能[" + (row != nullptr ? row->Name : std::string()) + "]\n";
     }
     ++jinengshuliang;
@@ -303,8 +299,8 @@ void Choujiang::Chouzhongbaowu(bool yijianchouqu) {
     Zengyi* zengyi = Zengyi::Instance();
     zengyi->Baowuliebiaojiancha(id, 1);
     if (!yijianchouqu) {
-        const Baowuzidian* row = zengyi->baowuzidian.Find(id);
-        const std::string line = "获得宝物[" + (row != nullptr ? row->Name : std::string()) + "]";
+        const std::optional<Baowuzidian> row = zengyi->Huoqubaowu(id);
+        const std::string line = "获得宝物[" + (row ? row->Name : std::string()) + "]";
         choujiangt += zu->yanse != nullptr ? std::string("<color=") + zu->yanse + ">" + line + "</color>\n"
                                            : line + "\n";
     }
@@ -313,7 +309,7 @@ void Choujiang::Chouzhongbaowu(bool yijianchouqu) {
 
 void Choujiang::Chouqujuese(bool yijianchouqu) {
     std::vector<int32_t> kechouqujuese;
-    if (const std::optional<Shijie> hang = Shijiehang(Dangqiancundang().DQshijie)) {
+    if (const std::optional<Shijie> hang = Shijiehang(Save::Dangqiancundang().DQshijie)) {
         for (int32_t id : hang->Jueselist) {
             if (!Bukechouqujuese(id)) kechouqujuese.push_back(id);
         }
@@ -329,7 +325,7 @@ void Choujiang::Chouqujuese(bool yijianchouqu) {
 
 std::string Choujiang::Chouzhongyingxiong(const std::vector<int32_t>& kechouqujuese) {
     if (kechouqujuese.empty()) return {};
-    GameData& cundang = Dangqiancundang();
+    GameData& cundang = Save::Dangqiancundang();
     const auto juese = [&cundang](int32_t id) -> SX* {
         for (SX& sx : cundang.Jueselist) {
             if (sx.ID == id) return &sx;
@@ -360,7 +356,7 @@ std::string Choujiang::Chouzhongyingxiong(const std::vector<int32_t>& kechouquju
 
 void Choujiang::Tianjiayongjiujineng(int32_t id, int32_t level, bool jihuo, GameData* cundang,
                                      bool baoliushuliang) {
-    GameData& slot = cundang != nullptr ? *cundang : Dangqiancundang();
+    GameData& slot = cundang != nullptr ? *cundang : Save::Dangqiancundang();
     // Duplicates never go below none, and a count read from a damaged file must not
     // overflow when more are added.
     const auto jia = [](int32_t a, int32_t b) {
@@ -410,9 +406,9 @@ engine::Routine Choujiang::Jinengyanchi() {
         co_return;
     }
     // Read by index each time: a draw between two frames may append a skill.
-    for (std::size_t i = 0; i < Dangqiancundang().Jinenglist.size(); ++i) {
+    for (std::size_t i = 0; i < Save::Dangqiancundang().Jinenglist.size(); ++i) {
         if (!content || !hangmuban) co_return;
-        const Choujiangjineng owned = Dangqiancundang().Jinenglist[i];
+        const Choujiangjineng owned = Save::Dangqiancundang().Jinenglist[i];
         const Jineng* row = Chazhaojineng(owned.Id);
         const std::string name = row != nullptr ? row->Name : std::string();
 
@@ -440,12 +436,12 @@ engine::Routine Choujiang::Jinengyanchi() {
                 b->onClick.AddListener([this, index] { Chakanjinengshuxing(index); });
             }
         }
-        if ((i + 1) % kMeizhenhangshu == 0 && i + 1 < Dangqiancundang().Jinenglist.size()) {
+        if ((i + 1) % kMeizhenhangshu == 0 && i + 1 < Save::Dangqiancundang().Jinenglist.size()) {
             co_await engine::NextFrame{};
         }
     }
     if (engine::Object* area = content.Get()) {
-        const std::size_t count = Dangqiancundang().Jinenglist.size();
+        const std::size_t count = Save::Dangqiancundang().Jinenglist.size();
         area->GetTransform().EnsureRect();
         area->GetTransform().SetHeight(count >= 10 ? kHanggao * static_cast<float>(count) + 25.0f
                                                    : kLiebiaogaodu);
@@ -453,7 +449,7 @@ engine::Routine Choujiang::Jinengyanchi() {
 }
 
 void Choujiang::Chakanjinengshuxing(int32_t index) {
-    const std::vector<Choujiangjineng>& list = Dangqiancundang().Jinenglist;
+    const std::vector<Choujiangjineng>& list = Save::Dangqiancundang().Jinenglist;
     if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return;
     if (chakanobj) chakanobj->SetActive(true);
     if (jihuoobj) jihuoobj->SetActive(true);
@@ -465,7 +461,7 @@ void Choujiang::Chakanjinengshuxing(int32_t index) {
 }
 
 void Choujiang::Shuliangjisuan() {
-    const std::vector<Choujiangjineng>& list = Dangqiancundang().Jinenglist;
+    const std::vector<Choujiangjineng>& list = Save::Dangqiancundang().Jinenglist;
     jihuojinengshuliang = static_cast<int32_t>(
         std::count_if(list.begin(), list.end(), [](const Choujiangjineng& j) { return j.Jihuo; }));
     if (jihuoshuliangt) {
@@ -477,7 +473,7 @@ void Choujiang::Shuliangjisuan() {
 void Choujiang::Jihuojineng() {
     Shuliangjisuan();
     if (chakanobj) chakanobj->SetActive(false);
-    std::vector<Choujiangjineng>& list = Dangqiancundang().Jinenglist;
+    std::vector<Choujiangjineng>& list = Save::Dangqiancundang().Jinenglist;
     const auto i = static_cast<std::size_t>(dangqianjineng);
     // The view belongs to the owned list: once another list cleared the area (or the
     // skill is not there) there is no row to toggle and nothing changes.

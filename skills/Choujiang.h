@@ -143,7 +143,6 @@ private:
     // Tells the player something outside a fight. The game-wide tip popup is not built
     // yet, so the line goes into the result text, where the player is looking.
     void Xianshitishi(const std::string& s);
-    static GameData& Dangqiancundang();
 
     engine::RoutineHandle jinengxiecheng;
     // The world the item pool was filled for: a pool follows its world.

@@ -12,8 +12,7 @@ std::string SkillClass::Jinengbiaoqianxianshi(const Jineng& jineng) {
     const bool beidong = jineng.Beidong == Jinengzhudongbeidong::Beidong;
     // Targets only matter when several units may stand on a side. The party-fight
     // settings are not built yet, so the slot's own setting alone decides.
-    const Save* save = Save::Instance();
-    const bool duorenzhan = save != nullptr && save->gameData.Xianshiduorenzhanbiaoqian;
+    const bool duorenzhan = Save::Dangqiancundang().Xianshiduorenzhanbiaoqian;
     if (duorenzhan && !beidong) {
         line += "目标:";
         const Jisuan* jisuan = Jisuan::Instance();

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/Baohejisuan.h"
 #include "core/Biandongshuju.h"
 #include "core/Biandongyuansu.h"
 #include "core/Shuxing.h"
@@ -15,7 +18,7 @@
 
 namespace {
 
-constexpr int64_t kMax = 1000000000000000;  // 10^15
+constexpr int64_t kMax = Baohejisuan::kShangxian;
 
 shuxingleixing Kind(int k) {
     return static_cast<shuxingleixing>(k);
@@ -205,6 +208,94 @@ TEST(BiandongshuxingTest, KindsApplyTheirOwnLayerAndClamp) {
         c.setup(u);
         u.Biandongshuxing(Kind(c.kind), c.s, c.p, c.yongjiu, c.x, false, c.wujiacheng);
         EXPECT_EQ(c.read(u), c.expected) << c.name;
+    }
+}
+
+// The saved fields and the temporary values whose numbers differ between two states.
+std::set<std::string> Gaibian(const Zhuangtaikuaizhao& before, const Zhuangtaikuaizhao& after) {
+    std::set<std::string> out;
+    const auto a = nlohmann::ordered_json::parse(before.text);
+    const auto b = nlohmann::ordered_json::parse(after.text);
+    for (const auto& [key, value] : b.items())
+        if (!a.contains(key) || a[key] != value) out.insert(key);
+    for (std::size_t i = 0; i < after.linshi.size(); ++i)
+        if (i >= before.linshi.size() || before.linshi[i] != after.linshi[i])
+            out.insert(after.linshi[i].first);
+    return out;
+}
+
+TEST(BiandongshuxingTest, EveryAmountAndRateKindMovesOnlyItsOwnFields) {
+    engine::Context ctx;
+    struct Case {
+        shuxingleixing kind;
+        std::set<std::string> yongjiu, yongjiuWujiacheng, linshi;
+    };
+    using K = shuxingleixing;
+    const std::vector<Case> cases = {
+        {K::Atk, {"_gdatk", "_bfbatk"}, {"_jcatk", "_bfbatk"}, {"LinshiATK"}},
+        {K::Mag, {"_gdmag", "_bfbmag"}, {"_jcmag", "_bfbmag"}, {"LinshiMAG"}},
+        {K::Def, {"_gddef", "_bfbdef"}, {"_jcdef", "_bfbdef"}, {"LinshiDEF"}},
+        {K::Res, {"_gdres", "_bfbres"}, {"_jcres", "_bfbres"}, {"LinshiRES"}},
+        {K::Hph, {"_gdhph", "_bfbhph"}, {"_jchph", "_bfbhph"}, {"LinshiHPH"}},
+        {K::Mph, {"_gdmph", "_bfbmph"}, {"_jcmph", "_bfbmph"}, {"LinshiMPH"}},
+        {K::Hjct, {"_gdhjct", "_bfbhjct"}, {"_jchjct", "_bfbhjct"}, {"LinshiHJCT"}},
+        {K::Fsct, {"_gdfsct", "_bfbfsct"}, {"_jcfsct", "_bfbfsct"}, {"LinshiFSCT"}},
+        {K::Zengshang, {"Zengshang"}, {"Zengshang"}, {"LinshiZengshang"}},
+        {K::Jinengxiaoguo, {"Jinengxiaoguo"}, {"Jinengxiaoguo"}, {"Linshijinengxiaoguo"}},
+        {K::Baifenbihjct,
+         {"Baifenbihujiachuantou"},
+         {"Baifenbihujiachuantou"},
+         {"Linshibaifenbihujiachuantou"}},
+        {K::Baifenbifsct,
+         {"Baifenbifashuchuantou"},
+         {"Baifenbifashuchuantou"},
+         {"Linshibaifenbifashuchuantou"}},
+        {K::Zhiliaoxiaoguo, {"Zhiliaoxiaoguo"}, {"Zhiliaoxiaoguo"}, {"LinshiZhiliaoxiaoguo"}},
+        {K::Pershangxian, {"Pershangxian"}, {"Pershangxian"}, {"LinshiPershangxian"}},
+        {K::Perqshangxian, {"Perqshangxian"}, {"Perqshangxian"}, {"LinshiPerqshangxian"}},
+        {K::Cdjianshao, {"Cdjianshao"}, {"Cdjianshao"}, {"LinshiCdjianshao"}},
+        {K::Mingzhonglv, {"Mingzhonglv"}, {"Mingzhonglv"}, {"Linshimingzhonglv"}},
+        {K::Shanbilv, {"Shanbilv"}, {"Shanbilv"}, {"Linshishanbilv"}},
+        {K::Kongzhikangxing, {"kongzhikangxing"}, {"kongzhikangxing"}, {"LinshiKongzhikangxing"}},
+        {K::Xixue, {"Xixue"}, {"Xixue"}, {"LinshiXixue"}},
+    };
+    for (const Case& c : cases) {
+        for (const bool yongjiu : {false, true}) {
+            for (const bool wujiacheng : {false, true}) {
+                Shuxing u;
+                Shili(u);
+                const Zhuangtaikuaizhao before = Kuaizhao(u);
+                u.Biandongshuxing(c.kind, 8, 0.25f, yongjiu, 1, false, wujiacheng);
+                const std::set<std::string>& expected =
+                    !yongjiu ? c.linshi : (wujiacheng ? c.yongjiuWujiacheng : c.yongjiu);
+                EXPECT_EQ(Gaibian(before, Kuaizhao(u)), expected)
+                    << "kind " << static_cast<int>(c.kind) << (yongjiu ? " permanent" : " temporary")
+                    << (wujiacheng ? " no-bonus" : "");
+            }
+        }
+    }
+
+    // The element records' rates, likewise.
+    using L = Shuxingyuansu::Leixing;
+    const std::vector<std::pair<L, std::string>> parts = {
+        {L::Zengshang, "Zengshang"}, {L::Jianshang, "Jianshang"}, {L::BFBchuantou, "BFBCT"}};
+    for (const auto& [part, field] : parts) {
+        for (const bool yongjiu : {false, true}) {
+            Shuxing u;
+            Shili(u);
+            const Shuxingyuansu before = u.Huoquyuansu(Shanghaileixing::Huo);
+            const auto beforeText = nlohmann::ordered_json::parse(engine::Json::ToText(before));
+            Shuxingyuansu& huo = u.Huoquyuansu(Shanghaileixing::Huo);
+            huo.Biandongshuxing(part, 8, 0.25f, yongjiu, 1, false);
+            const auto afterText = nlohmann::ordered_json::parse(engine::Json::ToText(huo));
+            std::set<std::string> changed;
+            for (const auto& [key, value] : afterText.items())
+                if (beforeText.at(key) != value) changed.insert(key);
+            if (huo.LinshiZengshang() != before.LinshiZengshang()) changed.insert("LinshiZengshang");
+            if (huo.LinshiJianshang() != before.LinshiJianshang()) changed.insert("LinshiJianshang");
+            if (huo.LinshiBFBCT() != before.LinshiBFBCT()) changed.insert("LinshiBFBCT");
+            EXPECT_EQ(changed, std::set<std::string>{yongjiu ? field : "Linshi" + field}) << field;
+        }
     }
 }
 

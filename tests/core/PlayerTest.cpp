@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/Zhandou.h"
+#include "core/Baohejisuan.h"
 #include "core/Player.h"
 #include "core/Playershuxing.h"
 #include "core/Shuxing.h"
@@ -85,11 +86,11 @@ TEST(PlayerTest, GoldIsClampedAndWritesThePartyGoldText) {
     EXPECT_EQ(text->text, "金币:0");
 
     player->SetGOLD(std::numeric_limits<int64_t>::max());
-    EXPECT_EQ(player->GOLD(), 1000000000000000);
+    EXPECT_EQ(player->GOLD(), Baohejisuan::kShangxian);
 
     // Writing the stored value again touches nothing, even a text that shows otherwise.
     text->text = "别的";
-    player->SetGOLD(1000000000000000);
+    player->SetGOLD(Baohejisuan::kShangxian);
     EXPECT_EQ(text->text, "别的");
 
     player->yuanbanxinxibool = true;

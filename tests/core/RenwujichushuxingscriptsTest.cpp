@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Baohejisuan.h"
 #include "core/GameData.h"
 #include "core/Renwuid.h"
 #include "core/Renwujichushuxingscripts.h"
@@ -249,7 +250,7 @@ TEST_F(RenwujichushuxingscriptsTest, HugeGrantsStayWithinTheAmountLimitAndEnd) {
     // levels 1..L and the remainder.
     const int64_t l = sx.hpLevel;
     EXPECT_GT(l, 3'000'000);
-    EXPECT_EQ(100 * l * (l + 1) + sx.hpExp, 1'000'000'000'000'000);
+    EXPECT_EQ(100 * l * (l + 1) + sx.hpExp, Baohejisuan::kShangxian);
     EXPECT_LT(sx.hpExp, sx.maxhpexp);
     EXPECT_EQ(sx.maxhpexp, 200 * (l + 1));
 }
@@ -289,16 +290,16 @@ TEST_F(RenwujichushuxingscriptsTest, DamagedNumbersLevelUpWithinRange) {
     sx.defExp = kMax;
     renwu->Jianceshengji(Renwuid::Lilisi);
     const int64_t l = sx.defLevel;
-    EXPECT_EQ(100 * l * (l + 1) + sx.defExp, 1'000'000'000'000'000);
+    EXPECT_EQ(100 * l * (l + 1) + sx.defExp, Baohejisuan::kShangxian);
 
     SX huge;
     huge.ID = Renwuid::Xueying;
     huge.hpLevel = 1'000'000'000'000'000'000;
     huge.EWAIATK = 1e30f;
     huge.EWAIMAG = -1e30f;
-    EXPECT_EQ(renwu->Shuxingzhi(huge, Expleixing::Hp), 1'000'000'000'000'000);
-    EXPECT_EQ(renwu->Shuxingzhi(huge, Expleixing::Atk), 1'000'000'000'000'000);
-    EXPECT_EQ(renwu->Shuxingzhi(huge, Expleixing::Mag), -1'000'000'000'000'000);
+    EXPECT_EQ(renwu->Shuxingzhi(huge, Expleixing::Hp), Baohejisuan::kShangxian);
+    EXPECT_EQ(renwu->Shuxingzhi(huge, Expleixing::Atk), Baohejisuan::kShangxian);
+    EXPECT_EQ(renwu->Shuxingzhi(huge, Expleixing::Mag), -Baohejisuan::kShangxian);
 
     slot.Jueselist.front().level = std::numeric_limits<int32_t>::max();
     renwu->Jiesuojuese(Renwuid::Lilisi);

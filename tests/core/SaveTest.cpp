@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/GameData.h"
+#include "core/Renwujichushuxingscripts.h"
+#include "core/SX.h"
 #include "core/Save.h"
 #include "core/SaveFile.h"
 #include "engine/Context.h"
@@ -18,7 +20,10 @@
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "items/Wupin.h"
+#include "skills/Choujiang.h"
 #include "tests/core/SaveFixture.h"
+#include "tests/engine/SceneProbe.h"
 
 namespace {
 
@@ -94,6 +99,57 @@ TEST_F(SaveTest, SaveThenLoadInANewStartRoundTrips) {
     EXPECT_EQ(again->saveFile.Cundanglist[0]->Cundangmingcheng, "我的存档");
     EXPECT_EQ(next.GetLog().Count(engine::LogLevel::Warning), 0u);
     EXPECT_EQ(next.GetLog().Count(engine::LogLevel::Error), 0u);
+}
+
+// Components torn down after Save may still reach the slot from their OnDestroy. The
+// probe's root comes after Save's and before the managers it calls, so when the scene is
+// torn down its OnDestroy runs with Save gone and the managers still there.
+TEST_F(SaveTest, LateCallsDuringTeardownWriteNowhere) {
+    // What the late calls below write, none of which a blank record holds.
+    const auto blank = [](const GameData& d) {
+        return d.leijitianshu == 0 && d.Jueselist.empty() && d.ShijieBeibaoList.empty() &&
+               d.Jinenglist.empty();
+    };
+    EXPECT_EQ(&Save::Dangqiancundang(), &save->gameData);
+    SaveWithCounter(5);
+    const std::string file = Raw(Save::Zhucundang);
+
+    engine::Scene& scene = ctx.GetScene();
+    auto* probe = scene.CreateObject("Probe")->AddComponent<engine::testing::Probe>(
+        engine::testing::NewJournal(), "late");
+    Wupin* wupin = Wupin::Instance();
+    Renwujichushuxingscripts* renwu = Renwujichushuxingscripts::Instance();
+    Choujiang* choujiang = Choujiang::Instance();
+    bool ran = false;
+    probe->onDestroy = [&](engine::testing::Probe&) {
+        ran = true;
+        EXPECT_EQ(Save::Instance(), nullptr);
+        GameData& first = Save::Dangqiancundang();
+        first.leijitianshu = 99;
+        first.Jueselist.push_back(SX{});
+        wupin->Tianjiawupin(24, 3);
+        renwu->Jiesuojuese(0);
+        renwu->Zengjiajingyan(0, 500, Expleixing::Quanbu);
+        choujiang->Tianjiayongjiujineng(5, 1, true);
+        choujiang->Kaishichoujiang(1, false);
+
+        // Every late call got a blank record of its own: none of those writes shows, and
+        // the record handed out first still holds what was written to it.
+        const GameData& later = Save::Dangqiancundang();
+        EXPECT_NE(&later, &first);
+        EXPECT_TRUE(blank(later));
+        EXPECT_EQ(wupin->Zongshuliang(24), 0);
+        EXPECT_EQ(first.leijitianshu, 99);
+    };
+    scene.Reload();
+    scene.RunFrame(1.0f / 60.0f);
+    ASSERT_TRUE(ran);
+
+    // Nothing reached the file, and the next scene's live slot is a record of its own.
+    EXPECT_EQ(Raw(Save::Zhucundang), file);
+    EXPECT_FALSE(Exists(Save::Linshicundang));
+    EXPECT_EQ(&Save::Dangqiancundang(), &Save::Instance()->gameData);
+    EXPECT_TRUE(blank(Save::Dangqiancundang()));
 }
 
 TEST_F(SaveTest, UnforcedSaveWithoutHeroesDoesNothing) {

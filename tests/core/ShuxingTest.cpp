@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Baohejisuan.h"
 #include "core/Save.h"
 #include "core/Shuxing.h"
 #include "core/Wenjian.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int64_t kMax = 1000000000000000;  // 10^15
+constexpr int64_t kMax = Baohejisuan::kShangxian;
 
 struct Bianjie {
     const char* name;

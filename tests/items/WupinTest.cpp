@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Baohejisuan.h"
 #include "core/Shuxing.h"
 #include "core/Zidan.h"
 #include "engine/Context.h"
@@ -41,7 +42,7 @@ protected:
     }
 };
 
-constexpr int64_t kCap = 1'000'000'000'000'000;
+constexpr int64_t kCap = Baohejisuan::kShangxian;
 
 TEST_F(WupinTest, AddsStackOnIdAndLevelAndAppendNewEntries) {
     wupin->Tianjiawupin(Wupinid::Putongfuwenbaoxiang, 1, 0);
