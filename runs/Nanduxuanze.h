@@ -2,10 +2,13 @@
 #include <cstdint>
 
 #include "engine/Manager.h"
+#include "engine/Ref.h"
+#include "engine/Text.h"
+#include "runs/Moshi.h"
 
-// The settings of the run in progress. For now only the difficulty that every damage
-// step reads; the mode, the difficulty factors and the choice screen join it with the
-// runs' own work.
+// The settings of the run in progress. For now the difficulty that every damage step
+// reads, the mode and the battle screen's difficulty label; the difficulty factors and
+// the choice screen join it with the runs' own work.
 class Nanduxuanze : public engine::Manager<Nanduxuanze> {
 public:
     static constexpr const char* HostName = "GameManager";
@@ -16,4 +19,11 @@ public:
 
     // Attribute-less mode: researched talents give nothing for the whole run.
     bool wushuxingmoshi = false;
+
+    // The mode of the current run.
+    Moshi dangqianmoshi = Moshi::Changgui;
+    // The battle screen's difficulty label, written at every floor step.
+    engine::Ref<engine::Text> youxizhongnandutext;
+
+    void VisitReferences(engine::ReferenceVisitor& visitor) override { visitor(youxizhongnandutext); }
 };

@@ -1,0 +1,5 @@
+#include "items/Shangdian.h"
+
+void Shangdian::Shuaxinwupin(bool /*shoudong*/) {}
+
+void Shangdian::Dakaishangdian() {}

@@ -1,0 +1,3 @@
+#include "runs/Zhukongscripts.h"
+
+void Zhukongscripts::Tongguan() {}
