@@ -13,6 +13,7 @@
 #include "core/ListExtensions.h"
 #include "core/Player.h"
 #include "core/Playershuxing.h"
+#include "core/Renwuid.h"
 #include "core/Renwujichushuxingscripts.h"
 #include "core/Save.h"
 #include "core/Shuxingxianshi.h"
@@ -23,12 +24,16 @@
 #include "effects/Kaijubuff.h"
 #include "effects/Zhuangtaiid.h"
 #include "engine/Button.h"
+#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Num.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
+#include "engine/Text.h"
 #include "equipment/Fuwenliebiao.h"
 #include "equipment/Zhuangbei.h"
+#include "items/Wupin.h"
+#include "items/Wupinshuxing.h"
 #include "runs/Nanduxuanze.h"
 
 namespace {
@@ -1250,4 +1255,82 @@ void Shuxing::Tianjiakongzhi(float jilv, int32_t time, ::Kongzhileixing kongzhil
     }
     Tianjiabuff(std::make_shared<Zhuangtai>(
         Zhuangtaicanshu{.id = id, .time = time, .chixu = false, .wenbenxianshi = ::Wenbenxianshi::Time}));
+}
+
+// ---- Ammunition. ----
+
+void Shuxing::SetShengyuzidan(int32_t v) {
+    _shengyuzidan = std::max(v, 0);
+    if (_shengyuzidan != 0) return;
+    Zhuangbeizidan = nullptr;
+    Zidanid = -1;
+}
+
+void Shuxing::SetZidanshangxian(int32_t v) {
+    // Only the gunner has a magazine.
+    if (Id == Renwuid::Xialuo) _zidanshangxian = v;
+}
+
+Wupinshuxing* Shuxing::Dangqianzidan() {
+    if (Zidanid < 0) {
+        Zhuangbeizidan = nullptr;
+        return nullptr;
+    }
+    Wupin* wupin = Wupin::Instance();
+    if (wupin == nullptr) return nullptr;
+    std::vector<Wupinshuxing>& bag = wupin->Wupinlist();
+    Wupinshuxing* diyige = nullptr;
+    for (Wupinshuxing& entry : bag) {
+        if (entry.Id != Zidanid) continue;
+        if (&entry == Zhuangbeizidan) return Zhuangbeizidan;
+        if (diyige == nullptr && entry.Shuliang.Value() >= 1) diyige = &entry;
+    }
+    Zhuangbeizidan = diyige;
+    if (diyige == nullptr) Zidanid = -1;
+    return diyige;
+}
+
+int64_t Shuxing::Xiaohaozidan(Wupinshuxing* zidan, int32_t index) {
+    if (zidan == nullptr) return 0;
+    const int64_t you = zidan->Shuliang.Value();
+    const int64_t n = std::max<int64_t>(0, std::min<int64_t>({index, _shengyuzidan, you}));
+    const int32_t id = zidan->Id;
+
+    // The bag takes stack after stack in its order, so the stacks of this id ahead of
+    // the loaded one are spent first; what the loaded stack keeps is known now, while
+    // the link still reaches it.
+    int64_t qianmian = 0;
+    if (Wupin* wupin = Wupin::Instance()) {
+        for (const Wupinshuxing& entry : wupin->Wupinlist()) {
+            if (&entry == zidan) break;
+            if (entry.Id == id)
+                qianmian = Baohejisuan::Jia(qianmian, std::max<int64_t>(entry.Shuliang.Value(), 0));
+        }
+    }
+    const int64_t shengyu = you - std::max<int64_t>(0, n - qianmian);
+
+    SetShengyuzidan(static_cast<int32_t>(_shengyuzidan - n));
+    // Unloaded before the stack can go: no link may outlive the bag entry.
+    if (shengyu <= 0) {
+        Zhuangbeizidan = nullptr;
+        Zidanid = -1;
+    }
+    if (n > 0) {
+        if (Wupin* wupin = Wupin::Instance()) wupin->Xiaohaowupin(id, n, -1);
+    }
+    Zidangengxin();
+    return n;
+}
+
+void Shuxing::Zidangengxin() {
+    engine::Text* text = Teshutext.Get();
+    if (text == nullptr) return;
+    if (Zidanid == -1) {
+        text->text = engine::Format::Compose("子弹:0/{0}", _zidanshangxian);
+        return;
+    }
+    std::string name;
+    if (Wupin* wupin = Wupin::Instance())
+        if (const Wupinshuxing* row = wupin->Chaxun(Zidanid)) name = row->Name;
+    text->text = engine::Format::Compose("{0}:{1}/{2}", name, _shengyuzidan, _zidanshangxian);
 }

@@ -446,6 +446,25 @@ public:
     // happens to a unit whose death has already completed.
     void Siwang(const std::shared_ptr<Shuxing>& Gongjizhe, bool chufaxiaoguo);
 
+    // ---- Ammunition. ----
+    // Rounds in the magazine, never below 0; emptying it unloads the gun.
+    int32_t Shengyuzidan() const { return _shengyuzidan; }
+    void SetShengyuzidan(int32_t v);
+    // Magazine capacity; only the gunner has one.
+    int32_t Zidanshangxian() const { return _zidanshangxian; }
+    void SetZidanshangxian(int32_t v);
+    // The loaded ammunition as the bag holds it now. The bag is a list that adding and
+    // taking items reshape, so the stored link is checked against the bag first (the
+    // entry at that place must still be of the loaded id) and otherwise found again as
+    // the first stack of that id; none when the bag has none, which unloads the gun.
+    Wupinshuxing* Dangqianzidan();
+    // Spends up to `index` rounds of the loaded ammunition `zidan` from the magazine and
+    // the bag; returns the rounds spent. The gun unloads when the magazine or the stack
+    // runs out, before the stack can leave the bag.
+    int64_t Xiaohaozidan(Wupinshuxing* zidan, int32_t index);
+    // The ammunition text of the special-resource label.
+    void Zidangengxin();
+
     // ---- Healing, shields and control. ----
     // Heals hit points (or mana with huifump) by shuzhi plus baifenbi of the maximum.
     // zhiliaoxiaoguo: the healing trigger and the unit's effectiveness (+ zhiliaoxiuzheng)
