@@ -1,7 +1,7 @@
 #include "battle/Zhudongjineng.h"
 
 Fanhuishuju Zhudongjineng::Zhudongbeidong(Chufa chufa, const std::shared_ptr<Shuxing>& jichu,
-                                          const Mubiao& mubiao, bool yichujineng, Jineng* gudingjineng) {
+                                          const Mubiao& mubiao, bool yichujineng, ::Jineng* gudingjineng) {
     (void)chufa;
     (void)jichu;
     (void)mubiao;

@@ -27,6 +27,10 @@ public:
     engine::Ref<engine::Image> Chongnengtupian;
     bool BaoliuChongnengwenben = false;
 
+    // Redraws the button's cooldown and charge; nothing until the battle buttons' own
+    // work draws them.
+    void UIgengxin() {}
+
     Jinenganniu() = default;
     Jinenganniu(::Jineng* jineng, engine::Ref<engine::Object> button, engine::Ref<engine::Text> buttontext,
                 engine::Ref<engine::Text> cdtext, engine::Ref<engine::Text> xiaohaotext,

@@ -15,6 +15,10 @@ public:
 
     // Destroys and rebuilds the unit's skill buttons.
     void Chongjianjineng(const std::shared_ptr<Shuxing>& /*jichu*/) {}
+    // New learn offers for the hero (`shoudong` false: the free draw after a won fight).
+    void Shuaxinjineng(const std::shared_ptr<Shuxing>& /*jichu*/, bool /*shoudong*/) {}
+    // Opens the skill-learn window for the hero.
+    void Dakaichuangkou(const std::shared_ptr<Shuxing>& /*jichu*/) {}
 
     // The bracketed facts that precede a skill's description wherever it is shown:
     // targets (while party fights are shown), critical hits, on-hit effects, passive
