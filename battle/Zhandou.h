@@ -1,49 +1,159 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "core/shuxingleixing.h"
+#include "engine/Button.h"
 #include "engine/Manager.h"
+#include "engine/Object.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/Text.h"
 
 class Shuxing;
 
-// The battle controller. For now the formation layout, the combat log's line queue, the
-// battle screen's gold texts, the run flag, the action order and the drop entry; the
-// turn loop, the log label and the popups join it with the battle's own work.
+// The battle controller. A fight is one synchronous call chain per input of the player:
+// every way of ending an action calls Xiayibuxingdong, which runs that unit's upkeep,
+// the enemy turns and the round changes that follow, until a living hero must act (its
+// buttons come up and the chain returns) or a side is wiped out (Jiance). Nothing runs
+// per frame except the notice routine.
 class Zhandou : public engine::Manager<Zhandou> {
 public:
     static constexpr const char* HostName = "GameManager";
 
-    // The combat log, oldest line first; it keeps the last 29 lines.
-    std::deque<std::string> messageQueue;
+    // A normal attack stops after this many hits, whatever the unit's extra-hit count
+    // says: a damaged save file or an on-hit effect must not hang a fight.
+    static constexpr int32_t kZuiduogongjicishu = 1000;
+    // The combat log keeps this many lines.
+    static constexpr std::size_t kZuiduohangshu = 29;
 
-    // A run is in progress.
-    bool youxikaishi = false;
-    // The action order of the current round (empty before the first fight) and the
-    // index of the unit whose turn it is (-1 before the first turn).
+    // Two records that nothing uses; kept with the controller as the game declares them.
+    struct Zengjiashuxing {
+        shuxingleixing Zhonglei = shuxingleixing::Wushuxing;
+        float Index = 0.0f;
+        bool Wushimianyi = false;
+    };
+    struct Tianjia {
+        std::string Name;
+        int32_t Mag = 0;
+        int32_t Time = 0;
+        bool Chixu = false;
+        int32_t Id = 0;
+    };
+
+    // ---- The fight. ----
+    bool zhandoukaishi = false;  // a fight is running
+    bool youxikaishi = false;    // a run is in progress
+    bool youxijieshu = false;    // the run has ended
+    // The floor whose won fight ends the run (75 in one world, 50 elsewhere).
+    int32_t tongguancengshu = 50;
+    // The boss schedule of battle fatigue; once set it lasts for the rest of the run.
+    bool bosszhan = false;
+    // The action order of the current round and the index of the unit whose turn it is
+    // (-1 before the first turn of a round).
     std::vector<std::shared_ptr<Shuxing>> xingdongshuxinglist;
     int32_t DQxingdong = -1;
+    // The action now ending is a skip; cleared right after that unit's upkeep.
+    bool tiaoguoXingdongzhong = false;
+
+    // ---- The combat log. ----
+    std::deque<std::string> messageQueue;  // oldest line first
+    std::string zdtext;                    // the lines joined for the label
+    engine::Ref<engine::Text> zhandoutext;
+
+    // ---- The end-of-fight panel, the notice and the story panel (set in the scene). ----
+    engine::Ref<engine::Object> zhandoujieshubeijing;
+    std::vector<engine::Ref<engine::Object>> objlist;  // the panel's buttons
+    engine::Ref<engine::Object> tongzhiobj;
+    engine::Ref<engine::Text> tongzhitext;
+    engine::RoutineHandle xiecheng;  // the running notice
+    engine::Ref<engine::Object> gushiobj;
+    engine::Ref<engine::Text> gushi;
+    engine::Ref<engine::Button> shezhibutton;  // hides the maze map
 
     // The battle screen's gold texts: the party's, and a lone enemy's.
     engine::Ref<engine::Text> wanjiagoldtext;
     engine::Ref<engine::Text> enemygoldtext;
 
-    // Formation: each unit of each side takes its list index as its row (0 front,
-    // 1 middle, 2 back, 3 and more beyond). Run at every round start and after a unit
-    // leaves a side, so the rows always match the lists.
+    // ---- Rounds and the hand-on. ----
+    // Starts a round: round-start triggers, formation, order, the round number, then the
+    // chain up to the first hero input or the end of the fight.
+    void Huihegengxin();
+    // Formation: rows by list position, info panels and row labels.
     void Paixu();
+    // The order of action of the round.
+    std::vector<std::shared_ptr<Shuxing>> Sudupaixu() const;
+    // Hands the turn on after `dangqianjichu` acted (null at a round start and after a
+    // dead unit's slot).
+    void Xiayibuxingdong(const std::shared_ptr<Shuxing>& dangqianjichu);
+    // End-of-action upkeep of one unit.
+    void Xingdongjieshu(const std::shared_ptr<Shuxing>& jichu);
+    void Cdgengxin(const std::shared_ptr<Shuxing>& jichu);
+    void Zhandoubuffgengxin(const std::shared_ptr<Shuxing>& jichu);
+    // (no enemy alive, no hero alive); both may hold.
+    std::pair<bool, bool> Jianceshengli() const;
+    void Huihejieshu();
+    void Zhandoupilao(const std::shared_ptr<Shuxing>& jichu);
+    // The skip button of a hero.
+    void Tiaoguohuihe(const std::shared_ptr<Shuxing>& jichu);
+    // The attack button of a hero.
+    void Putonggongji(const std::shared_ptr<Shuxing>& jichu);
 
-    // Appends one line to the combat log.
-    void Wenbengengxin(std::string_view s);
+    // ---- Normal attack and enemy turn. ----
+    // True when the attack was made (the turn has then been handed on).
+    bool Gongji(const std::shared_ptr<Shuxing>& jichu);
+    void Enemyatk(const std::shared_ptr<Shuxing>& jichu);
 
-    // Rolls and grants the drops of a killed enemy. Answers nothing until the drop
-    // tables exist; death already calls it at its place in the order.
+    // ---- End of a fight. ----
+    void Jiance(bool shengli, bool shibai);
+    void Zhandoujieshugengxin(const std::shared_ptr<Shuxing>& jichu);
+    void Zhandoujieshuquanjugengxin();
+    void Buffqingkong(const std::shared_ptr<Shuxing>& jichu);
+    void Cdchongzhi(const std::shared_ptr<Shuxing>& jichu);
+    void Shuzhichongzhi(const std::shared_ptr<Shuxing>& jichu);
+    // Drops of the killed unit `jichu` for its killer (may be null).
     void Zhandoudiaoluo(const std::shared_ptr<Shuxing>& jichu, const std::shared_ptr<Shuxing>& Gongjizhe);
+    // Builds the end panel for hero `jichu` (or none); `jiesuan` keeps only the
+    // settlement button.
+    void Chuangjianzhandoujieshubutton(bool jiesuan, const std::shared_ptr<Shuxing>& jichu);
+
+    // The end panel's skill-choice button, which the skill window reads.
+    engine::Ref<engine::Button> Xuanjinengbutton;
+    // The tip popup: shown with `s` for no unit or a hero, so refusals of enemy actions
+    // stay silent.
+    engine::Ref<engine::Object> Tishibeijingobj;
+    engine::Ref<engine::Text> Tishitext;
+    void Xianshitishi(std::string_view s, const std::shared_ptr<Shuxing>& jichu);
+
+    // ---- Log and notices. ----
+    void Wenbengengxin(std::string_view s);
+    void Wenbenqingkong();
+    // Shows the notice for 3 s; a new notice restarts the 3 s.
+    void Youxitongzhi();
+    // Mana labels of the battle skill buttons.
+    void Jinengxiaohao();
 
     void VisitReferences(engine::ReferenceVisitor& visitor) override;
+
+protected:
+    void Start() override;
+
+private:
+    // The turn of a living unit: a hero gets its buttons and the chain returns, an enemy
+    // plays its turn, a controlled enemy passes.
+    void Kaishixingdong(const std::shared_ptr<Shuxing>& u);
+    // The same unit acts again without upkeep: a hero keeps its buttons, an enemy plays
+    // another turn.
+    void Zaicixingdong(const std::shared_ptr<Shuxing>& jichu);
+    // Decides the fight as a defeat when no unit of either side is alive.
+    bool Shuangfangquanmie();
+    // Runs Jiance when a side is wiped out; true when the fight was decided.
+    bool Panding();
+    engine::Routine Tongzhi();
 };

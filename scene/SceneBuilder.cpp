@@ -2,11 +2,15 @@
 
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "scene/Gongyongmuban.h"
+#include "scene/Zhandoujiemian.h"
 
 void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     engine::Object* canvas = scene.CreateObject("Canvas");
     auto* title = scene.CreateObject("Title", canvas)->AddComponent<engine::Text>();
     title->text = "星途";
+    Gongyongmuban::Build(scene);
+    Zhandoujiemian::Build(scene, canvas);
 }
 
 void SceneBuilder::Install(engine::Scene& scene) {

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "battle/Zhandou.h"
+#include "core/Jisuan.h"
+#include "core/Wenjian.h"
+#include "engine/Button.h"
+#include "engine/Context.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "runs/Migongditu.h"
+#include "runs/Nanduxuanze.h"
+#include "scene/SceneBuilder.h"
+
+namespace {
+
+class Cejiaomigong : public Migongditu {
+public:
+    int32_t yincang = 0;
+    void Xianshiditu(bool xianshi) override {
+        if (!xianshi) ++yincang;
+    }
+};
+
+TEST(Zhandoujiemian, WiresTheBattleScreenIntoItsManagers) {
+    engine::Context ctx;
+    engine::Scene& scene = ctx.GetScene();
+    auto* migong = scene.CreateObject("GameManager")->AddComponent<Cejiaomigong>();
+    SceneBuilder::Install(scene);
+    Zhandou* zhandou = Zhandou::Instance();
+    ASSERT_NE(zhandou, nullptr);
+    EXPECT_TRUE(zhandou->zhandoutext);
+    EXPECT_TRUE(zhandou->wanjiagoldtext);
+    EXPECT_TRUE(zhandou->enemygoldtext);
+    ASSERT_TRUE(zhandou->zhandoujieshubeijing);
+    EXPECT_FALSE(zhandou->zhandoujieshubeijing->activeSelf());
+    ASSERT_TRUE(zhandou->tongzhiobj);
+    EXPECT_FALSE(zhandou->tongzhiobj->activeSelf());
+    EXPECT_TRUE(zhandou->tongzhitext);
+    EXPECT_TRUE(zhandou->gushiobj);
+    EXPECT_TRUE(zhandou->gushi);
+    EXPECT_TRUE(Jisuan::Instance()->huihe);
+    EXPECT_TRUE(Jisuan::Instance()->cengshu);
+    EXPECT_TRUE(Nanduxuanze::Instance()->youxizhongnandutext);
+    EXPECT_NE(scene.FindByName("角色信息"), nullptr);
+    ASSERT_NE(Wenjian::Instance()->anniu.Get(), nullptr);
+    EXPECT_NE(Wenjian::Instance()->anniu->Find("按钮Button/名称Text"), nullptr);
+
+    // The screen waits hidden for a run; its settings button hides the maze map once
+    // the first frame has bound it.
+    engine::Object* jiemian = scene.FindByName("战斗界面");
+    ASSERT_NE(jiemian, nullptr);
+    EXPECT_FALSE(jiemian->activeSelf());
+    jiemian->SetActive(true);
+    ASSERT_TRUE(zhandou->shezhibutton);
+    scene.RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(zhandou->shezhibutton->Click());
+    EXPECT_EQ(migong->yincang, 1);
+}
+
+}  // namespace
