@@ -141,11 +141,6 @@ TEST_F(PutongGongji, DisarmAndControlRefuse) {
     EXPECT_EQ(Dangqian(), a);
     EXPECT_EQ(e0->DQHP(), 1000);
 
-    // The tip popup's scene objects come with the popup's screen.
-    if (!zhandou->Tishitext) {
-        zhandou->Tishibeijingobj = ctx.GetScene().CreateObject("提示");
-        zhandou->Tishitext = ctx.GetScene().CreateObject("提示Text")->AddComponent<engine::Text>();
-    }
     a->Shoudaokongzhi = true;
     EXPECT_FALSE(zhandou->Gongji(a));
     EXPECT_EQ(zhandou->Tishitext->text, "受到控制效果");

@@ -316,6 +316,35 @@ TEST_F(ZhandouXunhuan, FormationPlacesPanelsAndRowLabels) {
     EXPECT_FLOAT_EQ(yingxiong[3]->Jibenxinxi->GetTransform().localPosition.y, 470.0f);
 }
 
+TEST_F(ZhandouXunhuan, AHeroWithoutBindingGetsNoButtonsAndTheChainReturns) {
+    auto h = std::make_shared<Shuxing>();
+    Peizhi(*h, "无名", 100, 10, 0);
+    h->Wanjia = true;
+    player->shuxinglist.push_back(h);
+    auto e = Diren("史莱姆", 100, 3);
+    Kaishi();
+    EXPECT_EQ(Dangqian(), h);
+    EXPECT_TRUE(zhandou->zhandoukaishi);
+    EXPECT_EQ(h->DQHP(), 100);
+    zhandou->Putonggongji(h);
+    EXPECT_EQ(e->DQHP(), 90);
+    EXPECT_EQ(Dangqian(), h);
+}
+
+TEST_F(ZhandouXunhuan, TipsShowForNoUnitAndForHeroesOnly) {
+    auto h = Yingxiong("勇者", 100, 1);
+    auto e = Diren("史莱姆", 100, 1);
+    ASSERT_TRUE(zhandou->Tishibeijingobj);
+    zhandou->Tishibeijingobj->SetActive(false);
+    zhandou->Xianshitishi("敌人的提示", e);
+    EXPECT_FALSE(zhandou->Tishibeijingobj->activeSelf());
+    zhandou->Xianshitishi("提示", nullptr);
+    EXPECT_TRUE(zhandou->Tishibeijingobj->activeSelf());
+    EXPECT_EQ(zhandou->Tishitext->text, "提示");
+    zhandou->Xianshitishi("英雄的提示", h);
+    EXPECT_EQ(zhandou->Tishitext->text, "英雄的提示");
+}
+
 TEST_F(ZhandouXunhuan, EmptyEntriesOfTheSideListsAreSkipped) {
     auto h = Yingxiong("勇者", 100, 10);
     player->shuxinglist.insert(player->shuxinglist.begin(), nullptr);
