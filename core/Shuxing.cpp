@@ -1272,10 +1272,9 @@ void Shuxing::SetZidanshangxian(int32_t v) {
 }
 
 Wupinshuxing* Shuxing::Dangqianzidan() {
-    if (Zidanid < 0) {
-        Zhuangbeizidan = nullptr;
-        return nullptr;
-    }
+    if (Zidanid < 0) Zhuangbeizidan = nullptr;
+    // No link: nothing is loaded (a unit read from a save holds none until it loads).
+    if (Zhuangbeizidan == nullptr) return nullptr;
     Wupin* wupin = Wupin::Instance();
     if (wupin == nullptr) return nullptr;
     std::vector<Wupinshuxing>& bag = wupin->Wupinlist();

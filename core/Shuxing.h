@@ -453,10 +453,11 @@ public:
     // Magazine capacity; only the gunner has one.
     int32_t Zidanshangxian() const { return _zidanshangxian; }
     void SetZidanshangxian(int32_t v);
-    // The loaded ammunition as the bag holds it now. The bag is a list that adding and
-    // taking items reshape, so the stored link is checked against the bag first (the
-    // entry at that place must still be of the loaded id) and otherwise found again as
-    // the first stack of that id; none when the bag has none, which unloads the gun.
+    // The loaded ammunition as the bag holds it now; none when nothing is loaded. The
+    // bag is a list that adding and taking items reshape, so the stored link is checked
+    // against the bag (the entry at that place must still be of the loaded id) and
+    // otherwise found again as the first stack of that id; with no such stack left the
+    // gun unloads.
     Wupinshuxing* Dangqianzidan();
     // Spends up to `index` rounds of the loaded ammunition `zidan` from the magazine and
     // the bag; returns the rounds spent. The gun unloads when the magazine or the stack

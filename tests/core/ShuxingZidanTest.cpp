@@ -88,4 +88,12 @@ TEST_F(ShuxingZidan, TheLoadedStackIsFoundAgainAfterTheBagChanged) {
     EXPECT_EQ(a->Zidanid, -1);
 }
 
+// Without a link nothing is loaded, whatever id the unit remembers.
+TEST_F(ShuxingZidan, NoLinkMeansNothingIsLoaded) {
+    Zhuangtian(4, 4);
+    a->Zhuangbeizidan = nullptr;
+    EXPECT_EQ(a->Dangqianzidan(), nullptr);
+    EXPECT_EQ(a->Zidanid, Wupinid::Jianyizidan);
+}
+
 }  // namespace
