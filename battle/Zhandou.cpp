@@ -707,18 +707,6 @@ void Zhandou::Zhandoudiaoluo(const std::shared_ptr<Shuxing>& jichu,
 
 namespace {
 
-struct Jiantou {
-    const char* name;
-    int32_t dx, dy;
-    float x, y;
-};
-constexpr Jiantou kJiantou[] = {
-    {"↑", 0, 1, 0.0f, 275.0f},
-    {"↓", 0, -1, 0.0f, 175.0f},
-    {"←", -1, 0, -100.0f, 175.0f},
-    {"→", 1, 0, 100.0f, 175.0f},
-};
-
 // A copy of the shared button template under the panel, named and labelled; null
 // without a template or a panel.
 engine::Object* Xinjiananniu(engine::Object* panel, const std::string& name,
@@ -742,15 +730,50 @@ engine::Object* Xinjiananniu(engine::Object* panel, const std::string& name,
 
 }  // namespace
 
-void Zhandou::Chuangjianzhandoujieshubutton(bool jiesuan, const std::shared_ptr<Shuxing>& jichu) {
+// Destroys the panel's buttons and the maze's arrows of the previous build, last first.
+void Zhandou::Qingchujieshuanniu() {
     engine::Scene* scene = engine::Scene::Current();
-    for (auto it = objlist.rbegin(); it != objlist.rend(); ++it)
-        if (engine::Object* obj = it->Get(); obj != nullptr && scene != nullptr) scene->Destroy(obj);
-    objlist.clear();
+    auto xiaohui = [scene](std::vector<engine::Ref<engine::Object>>& list) {
+        for (auto it = list.rbegin(); it != list.rend(); ++it)
+            if (engine::Object* obj = it->Get(); obj != nullptr && scene != nullptr) scene->Destroy(obj);
+        list.clear();
+    };
+    xiaohui(objlist);
+    if (Migongditu* migong = Migongditu::Instance()) xiaohui(migong->yidongobjlist);
+}
+
+namespace {
+
+// The four arrows that move the party through the maze, made at once under the panel.
+void Xinjianjiantou(engine::Object* panel) {
+    struct Jiantou {
+        const char* name;
+        int32_t dx, dy;
+        float x, y;
+    };
+    static constexpr Jiantou kJiantou[] = {
+        {"↑", 0, 1, 0.0f, 275.0f},
+        {"↓", 0, -1, 0.0f, 175.0f},
+        {"←", -1, 0, -100.0f, 175.0f},
+        {"→", 1, 0, 100.0f, 175.0f},
+    };
     Migongditu* migong = Migongditu::Instance();
-    for (auto it = migong->yidongobjlist.rbegin(); it != migong->yidongobjlist.rend(); ++it)
-        if (engine::Object* obj = it->Get(); obj != nullptr && scene != nullptr) scene->Destroy(obj);
-    migong->yidongobjlist.clear();
+    for (const Jiantou& j : kJiantou) {
+        const int32_t dx = j.dx, dy = j.dy;
+        engine::Object* obj = Xinjiananniu(panel, j.name, [dx, dy] {
+            if (Migongditu* m = Migongditu::Instance()) m->Yidong(dx, dy);
+        });
+        if (obj == nullptr) continue;
+        obj->GetTransform().SetSizeDelta({80.0f, 80.0f});
+        obj->GetTransform().localPosition = {j.x, j.y, 0.0f};
+        migong->yidongobjlist.emplace_back(obj);
+    }
+}
+
+}  // namespace
+
+void Zhandou::Chuangjianzhandoujieshubutton(bool jiesuan, const std::shared_ptr<Shuxing>& jichu) {
+    Qingchujieshuanniu();
     engine::Object* panel = zhandoujieshubeijing.Get();
     if (panel != nullptr) panel->SetActive(true);
 
@@ -759,6 +782,8 @@ void Zhandou::Chuangjianzhandoujieshubutton(bool jiesuan, const std::shared_ptr<
         const auto unit = h.lock();
         if (SkillClass* skill = SkillClass::Instance(); skill != nullptr && unit) skill->Dakaichuangkou(unit);
     };
+
+    // The (caption, action) pairs by world.
     std::vector<Migongditu::Jiaoxiaanniu> anniu;
     const Shijieleixing shijie = Dangqianshijie();
     if (Shijian::Pacengshijie(shijie)) {
@@ -774,18 +799,10 @@ void Zhandou::Chuangjianzhandoujieshubutton(bool jiesuan, const std::shared_ptr<
         anniu.emplace_back("查看地图", [] {
             if (Migongditu* m = Migongditu::Instance()) m->Xianshiditu(true);
         });
-        for (auto& jiaoxia : migong->Jiancejiaoxia()) anniu.push_back(std::move(jiaoxia));
-        for (const Jiantou& j : kJiantou) {
-            const int32_t dx = j.dx, dy = j.dy;
-            engine::Object* obj = Xinjiananniu(panel, j.name, [dx, dy] {
-                if (Migongditu* m = Migongditu::Instance()) m->Yidong(dx, dy);
-            });
-            if (obj == nullptr) continue;
-            obj->GetTransform().SetSizeDelta({80.0f, 80.0f});
-            obj->GetTransform().localPosition = {j.x, j.y, 0.0f};
-            migong->yidongobjlist.emplace_back(obj);
-        }
+        for (auto& jiaoxia : Migongditu::Instance()->Jiancejiaoxia()) anniu.push_back(std::move(jiaoxia));
+        Xinjianjiantou(panel);
     }
+    // Settling keeps the settlement alone; the arrows already made stay.
     if (jiesuan) {
         anniu.clear();
         anniu.emplace_back("结算界面", [] {
@@ -793,6 +810,7 @@ void Zhandou::Chuangjianzhandoujieshubutton(bool jiesuan, const std::shared_ptr<
         });
     }
 
+    // Two columns, rows 100 apart.
     for (const auto& [wenben, dongzuo] : anniu) {
         engine::Object* obj = Xinjiananniu(panel, wenben, dongzuo);
         if (obj == nullptr) continue;
@@ -801,6 +819,7 @@ void Zhandou::Chuangjianzhandoujieshubutton(bool jiesuan, const std::shared_ptr<
         obj->GetTransform().localPosition = {static_cast<float>(b % 2 * 175 - 100),
                                              static_cast<float>(375 - b / 2 * 100), 0.0f};
         if (wenben != "选择技能") continue;
+        // The skill window reads this button: it is bound afresh and kept.
         engine::Object* child = obj->Find("按钮Button");
         auto* button = child != nullptr ? child->GetComponent<engine::Button>() : nullptr;
         if (button == nullptr) continue;

@@ -153,6 +153,7 @@ private:
     void Zaicixingdong(const std::shared_ptr<Shuxing>& jichu);
     // Decides the fight as a defeat when no unit of either side is alive.
     bool Shuangfangquanmie();
+    void Qingchujieshuanniu();
     // Runs Jiance when a side is wiped out; true when the fight was decided.
     bool Panding();
     engine::Routine Tongzhi();
