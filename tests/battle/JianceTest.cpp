@@ -325,6 +325,12 @@ TEST_F(ZhandouJieshu, EndPanelButtonsAndPlacesPerWorld) {
     scene.RunFrame(kZhen);
     EXPECT_TRUE(jiu.IsDestroyed());
 
+    // A world without floors or maze offers nothing but what settling adds.
+    Cundang().DQshijie = Shijieleixing::Xujingxing;
+    zhandou->Chuangjianzhandoujieshubutton(false, hero);
+    EXPECT_TRUE(Jieshuanniu().empty());
+    EXPECT_TRUE(migong->yidongobjlist.empty());
+
     // The maze world: its map button, the room's buttons, and the four arrows.
     Cundang().DQshijie = Shijieleixing::Mojie;
     zhandou->Chuangjianzhandoujieshubutton(false, nullptr);
