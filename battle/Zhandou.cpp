@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/Player.h"
@@ -29,10 +30,19 @@ void Zhandou::Wenbengengxin(std::string_view s) {
     while (messageQueue.size() > kZuiduohangshu) messageQueue.pop_front();
 }
 
+void Zhandou::Xianshitishi(std::string_view s, const std::shared_ptr<Shuxing>& jichu) {
+    if (jichu != nullptr && !jichu->Wanjia) return;
+    if (engine::Object* beijing = Tishibeijingobj.Get()) beijing->SetActive(true);
+    if (engine::Text* text = Tishitext.Get()) text->text = std::string(s);
+}
+
 void Zhandou::Zhandoudiaoluo(const std::shared_ptr<Shuxing>& /*jichu*/,
                              const std::shared_ptr<Shuxing>& /*Gongjizhe*/) {}
 
 void Zhandou::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(wanjiagoldtext);
     visitor(enemygoldtext);
+    visitor(Tishibeijingobj);
+    visitor(Tishitext);
+    visitor(Xuanjinengbutton);
 }

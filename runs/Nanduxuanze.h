@@ -2,10 +2,10 @@
 #include <cstdint>
 
 #include "engine/Manager.h"
+#include "runs/Moshi.h"
 
-// The settings of the run in progress. For now only the difficulty that every damage
-// step reads; the mode, the difficulty factors and the choice screen join it with the
-// runs' own work.
+// The settings of the run in progress: the difficulty that every damage step reads, the
+// mode and the attribute-less switch.
 class Nanduxuanze : public engine::Manager<Nanduxuanze> {
 public:
     static constexpr const char* HostName = "GameManager";
@@ -13,6 +13,9 @@ public:
     // The chosen difficulty of the current run; each level adds 10 to the constant of
     // the armour and resistance formula.
     int32_t nandu = 0;
+
+    // The mode of the current run; the skill pool and the daily tasks read it.
+    Moshi dangqianmoshi = Moshi::Changgui;
 
     // Attribute-less mode: researched talents give nothing for the whole run.
     bool wushuxingmoshi = false;

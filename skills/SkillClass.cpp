@@ -5,14 +5,17 @@
 #include "core/GameData.h"
 #include "core/Jisuan.h"
 #include "core/Save.h"
+#include "runs/Duorenzhandou.h"
 #include "skills/Jineng.h"
 
 std::string SkillClass::Jinengbiaoqianxianshi(const Jineng& jineng) {
     std::string line;
     const bool beidong = jineng.Beidong == Jinengzhudongbeidong::Beidong;
-    // Targets only matter when several units may stand on a side. The party-fight
-    // settings are not built yet, so the slot's own setting alone decides.
-    const bool duorenzhan = Save::Dangqiancundang().Xianshiduorenzhanbiaoqian;
+    // Targets only matter when several units may stand on a side: a fight of several
+    // units on now or possible in this run, or the slot asks for them always.
+    const Duorenzhandou* duoren = Duorenzhandou::Instance();
+    const bool duorenzhan = (duoren != nullptr && (duoren->Duorenzhan || duoren->Cunzaiduorenzhan)) ||
+                            Save::Dangqiancundang().Xianshiduorenzhanbiaoqian;
     if (duorenzhan && !beidong) {
         line += "目标:";
         const Jisuan* jisuan = Jisuan::Instance();

@@ -9,6 +9,9 @@
 #include "core/Shuxing.h"
 #include "effects/Enemy.h"
 #include "engine/Context.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
 
 namespace {
 
@@ -36,6 +39,38 @@ TEST(ZhandouTest, CombatLogKeepsTheLast29Lines) {
     ASSERT_EQ(zhandou->messageQueue.size(), 29u);
     EXPECT_EQ(zhandou->messageQueue.front(), "line 11");
     EXPECT_EQ(zhandou->messageQueue.back(), "line 39");
+}
+
+// The tip speaks for no unit (messages outside a fight) and for heroes; an enemy's
+// refusal shows nothing and leaves the popup as it was.
+TEST(ZhandouTest, TipShowsForNoUnitAndHeroesOnly) {
+    engine::Context ctx;
+    Zhandou* zhandou = Zhandou::Instance();
+    engine::Object* panel = ctx.GetScene().CreateObject("提示背景");
+    zhandou->Tishibeijingobj = panel;
+    zhandou->Tishitext = ctx.GetScene().CreateObject("提示Text", panel)->AddComponent<engine::Text>();
+    auto hero = std::make_shared<Shuxing>();
+    hero->Wanjia = true;
+    auto enemy = std::make_shared<Shuxing>();
+    struct Case {
+        const char* text;
+        std::shared_ptr<Shuxing> jichu;
+        bool shown;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"刷新次数不足", nullptr, true, "刷新次数不足"},
+        {"沉默无法使用技能", enemy, false, "刷新次数不足"},
+        {"数量不足", hero, true, "数量不足"},
+        {"无子弹", enemy, false, "数量不足"},
+    };
+    panel->SetActive(false);
+    for (const Case& c : cases) {
+        if (!c.shown) panel->SetActive(false);
+        zhandou->Xianshitishi(c.text, c.jichu);
+        EXPECT_EQ(panel->activeSelf(), c.shown) << c.text;
+        EXPECT_EQ(zhandou->Tishitext->text, c.after) << c.text;
+    }
 }
 
 }  // namespace

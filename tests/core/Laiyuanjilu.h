@@ -97,7 +97,7 @@ class JiaZhudongjineng : public Zhudongjineng {
 public:
     Rizhi* rizhi = nullptr;
     Fanhuishuju Zhudongbeidong(Chufa chufa, const std::shared_ptr<Shuxing>& jichu, const Mubiao& mubiao, bool,
-                               Jineng*) override {
+                               ::Jineng*) override {
         rizhi->Ji("zhudong", chufa, jichu, mubiao);
         return rizhi->Daan("zhudong").value_or(Fanhuishuju());
     }
