@@ -122,6 +122,8 @@ public:
     std::weak_ptr<Playershuxing> Wanjiazhushuxing;  // the binding that owns this unit
     std::weak_ptr<Enemyshuxing> Enemyzhushuxing;
     std::vector<engine::Ref<engine::Object>> xuexijinengobjliebiao;
+    // The offers drawn last for this unit, which its learn window shows again.
+    std::vector<std::shared_ptr<Jineng>> kexuexijineng;
     engine::Ref<engine::Button> Xuanjinengbutton;
     engine::Ref<engine::Object> Shuaxincishuobj;
     engine::Ref<engine::Object> Tiaoguoxuanzeobj;

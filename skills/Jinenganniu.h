@@ -43,4 +43,8 @@ public:
           Chongnengshangxiantupian(std::move(chongnengshangxiantupian)),
           Chongnengtupian(std::move(chongnengtupian)),
           BaoliuChongnengwenben(baoliuchongnengwenben) {}
+
+    // Redraws the cooldown (its text shows the full cooldown, the mask the part left) and,
+    // while the skill charges, the charge bar. Nothing without a mask or a skill.
+    void UIgengxin();
 };
