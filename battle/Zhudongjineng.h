@@ -21,7 +21,7 @@ public:
     // Casts one active skill of `jichu`: the skill of the button `jinenganniu`, or
     // `chuanrujineng` when no button is given. `Zhudongshiyong` marks a use from a button
     // or an enemy's turn. True when the cast ended the unit's action; a refused cast
-    // answers false. No skill is cast yet: every cast is refused.
+    // answers false. This cast refuses every skill.
     virtual bool Jineng(const std::shared_ptr<Jinenganniu>& jinenganniu,
                         const std::shared_ptr<Shuxing>& jichu, const std::shared_ptr<::Jineng>& chuanrujineng,
                         bool Zhudongshiyong);

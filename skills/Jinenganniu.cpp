@@ -11,9 +11,11 @@ void Jinenganniu::UIgengxin() {
     ::Jineng& jineng = *Jineng;
     if (jineng.DQcd < 0) jineng.DQcd = 0;
     if (engine::Text* text = Cdtext.Get()) text->text = std::to_string(jineng.Cd);
-    zhezhao->SetFillAmount(jineng.Cd > 0 ? static_cast<float>(jineng.DQcd) / static_cast<float>(jineng.Cd) : 0.0f);
+    zhezhao->SetFillAmount(jineng.Cd > 0 ? static_cast<float>(jineng.DQcd) / static_cast<float>(jineng.Cd)
+                                         : 0.0f);
     if (jineng.Chongnengbaifenbi > 0.0f) {
-        if (engine::Image* kuang = Chongnengshangxiantupian.Get()) kuang->color = engine::Color{1.0f, 0.0f, 0.0f, 1.0f};
+        if (engine::Image* kuang = Chongnengshangxiantupian.Get())
+            kuang->color = engine::Color{1.0f, 0.0f, 0.0f, 1.0f};
         if (engine::Image* tiao = Chongnengtupian.Get()) {
             tiao->color = engine::Color{0.0f, 1.0f, 0.0f, 1.0f};
             tiao->SetFillAmount(jineng.Chongnengbaifenbi);

@@ -226,7 +226,7 @@ std::shared_ptr<Jineng> SkillClass::Tianjiajineng(const std::shared_ptr<Shuxing>
         }
         u.Shuxinggengxin();
     }
-    // Opening the replace window learns nothing yet; the replacement reports itself.
+    // Opening the replace window is no learning; a replacement, once made, reports itself.
     if (u.Wanjia && xuexishu > 0) {
         if (Meirirenwu* renwu = Meirirenwu::Instance()) renwu->Teshujinengjiance(*jieguo, true, xuexishu);
     }

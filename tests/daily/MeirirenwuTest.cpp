@@ -20,8 +20,9 @@ using jinengchangjing::Changjing;
 using jinengchangjing::Jinengjilu;
 
 Renwu Jinengrenwu(int32_t id, bool zuidadengji, int64_t jindu = 0) {
-    return Renwu(Meirirenwuleixing::Teshuzhan, zuidadengji ? "升级[{0}]技能最大等级到{1}级" : "使用[{0}]技能{1}次",
-                 true, false, false, 10, std::nullopt, jindu, zuidadengji ? 10 : 300,
+    return Renwu(Meirirenwuleixing::Teshuzhan,
+                 zuidadengji ? "升级[{0}]技能最大等级到{1}级" : "使用[{0}]技能{1}次", true, false, false, 10,
+                 std::nullopt, jindu, zuidadengji ? 10 : 300,
                  std::make_unique<Jineng>(Jinengcanshu{.id = id}), zuidadengji);
 }
 
@@ -73,8 +74,8 @@ TEST(MeirirenwuTest, ALoginTaskReadBackFromTheFileIsNotMovedBySkillZero) {
     Save* save = Save::Instance();
     GameData& cundang = cj.Cundang();
     cundang.Jueselist.emplace_back();  // a slot with a hero is saved
-    cundang.renwulist.emplace_back(Meirirenwuleixing::Denglu, "每日登录", true, false, false, 5, std::nullopt, 0, 100,
-                                   nullptr, false);
+    cundang.renwulist.emplace_back(Meirirenwuleixing::Denglu, "每日登录", true, false, false, 5, std::nullopt,
+                                   0, 100, nullptr, false);
     cundang.renwulist.push_back(Jinengrenwu(0, false));
     ASSERT_TRUE(save->SaveGameData());
     save->LoadGameData(0, true);

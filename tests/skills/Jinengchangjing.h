@@ -77,7 +77,8 @@ public:
     Jilu* jilu = nullptr;
     bool Jineng(const std::shared_ptr<Jinenganniu>& jinenganniu, const std::shared_ptr<Shuxing>& jichu,
                 const std::shared_ptr<::Jineng>& chuanrujineng, bool Zhudongshiyong) override {
-        if (jilu != nullptr) jilu->anxia.push_back({jinenganniu, jichu.get(), chuanrujineng != nullptr, Zhudongshiyong});
+        if (jilu != nullptr)
+            jilu->anxia.push_back({jinenganniu, jichu.get(), chuanrujineng != nullptr, Zhudongshiyong});
         return false;
     }
     Fanhuishuju Zhudongbeidong(Chufa chufa, const std::shared_ptr<Shuxing>&, const Mubiao&, bool yichujineng,
@@ -167,7 +168,8 @@ public:
 };
 
 // A skill with one flat and one percentage gain per level above the first.
-inline std::shared_ptr<Jineng> Jinengjilu(int32_t id, Jinengzhudongbeidong beidong = Jinengzhudongbeidong::Zhudong,
+inline std::shared_ptr<Jineng> Jinengjilu(int32_t id,
+                                          Jinengzhudongbeidong beidong = Jinengzhudongbeidong::Zhudong,
                                           int32_t dengjishangxian = 1000000) {
     return std::make_shared<Jineng>(Jinengcanshu{
         .id = id,

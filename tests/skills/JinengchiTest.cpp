@@ -52,8 +52,9 @@ protected:
     JinengchiTest() {
         GameData& cundang = cj.Cundang();
         cundang.Jinenglist = {{0, 2, true}, {1, 0, true}, {2, 0, false}, {1000, 0, true}};
-        for (auto [id, jiesuo, level] : {std::tuple{Renwuid::Liweian, true, 3}, std::tuple{Renwuid::Youming, false, 0},
-                                         std::tuple{Renwuid::Xialuo, true, 0}, std::tuple{Renwuid::Jin, true, 0}}) {
+        for (auto [id, jiesuo, level] :
+             {std::tuple{Renwuid::Liweian, true, 3}, std::tuple{Renwuid::Youming, false, 0},
+              std::tuple{Renwuid::Xialuo, true, 0}, std::tuple{Renwuid::Jin, true, 0}}) {
             SX sx;
             sx.ID = id;
             sx.yijiesuo = jiesuo;
@@ -142,8 +143,8 @@ TEST_F(JinengchiTest, ChaosSpaceOffersTheCatalogueWithTheUnlockedHeroesSkills) {
         }
         EXPECT_EQ(Chi(*u), yuqi);
         // 98 general skills, hero 0's three, the gunner's fourteen, the fire hero's seven.
-        EXPECT_EQ(u->jinengzidian.size(), 98u + 3u + (c.id == Renwuid::Xialuo ? 14u : 0u) +
-                                              (c.id == Renwuid::Jin ? 7u : 0u));
+        EXPECT_EQ(u->jinengzidian.size(),
+                  98u + 3u + (c.id == Renwuid::Xialuo ? 14u : 0u) + (c.id == Renwuid::Jin ? 7u : 0u));
         for (const auto& j : u->jinengzidian) EXPECT_FALSE(j->Difangjineng) << j->Id;
     }
 }

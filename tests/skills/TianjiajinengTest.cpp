@@ -35,8 +35,8 @@ struct Hang {
     // What the unit holds of the skill before: nothing, the very record handed in, or a
     // record of its own with a copy handed in; and how full the list is otherwise.
     enum class Yongyou { Wu, Tongyi, Fuben } yongyou;
-    int32_t qitashu;     // other records in the skill's list
-    int32_t chudengji;   // level of the skill before
+    int32_t qitashu;    // other records in the skill's list
+    int32_t chudengji;  // level of the skill before
     int32_t level, xuexicishu, xiaohaoshuaxinshu;
     bool buxiaohaojinengdian, bukeshengji;
     int32_t shuaxin;
@@ -44,7 +44,7 @@ struct Hang {
     int32_t dengji;      // level of the unit's record (the given one when nothing was added)
     int32_t jinengdian;  // skill points left of 5
     int32_t shuaxinhou;
-    int32_t zengyici;    // gains applied
+    int32_t zengyici;  // gains applied
     std::vector<Huiying> huiying;
     Jilu fanhui;
     bool tihuanchuangkou;
@@ -70,26 +70,77 @@ std::vector<Huiying> Lian(std::vector<std::vector<Huiying>> parts) {
 // answered.
 TEST(TianjiajinengTest, LearnUpgradeFullListsAndOneClick) {
     const Hang hangs[] = {
-        {"hero learns", true, Y::Wu, 0, 0, 1, 1, 0, false, false, 5, 1, 4, 5, 0, Liangci(Xue, Jilu::Gei), Jilu::Gei,
-         false},
+        {"hero learns", true, Y::Wu, 0, 0, 1, 1, 0, false, false, 5, 1, 4, 5, 0, Liangci(Xue, Jilu::Gei),
+         Jilu::Gei, false},
         {"hero upgrades the offered record", true, Y::Tongyi, 0, 3, 1, 1, 0, false, false, 5, 4, 4, 5, 1,
          Liangci(Sheng, Jilu::Ziji), Jilu::Ziji, false},
         {"enemy upgrades through a copy", false, Y::Fuben, 0, 3, 1, 1, 0, false, false, 5, 4, 5, 5, 1,
          Liangci(Sheng, Jilu::Ziji), Jilu::Ziji, false},
-        {"enemy learns at level 5", false, Y::Wu, 0, 0, 5, 1, 0, false, false, 5, 5, 4, 5, 4, Liangci(Xue, Jilu::Gei),
-         Jilu::Gei, false},
+        {"enemy learns at level 5", false, Y::Wu, 0, 0, 5, 1, 0, false, false, 5, 5, 4, 5, 4,
+         Liangci(Xue, Jilu::Gei), Jilu::Gei, false},
         {"enemy learns without a point", false, Y::Wu, 0, 0, 5, 1, 0, true, false, 5, 5, 5, 5, 4,
          Liangci(Xue, Jilu::Gei), Jilu::Gei, false},
-        {"hero with a full list", true, Y::Wu, 5, 0, 1, 1, 0, false, false, 5, 1, 5, 5, 0, {}, Jilu::Gei, true},
+        {"hero with a full list",
+         true,
+         Y::Wu,
+         5,
+         0,
+         1,
+         1,
+         0,
+         false,
+         false,
+         5,
+         1,
+         5,
+         5,
+         0,
+         {},
+         Jilu::Gei,
+         true},
         // The gains of the levels above the first stay, for a skill the unit never got.
-        {"enemy with a full list", false, Y::Wu, 20, 0, 3, 1, 0, false, false, 5, 3, 5, 5, 2, {}, Jilu::Gei, false},
+        {"enemy with a full list",
+         false,
+         Y::Wu,
+         20,
+         0,
+         3,
+         1,
+         0,
+         false,
+         false,
+         5,
+         3,
+         5,
+         5,
+         2,
+         {},
+         Jilu::Gei,
+         false},
         {"one click charges each level", true, Y::Wu, 0, 0, 1, 3, 2, false, false, 10, 3, 2, 4, 2,
-         Lian({Liangci(Xue, Jilu::Gei), Liangci(Sheng, Jilu::Gei), Liangci(Sheng, Jilu::Gei)}), Jilu::Gei, false},
+         Lian({Liangci(Xue, Jilu::Gei), Liangci(Sheng, Jilu::Gei), Liangci(Sheng, Jilu::Gei)}), Jilu::Gei,
+         false},
         {"one click of one level charges nothing", true, Y::Wu, 0, 0, 1, 1, 2, false, false, 10, 1, 4, 10, 0,
          Liangci(Xue, Jilu::Gei), Jilu::Gei, false},
-        {"a cost above the refreshes left is one free level", true, Y::Wu, 0, 0, 1, 3, 4, false, false, 3, 1, 4, 3,
-         0, Liangci(Xue, Jilu::Gei), Jilu::Gei, false},
-        {"not upgradable on a full list", true, Y::Wu, 5, 0, 1, 1, 0, false, true, 5, 1, 5, 5, 0, {}, Jilu::Gei,
+        {"a cost above the refreshes left is one free level", true, Y::Wu, 0, 0, 1, 3, 4, false, false, 3, 1,
+         4, 3, 0, Liangci(Xue, Jilu::Gei), Jilu::Gei, false},
+        {"not upgradable on a full list",
+         true,
+         Y::Wu,
+         5,
+         0,
+         1,
+         1,
+         0,
+         false,
+         true,
+         5,
+         1,
+         5,
+         5,
+         0,
+         {},
+         Jilu::Gei,
          true},
     };
     for (const Hang& h : hangs) {

@@ -49,9 +49,9 @@ protected:
         cundang.Jiesuomeirirenwu = true;
         cundang.Jiesuoyijianxuexi = true;
         for (bool zuida : {false, true})
-            cundang.renwulist.emplace_back(Meirirenwuleixing::Teshuzhan, "学习或升级[{0}]技能{1}次", true, false,
-                                           false, 10, std::nullopt, 0, 50, std::make_unique<Jineng>(xin->Fuzhi()),
-                                           zuida);
+            cundang.renwulist.emplace_back(Meirirenwuleixing::Teshuzhan, "学习或升级[{0}]技能{1}次", true,
+                                           false, false, 10, std::nullopt, 0, 50,
+                                           std::make_unique<Jineng>(xin->Fuzhi()), zuida);
     }
 
     int64_t Jindu(std::size_t i) { return cj.Cundang().renwulist[i].Dangqianjindu; }
@@ -85,10 +85,14 @@ TEST_F(TihuanjinengTest, OneClickReplacementKeepsThePlaceChargesOnceAndSwapsTheH
     EXPECT_EQ(cj.skill->shuaxin, 8);
     EXPECT_EQ(u->Jinengdian, 0);
     const std::vector<Tongzhi> yuqi = {
-        {"beidong", Chufa::Xuexijineng, jiu.get(), true},    {"beidong", Chufa::Xuexijineng, xin.get(), false},
-        {"zhudong", Chufa::Xuexijineng, jiu.get(), true},    {"zhudong", Chufa::Xuexijineng, xin.get(), false},
-        {"beidong", Chufa::Shengjijineng, xin.get(), false}, {"zhudong", Chufa::Shengjijineng, xin.get(), false},
-        {"beidong", Chufa::Shengjijineng, xin.get(), false}, {"zhudong", Chufa::Shengjijineng, xin.get(), false},
+        {"beidong", Chufa::Xuexijineng, jiu.get(), true},
+        {"beidong", Chufa::Xuexijineng, xin.get(), false},
+        {"zhudong", Chufa::Xuexijineng, jiu.get(), true},
+        {"zhudong", Chufa::Xuexijineng, xin.get(), false},
+        {"beidong", Chufa::Shengjijineng, xin.get(), false},
+        {"zhudong", Chufa::Shengjijineng, xin.get(), false},
+        {"beidong", Chufa::Shengjijineng, xin.get(), false},
+        {"zhudong", Chufa::Shengjijineng, xin.get(), false},
     };
     EXPECT_EQ(cj.jilu.tongzhi, yuqi);
     // The trigger-time side walks the hybrid list: the old hybrid has left it, the new
@@ -140,9 +144,10 @@ TEST(TihuanchuangkouTest, EntriesStandInAGridOfThreeColumns) {
     Changjing cj;
     std::shared_ptr<Shuxing> u = cj.Yingxiong();
     u->beidongshangxian = 7;
-    for (int32_t i = 0; i < 7; ++i) u->Beidongjinenglist.push_back(Jinengjilu(i, Jinengzhudongbeidong::Beidong));
+    for (int32_t i = 0; i < 7; ++i)
+        u->Beidongjinenglist.push_back(Jinengjilu(i, Jinengzhudongbeidong::Beidong));
     cj.skill->Tianjiajineng(u, Jinengjilu(40, Jinengzhudongbeidong::Beidong), 1, 1, 0, false, false);
-    const std::vector<engine::Vec2> weizhi = {{-200, -120}, {0, -120}, {200, -120}, {-200, -260},
+    const std::vector<engine::Vec2> weizhi = {{-200, -120}, {0, -120},   {200, -120}, {-200, -260},
                                               {0, -260},    {200, -260}, {-200, -400}};
     ASSERT_EQ(cj.skill->objliebiao.size(), weizhi.size());
     for (std::size_t m = 0; m < weizhi.size(); ++m) {

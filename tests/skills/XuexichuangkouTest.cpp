@@ -95,15 +95,15 @@ TEST(XuexichuangkouTest, LabelsAndOneClickCounts) {
     const Case cases[] = {
         {"learn", false, 1, false, false, 0, 1000000, 5, "学习技能", 1, 0, 5, false},
         {"upgrade", false, 2, true, false, 2, 1000000, 5, "<color=#AE22B0>升级技能</color>", 3, 1, 5, false},
-        {"upgrade on a full list", false, 2, true, true, 2, 1000000, 5, "<color=#AE22B0>升级技能</color>", 3, 1, 5,
-         false},
+        {"upgrade on a full list", false, 2, true, true, 2, 1000000, 5, "<color=#AE22B0>升级技能</color>", 3,
+         1, 5, false},
         {"replace", false, 2, false, true, 0, 1000000, 5, "替换技能", 0, 2, 5, true},
         {"one point: the normal button", true, 1, false, false, 0, 1000000, 5, "学习技能", 1, 0, 5, false},
         {"one click learns 2 (refreshes)", true, 3, false, false, 0, 1000000, 5, "一键学习", 2, 1, 1, false},
-        {"one click upgrades 2 (cap)", true, 5, true, false, 2, 4, 20, "<color=#AE22B0>一键升级</color>", 4, 3, 16,
-         false},
-        {"one click on a full list", true, 3, true, true, 1, 1000000, 4, "<color=#AE22B0>一键升级</color>", 3, 1, 0,
-         false},
+        {"one click upgrades 2 (cap)", true, 5, true, false, 2, 4, 20, "<color=#AE22B0>一键升级</color>", 4,
+         3, 16, false},
+        {"one click on a full list", true, 3, true, true, 1, 1000000, 4, "<color=#AE22B0>一键升级</color>", 3,
+         1, 0, false},
         {"one-click replace", true, 3, false, true, 0, 1000000, 5, "一键替换", 0, 3, 5, true},
         // A skill replaced away at level 3 of 5 rises by 3, to its cap, not by 5.
         {"one click from a carried level", true, 5, false, false, 3, 5, 20, "一键学习", 5, 2, 14, false},
@@ -120,7 +120,8 @@ TEST(XuexichuangkouTest, LabelsAndOneClickCounts) {
         u->jinengzidian = {s, Jinengjilu(8), Jinengjilu(9)};
         if (c.yongyou) u->Zhudongjinenglist.push_back(s);
         while (c.man && u->Zhudongjinenglist.size() < 5)
-            u->Zhudongjinenglist.push_back(Jinengjilu(20 + static_cast<int32_t>(u->Zhudongjinenglist.size())));
+            u->Zhudongjinenglist.push_back(
+                Jinengjilu(20 + static_cast<int32_t>(u->Zhudongjinenglist.size())));
 
         cj.skill->Dakaichuangkou(u);
         if (c.yijian) {
@@ -145,8 +146,8 @@ TEST(XuexichuangkouTest, DancixiaohaoIsThePoolOverTheDrawPlusOne) {
         std::size_t chi;
         int32_t dancishu, xiaohao;
     };
-    for (const Case& c : {Case{0, 3, 1}, Case{2, 3, 1}, Case{3, 3, 2}, Case{100, 3, 34}, Case{5, 0, 1},
-                          Case{5, -2, 1}}) {
+    for (const Case& c :
+         {Case{0, 3, 1}, Case{2, 3, 1}, Case{3, 3, 2}, Case{100, 3, 34}, Case{5, 0, 1}, Case{5, -2, 1}}) {
         Shuxing u;
         u.jinengzidian.resize(c.chi);
         u.Dancishuaxinjinengshu = c.dancishu;
@@ -200,7 +201,8 @@ TEST(XuexichuangkouTest, EntriesStandInOneColumn) {
         int32_t shu;
         float h, buchang, gao;
     };
-    for (const Case& c : {Case{4, 100, 140, 560}, Case{3, 100, 140, 560}, Case{5, 60, 80, 560}, Case{7, 60, 80, 640}}) {
+    for (const Case& c :
+         {Case{4, 100, 140, 560}, Case{3, 100, 140, 560}, Case{5, 60, 80, 560}, Case{7, 60, 80, 640}}) {
         SCOPED_TRACE(c.shu);
         Changjing cj;
         std::shared_ptr<Shuxing> u = cj.Yingxiong();
@@ -215,7 +217,8 @@ TEST(XuexichuangkouTest, EntriesStandInOneColumn) {
             EXPECT_EQ(t.AnchoredPosition().y, -c.buchang * static_cast<float>(n) - 80.0f) << n;
             EXPECT_EQ(entries[n]->Find("技能文本text")->GetTransform().SizeDelta(), (engine::Vec2{375, c.h}));
             EXPECT_EQ(entries[n]->Find("选择button")->GetTransform().SizeDelta(), (engine::Vec2{120, c.h}));
-            EXPECT_EQ(entries[n]->Find("技能说明button")->GetTransform().SizeDelta(), (engine::Vec2{120, c.h}));
+            EXPECT_EQ(entries[n]->Find("技能说明button")->GetTransform().SizeDelta(),
+                      (engine::Vec2{120, c.h}));
             EXPECT_EQ(Wenzi(entries[n], "技能文本text"), entries[n]->name);
         }
         EXPECT_EQ(cj.skill->xuexijinengcontent->GetTransform().SizeDelta(), (engine::Vec2{0, c.gao}));
@@ -305,7 +308,8 @@ TEST(XuexichuangkouTest, OpeningAndClosingLockTheButtonsThatOpenTheWindow) {
 TEST(XuexichuangkouTest, AnOfferWithAnOpenSkillTaskShowsTheTask) {
     Changjing cj;
     std::shared_ptr<Shuxing> u = cj.Yingxiong();
-    auto pingzhang = std::make_shared<Jineng>(Choujiang::Instance()->quanjineng.Find(4)->Fuzhi());  // "屏障(被动)"
+    auto pingzhang =
+        std::make_shared<Jineng>(Choujiang::Instance()->quanjineng.Find(4)->Fuzhi());  // "屏障(被动)"
     u->jinengzidian = {pingzhang, Jinengjilu(7)};
     GameData& cundang = cj.Cundang();
     cundang.Jiesuomeirirenwu = true;
