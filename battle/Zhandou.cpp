@@ -120,6 +120,16 @@ void Shuaxinanniu(const std::shared_ptr<Shuxing>& s) {
         if (anniu) anniu->UIgengxin();
 }
 
+// The unit's active then passive skills, empty entries left out: a snapshot, so the
+// walks that follow are not disturbed by a handler that changes a list.
+std::vector<std::shared_ptr<Jineng>> Jinengkuaizhao(const Shuxing& s) {
+    std::vector<std::shared_ptr<Jineng>> out;
+    for (const auto* list : {&s.Zhudongjinenglist, &s.Beidongjinenglist})
+        for (const auto& j : *list)
+            if (j) out.push_back(j);
+    return out;
+}
+
 GameData& Cundang() {
     return Save::Dangqiancundang();
 }
@@ -322,13 +332,8 @@ void Zhandou::Xingdongjieshu(const std::shared_ptr<Shuxing>& jichu) {
 
 void Zhandou::Cdgengxin(const std::shared_ptr<Shuxing>& jichu) {
     if (!jichu) return;
-    auto tick = [](auto& list) {
-        for (auto& j : list) {
-            if (j.DQcd > 0) --j.DQcd;
-        }
-    };
-    tick(jichu->Zhudongjinenglist);
-    tick(jichu->Beidongjinenglist);
+    for (const auto& j : Jinengkuaizhao(*jichu))
+        if (j->DQcd > 0) --j->DQcd;
     if (jichu->Wanjia) Shuaxinanniu(jichu);
     for (auto& zhuangbei : jichu->youxizhuangbei)
         for (auto& jineng : zhuangbei.Zhuangbeijineng)
@@ -480,14 +485,13 @@ bool Zhandou::Gongji(const std::shared_ptr<Shuxing>& jichu) {
 
 void Zhandou::Enemyatk(const std::shared_ptr<Shuxing>& jichu) {
     if (!jichu) return;
-    // A shuffled copy of the list; its entries are the unit's own skills, which a cast
+    // A shuffled copy of the list: its entries are the unit's own skills, which a cast
     // changes.
-    std::vector<Jineng*> jineng;
-    for (Jineng& j : jichu->Zhudongjinenglist) jineng.push_back(&j);
+    std::vector<std::shared_ptr<Jineng>> jineng = jichu->Zhudongjinenglist;
     ListExtensions::Shuffle(jineng);
-    for (Jineng* j : jineng) {
+    for (const auto& j : jineng) {
         // A toggle that is already on is never cast again.
-        if (j->Jihuojineng == Jihuoxingjineng::Jihuo) continue;
+        if (!j || j->Jihuojineng == Jihuoxingjineng::Jihuo) continue;
         auto anniu = std::make_shared<Jinenganniu>();
         anniu->Jineng = j;
         anniu->BaoliuChongnengwenben = true;
@@ -643,12 +647,8 @@ void Zhandou::Buffqingkong(const std::shared_ptr<Shuxing>& jichu) {
 
 void Zhandou::Cdchongzhi(const std::shared_ptr<Shuxing>& jichu) {
     if (!jichu) return;
-    auto chongzhi = [](auto& list) {
-        for (auto& j : list)
-            if (j.DQcd > 0 && !j.ZhandoujieshubaoliuCd) j.DQcd = 0;
-    };
-    chongzhi(jichu->Zhudongjinenglist);
-    chongzhi(jichu->Beidongjinenglist);
+    for (const auto& j : Jinengkuaizhao(*jichu))
+        if (j->DQcd > 0 && !j->ZhandoujieshubaoliuCd) j->DQcd = 0;
     if (jichu->Wanjia) Shuaxinanniu(jichu);
     for (auto& zhuangbei : jichu->youxizhuangbei)
         for (auto& jineng : zhuangbei.Zhuangbeijineng)
@@ -657,16 +657,12 @@ void Zhandou::Cdchongzhi(const std::shared_ptr<Shuxing>& jichu) {
 
 void Zhandou::Shuzhichongzhi(const std::shared_ptr<Shuxing>& jichu) {
     if (!jichu) return;
-    auto chongzhi = [](auto& list) {
-        for (auto& j : list) {
-            j.Jieduan = 0;
-            j.Shengxiaozhong = false;
-            j.Zhudongxishu1 = 0;
-            j.Beidongxishu1 = 0;
-        }
-    };
-    chongzhi(jichu->Zhudongjinenglist);
-    chongzhi(jichu->Beidongjinenglist);
+    for (const auto& j : Jinengkuaizhao(*jichu)) {
+        j->Jieduan = 0;
+        j->Shengxiaozhong = false;
+        j->Zhudongxishu1 = 0;
+        j->Beidongxishu1 = 0;
+    }
     for (auto& zhuangbei : jichu->youxizhuangbei) {
         for (auto& jineng : zhuangbei.Zhuangbeijineng) {
             jineng.Beidongxishu1 = 0;
@@ -859,9 +855,9 @@ engine::Routine Zhandou::Tongzhi() {
 }
 
 void Zhandou::Xianshitishi(std::string_view s, const std::shared_ptr<Shuxing>& jichu) {
-    if (jichu && !jichu->Wanjia) return;
-    if (engine::Object* obj = Tishibeijingobj.Get()) obj->SetActive(true);
-    Xiewenben(Tishitext, std::string(s));
+    if (jichu != nullptr && !jichu->Wanjia) return;
+    if (engine::Object* beijing = Tishibeijingobj.Get()) beijing->SetActive(true);
+    if (engine::Text* text = Tishitext.Get()) text->text = std::string(s);
 }
 
 void Zhandou::Jinengxiaohao() {

@@ -123,13 +123,17 @@ public:
     // settlement button.
     void Chuangjianzhandoujieshubutton(bool jiesuan, const std::shared_ptr<Shuxing>& jichu);
 
-    // The end panel's skill-choice button, which the skill window reads.
-    engine::Ref<engine::Button> Xuanjinengbutton;
-    // The tip popup: shown with `s` for no unit or a hero, so refusals of enemy actions
-    // stay silent.
+    // The tip popup, set in the scene: its panel (closed by its own close button) and
+    // its text.
     engine::Ref<engine::Object> Tishibeijingobj;
     engine::Ref<engine::Text> Tishitext;
+    // Tells the player `s` in the tip popup, replacing the text it shows. Only for no
+    // unit (messages outside a fight) or a hero: an enemy's refusals stay silent.
     void Xianshitishi(std::string_view s, const std::shared_ptr<Shuxing>& jichu);
+
+    // The "选择技能" button of the last end-of-fight panel built, which opens the learn
+    // window; none until a panel is built.
+    engine::Ref<engine::Button> Xuanjinengbutton;
 
     // ---- Log and notices. ----
     void Wenbengengxin(std::string_view s);

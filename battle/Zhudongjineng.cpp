@@ -1,5 +1,11 @@
 #include "battle/Zhudongjineng.h"
 
+bool Zhudongjineng::Jineng(const std::shared_ptr<Jinenganniu>& /*jinenganniu*/,
+                           const std::shared_ptr<Shuxing>& /*jichu*/,
+                           const std::shared_ptr<::Jineng>& /*chuanrujineng*/, bool /*Zhudongshiyong*/) {
+    return false;
+}
+
 Fanhuishuju Zhudongjineng::Zhudongbeidong(Chufa chufa, const std::shared_ptr<Shuxing>& jichu,
                                           const Mubiao& mubiao, bool yichujineng, ::Jineng* gudingjineng) {
     (void)chufa;

@@ -108,6 +108,21 @@ void Shuxing::Shuxinggengxin() {
     Shuxingxianshi::Shuxinggengxin(*this);
 }
 
+void Shuxing::OnJsonRead() {
+    for (auto* list : {&Zhudongjinenglist, &Beidongjinenglist, &Zhudongbeidongjineng, &jinengzidian})
+        std::erase(*list, nullptr);
+    // The file holds a hybrid once in each list; read back, the two copies would keep
+    // apart the cooldown and counters that casts and triggers share.
+    for (std::shared_ptr<Jineng>& hunhe : Zhudongbeidongjineng) {
+        for (const std::shared_ptr<Jineng>& zhudong : Zhudongjinenglist) {
+            if (zhudong->Id == hunhe->Id) {
+                hunhe = zhudong;
+                break;
+            }
+        }
+    }
+}
+
 // ---- Value accessors. ----
 
 int64_t Shuxing::HP() const {

@@ -122,15 +122,20 @@ public:
     std::weak_ptr<Playershuxing> Wanjiazhushuxing;  // the binding that owns this unit
     std::weak_ptr<Enemyshuxing> Enemyzhushuxing;
     std::vector<engine::Ref<engine::Object>> xuexijinengobjliebiao;
+    // The offers drawn last for this unit, which its learn window shows again.
+    std::vector<std::shared_ptr<Jineng>> kexuexijineng;
     engine::Ref<engine::Button> Xuanjinengbutton;
     engine::Ref<engine::Object> Shuaxincishuobj;
     engine::Ref<engine::Object> Tiaoguoxuanzeobj;
     int32_t jieduan1 = 0, jieduan2 = 0, jieduan3 = 0, jieduanBuqingchu = 0;
     int64_t jieduanlong1 = 0, jieduanlong2 = 0, jieduanlong3 = 0;
     int64_t jieduanBuqingchulong1 = 0, jieduanBuqingchulong2 = 0, jieduanBuqingchulong3 = 0;
-    std::vector<Jineng> Zhudongjinenglist;
-    std::vector<Jineng> Beidongjinenglist;
-    std::vector<Jineng> Zhudongbeidongjineng;  // hybrid skills, also in the active list
+    // Skills are shared records: a learned offer is the pool's own record, and a hybrid
+    // skill is one record in the active list and in the hybrid list. A record held by
+    // two lists is saved once in each, as the same object.
+    std::vector<std::shared_ptr<Jineng>> Zhudongjinenglist;
+    std::vector<std::shared_ptr<Jineng>> Beidongjinenglist;
+    std::vector<std::shared_ptr<Jineng>> Zhudongbeidongjineng;  // hybrid skills, also in the active list
     int32_t beidongshangxian = 0;
     bool Cunhuo = false;
     bool Chufacunhuowenben = false;  // the death line has been written to the combat log
@@ -198,7 +203,7 @@ private:
 public:
     ::Putonggongjifangshi DQputonggongji = ::Putonggongjifangshi::Wuligongji;
     ::Putonggongjifangshi Putonggongjifangshi = ::Putonggongjifangshi::Wuligongji;
-    std::vector<Jineng> jinengzidian;  // learnable skills for the run
+    std::vector<std::shared_ptr<Jineng>> jinengzidian;  // learnable skills for the run
     int32_t Dancishuaxinjinengshu = 0;
     int32_t Jinengdian = 0;
 
@@ -428,6 +433,10 @@ public:
 
     // Rewrites the unit's short text and bars on the battle screen.
     void UIgengxin();
+
+    // After a read from a save: a skill entry that was not a record is dropped, and each
+    // hybrid record is again the active list's record of its id, as it was when saved.
+    void OnJsonRead();
 
     // ---- Damage. ----
     // The one damage step, on the unit that takes the damage: reduction, variance and

@@ -18,6 +18,10 @@
 // Writing never produces null and never fails; reading never throws: malformed text or
 // text that is not an object gives no result, and members that are missing, null or of
 // the wrong type leave the field as it was.
+//
+// A record may also declare `void OnJsonRead()`: it runs once the record's members have
+// been read, so the record can put right what a damaged text left in it (a list entry
+// that was not an object reads as an empty pointer, for instance).
 
 #include <cstdint>
 #include <limits>
@@ -323,6 +327,7 @@ void ReadValue(const JsonNode& node, T& value) {
         if (!IsObject(node)) return;
         JsonRecordReader<T> visitor{node};
         T::EngineJsonVisit(value, visitor);
+        if constexpr (requires { value.OnJsonRead(); }) value.OnJsonRead();
     } else {
         static_assert(kJsonUnsupported<T>, "this field type cannot be read from JSON");
     }

@@ -6,9 +6,8 @@
 #include "engine/Text.h"
 #include "runs/Moshi.h"
 
-// The settings of the run in progress. For now the difficulty that every damage step
-// reads, the mode and the battle screen's difficulty label; the difficulty factors and
-// the choice screen join it with the runs' own work.
+// The settings of the run in progress: the difficulty that every damage step reads, the
+// mode, the attribute-less switch and the battle screen's difficulty label.
 class Nanduxuanze : public engine::Manager<Nanduxuanze> {
 public:
     static constexpr const char* HostName = "GameManager";
@@ -17,11 +16,12 @@ public:
     // the armour and resistance formula.
     int32_t nandu = 0;
 
+    // The mode of the current run; the skill pool and the daily tasks read it.
+    Moshi dangqianmoshi = Moshi::Changgui;
+
     // Attribute-less mode: researched talents give nothing for the whole run.
     bool wushuxingmoshi = false;
 
-    // The mode of the current run.
-    Moshi dangqianmoshi = Moshi::Changgui;
     // The battle screen's difficulty label, written at every floor step.
     engine::Ref<engine::Text> youxizhongnandutext;
 

@@ -2,15 +2,17 @@
 
 #include "engine/Scene.h"
 #include "engine/Text.h"
-#include "scene/Gongyongmuban.h"
+#include "scene/Jinengjiemian.h"
+#include "scene/Wenjianmuban.h"
 #include "scene/Zhandoujiemian.h"
 
 void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     engine::Object* canvas = scene.CreateObject("Canvas");
     auto* title = scene.CreateObject("Title", canvas)->AddComponent<engine::Text>();
     title->text = "星途";
-    Gongyongmuban::Build(scene);
-    Zhandoujiemian::Build(scene, canvas);
+    Wenjianmuban::Jianli(scene);
+    Zhandoujiemian::Jianli(scene, canvas);
+    Jinengjiemian::Jianli(scene, canvas);
 }
 
 void SceneBuilder::Install(engine::Scene& scene) {

@@ -1,70 +1,77 @@
 #include "scene/Zhandoujiemian.h"
 
-#include <string>
-
 #include "battle/Zhandou.h"
 #include "core/Jisuan.h"
-#include "engine/Button.h"
-#include "engine/Object.h"
+#include "engine/Image.h"
 #include "engine/Scene.h"
-#include "engine/Text.h"
+#include "runs/Duorenzhandou.h"
 #include "runs/Nanduxuanze.h"
+#include "scene/Jiemiangongju.h"
 
 namespace {
 
-engine::Object* Duixiang(engine::Scene& scene, engine::Object* parent, std::string name) {
-    engine::Object* obj = scene.CreateObject(std::move(name), parent);
-    obj->GetTransform().EnsureRect();
-    return obj;
-}
-
-engine::Text* Wenben(engine::Scene& scene, engine::Object* parent, std::string name, std::string text = "") {
-    auto* field = Duixiang(scene, parent, std::move(name))->AddComponent<engine::Text>();
-    field->text = std::move(text);
-    return field;
-}
-
-// A manager on a root object of its own, named by its host name.
-template <class T>
-T* Guanliqi(engine::Scene& scene) {
-    return scene.CreateObject(T::HostName)->template AddComponent<T>();
+// A skill button of the battle: the button on its root, the name, cooldown, mana and
+// charge texts, the cooldown mask and the charge frame with its bar.
+engine::Object* Jinenganniumuban(engine::Scene& scene) {
+    using jiemian::Wenben;
+    using jiemian::Wuti;
+    engine::Object* muban = scene.CreateTemplate("技能按钮");
+    muban->GetTransform().EnsureRect();
+    muban->GetTransform().SetSizeDelta({240.0f, 95.0f});
+    muban->AddComponent<engine::Button>();
+    Wenben(scene, muban, "按钮text");
+    Wenben(scene, muban, "技能冷却text");
+    Wenben(scene, muban, "法力消耗text");
+    Wenben(scene, muban, "充能text");
+    engine::Image* zhezhao = Wuti(scene, muban, "冷却遮罩")->AddComponent<engine::Image>();
+    zhezhao->SetFillAmount(0.0f);
+    engine::Object* kuang = Wuti(scene, muban, "充能上限Image");
+    kuang->AddComponent<engine::Image>();
+    Wuti(scene, kuang, "充能图片Image")->AddComponent<engine::Image>()->SetFillAmount(0.0f);
+    return muban;
 }
 
 }  // namespace
 
-void Zhandoujiemian::Build(engine::Scene& scene, engine::Object* canvas) {
-    auto* zhandou = Guanliqi<Zhandou>(scene);
-    auto* jisuan = Guanliqi<Jisuan>(scene);
-    auto* nandu = Guanliqi<Nanduxuanze>(scene);
+void Zhandoujiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
+    auto* zhandou = scene.CreateObject("GameManager")->AddComponent<Zhandou>();
+    // The tip popup stays up until the player closes it.
+    engine::Object* tishi = jiemian::Wuti(scene, canvas, "提示背景", false);
+    zhandou->Tishibeijingobj = tishi;
+    zhandou->Tishitext = jiemian::Wenben(scene, tishi, "提示Text");
+    jiemian::Guanbi(jiemian::Anniu(scene, tishi, "关闭Button", "关闭"), tishi);
 
-    engine::Object* jiemian = Duixiang(scene, canvas, "战斗界面");
+    auto* duoren = scene.CreateObject("GameManager")->AddComponent<Duorenzhandou>();
+    duoren->jinenganniumuban = Jinenganniumuban(scene);
+
+    Zhandoupingmu(scene, canvas, *zhandou);
+}
+
+void Zhandoujiemian::Zhandoupingmu(engine::Scene& scene, engine::Object* canvas, Zhandou& zhandou) {
+    using jiemian::Wenben;
+    using jiemian::Wuti;
+    auto* jisuan = scene.CreateObject("GameManager")->AddComponent<Jisuan>();
+    auto* nandu = scene.CreateObject("GameManager")->AddComponent<Nanduxuanze>();
+
+    // Shown by the run start; the town comes first.
+    engine::Object* jiemian = Wuti(scene, canvas, "战斗界面", false);
     jisuan->huihe = Wenben(scene, jiemian, "回合Text");
     jisuan->cengshu = Wenben(scene, jiemian, "层数Text");
     nandu->youxizhongnandutext = Wenben(scene, jiemian, "难度Text");
-    zhandou->wanjiagoldtext = Wenben(scene, jiemian, "玩家金币Text");
-    zhandou->enemygoldtext = Wenben(scene, jiemian, "敌人金币Text");
+    zhandou.wanjiagoldtext = Wenben(scene, jiemian, "玩家金币Text");
+    zhandou.enemygoldtext = Wenben(scene, jiemian, "敌人金币Text");
     // The unit panels are laid out under this parent by the formation.
-    Duixiang(scene, jiemian, "角色信息");
-    zhandou->zhandoutext = Wenben(scene, jiemian, "战斗信息Text");
+    Wuti(scene, jiemian, "角色信息");
+    zhandou.zhandoutext = Wenben(scene, jiemian, "战斗信息Text");
+    zhandou.shezhibutton = jiemian::Anniu(scene, jiemian, "设置Button", "设置", "名称Text");
 
-    engine::Object* shezhi = Duixiang(scene, jiemian, "设置Button");
-    zhandou->shezhibutton = shezhi->AddComponent<engine::Button>();
-    Wenben(scene, shezhi, "名称Text", "设置");
+    engine::Object* tongzhi = Wuti(scene, jiemian, "通知", false);
+    zhandou.tongzhiobj = tongzhi;
+    zhandou.tongzhitext = Wenben(scene, tongzhi, "通知Text");
 
-    engine::Object* tongzhi = Duixiang(scene, jiemian, "通知");
-    zhandou->tongzhiobj = tongzhi;
-    zhandou->tongzhitext = Wenben(scene, tongzhi, "通知Text");
-    tongzhi->SetActive(false);
+    engine::Object* gushi = Wuti(scene, jiemian, "故事背景", false);
+    zhandou.gushiobj = gushi;
+    zhandou.gushi = Wenben(scene, gushi, "故事Text");
 
-    engine::Object* gushi = Duixiang(scene, jiemian, "故事背景");
-    zhandou->gushiobj = gushi;
-    zhandou->gushi = Wenben(scene, gushi, "故事Text");
-    gushi->SetActive(false);
-
-    engine::Object* jieshu = Duixiang(scene, jiemian, "战斗结束背景");
-    zhandou->zhandoujieshubeijing = jieshu;
-    jieshu->SetActive(false);
-
-    // Shown by the run start; the town comes first.
-    jiemian->SetActive(false);
+    zhandou.zhandoujieshubeijing = Wuti(scene, jiemian, "战斗结束背景", false);
 }

@@ -4,11 +4,17 @@ namespace engine {
 class Object;
 class Scene;
 }  // namespace engine
+class Zhandou;
 
-// The battle screen: the round, floor and difficulty captions, the combat log, the gold
-// texts, the settings button, the parent of the unit panels, the notice, the story
-// panel and the end-of-fight panel, wired into the managers that own them.
+// The battle controller with the game-wide tip popup, the party-fight settings with the
+// battle's skill-button template, and the battle screen.
 class Zhandoujiemian {
 public:
-    static void Build(engine::Scene& scene, engine::Object* canvas);
+    static void Jianli(engine::Scene& scene, engine::Object* canvas);
+
+private:
+    // The round, floor and difficulty captions, the combat log, the gold texts, the
+    // settings button, the parent of the unit panels, the notice, the story panel and
+    // the end-of-fight panel, wired into the managers that own them.
+    static void Zhandoupingmu(engine::Scene& scene, engine::Object* canvas, Zhandou& zhandou);
 };

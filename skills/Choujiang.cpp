@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/Zhandou.h"
 #include "core/Baowuid.h"
 #include "core/Chabiao.h"
 #include "core/GameData.h"
@@ -96,9 +97,10 @@ std::optional<Shijie> Choujiang::Shijiehang(Shijieleixing shijie) const {
     return shijiechaxun(shijie);
 }
 
+// Messages outside a fight go to the game-wide tip popup; the result text keeps only
+// what was drawn.
 void Choujiang::Xianshitishi(const std::string& s) {
-    engine::Log::Info("Choujiang tip: " + s);
-    choujiangt += s + "\n";
+    if (Zhandou* zhandou = Zhandou::Instance()) zhandou->Xianshitishi(s, nullptr);
 }
 
 // --- the lottery -------------------------------------------------------------------

@@ -140,8 +140,7 @@ private:
     void Chouzhongjineng(bool yijianchouqu, bool useCache);
     void Chouqujuese(bool yijianchouqu);
     std::optional<Shijie> Shijiehang(Shijieleixing shijie) const;
-    // Tells the player something outside a fight. The game-wide tip popup is not built
-    // yet, so the line goes into the result text, where the player is looking.
+    // Tells the player something outside a fight, in the tip popup.
     void Xianshitishi(const std::string& s);
 
     engine::RoutineHandle jinengxiecheng;

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <utility>
 
 #include "engine/Image.h"
@@ -10,13 +11,12 @@ class Jineng;
 
 // One battle button of a hero: a skill button, or the normal-attack and skip buttons,
 // which carry no skill. Enemy turns build records without interface objects. Not saved.
-// For now the record alone; its redraw comes with the battle buttons' own work.
 class Jinenganniu {
 public:
-    // The skill in its unit's active list; null for the normal-attack and skip buttons.
-    // The buttons are rebuilt whenever that list changes, so the link never outlives
-    // the skill.
-    ::Jineng* Jineng = nullptr;
+    // The skill of the button; null for the normal-attack and skip buttons. Shared with
+    // the unit's list, so no rebuild, replacement or growth of the list can leave a
+    // button pointing at a skill that is gone.
+    std::shared_ptr<::Jineng> Jineng;
     engine::Ref<engine::Object> Button;
     engine::Ref<engine::Text> Buttontext;
     engine::Ref<engine::Text> Cdtext;
@@ -27,17 +27,13 @@ public:
     engine::Ref<engine::Image> Chongnengtupian;
     bool BaoliuChongnengwenben = false;
 
-    // Redraws the button's cooldown and charge; nothing until the battle buttons' own
-    // work draws them.
-    void UIgengxin() {}
-
     Jinenganniu() = default;
-    Jinenganniu(::Jineng* jineng, engine::Ref<engine::Object> button, engine::Ref<engine::Text> buttontext,
-                engine::Ref<engine::Text> cdtext, engine::Ref<engine::Text> xiaohaotext,
-                engine::Ref<engine::Text> chongnengtext, engine::Ref<engine::Image> cdzhezhao,
-                engine::Ref<engine::Image> chongnengshangxiantupian,
+    Jinenganniu(std::shared_ptr<::Jineng> jineng, engine::Ref<engine::Object> button,
+                engine::Ref<engine::Text> buttontext, engine::Ref<engine::Text> cdtext,
+                engine::Ref<engine::Text> xiaohaotext, engine::Ref<engine::Text> chongnengtext,
+                engine::Ref<engine::Image> cdzhezhao, engine::Ref<engine::Image> chongnengshangxiantupian,
                 engine::Ref<engine::Image> chongnengtupian, bool baoliuchongnengwenben)
-        : Jineng(jineng),
+        : Jineng(std::move(jineng)),
           Button(std::move(button)),
           Buttontext(std::move(buttontext)),
           Cdtext(std::move(cdtext)),
@@ -47,4 +43,8 @@ public:
           Chongnengshangxiantupian(std::move(chongnengshangxiantupian)),
           Chongnengtupian(std::move(chongnengtupian)),
           BaoliuChongnengwenben(baoliuchongnengwenben) {}
+
+    // Redraws the cooldown (its text shows the full cooldown, the mask the part left) and,
+    // while the skill charges, the charge bar. Nothing without a mask or a skill.
+    void UIgengxin();
 };

@@ -227,11 +227,15 @@ public:
     std::vector<int32_t> changshi;
     std::set<int32_t> kefang;
 
-    bool Jineng(const std::shared_ptr<Jinenganniu>& anniu, const std::shared_ptr<Shuxing>& jichu, ::Jineng*,
-                bool zhudongshiyong) override {
+    bool Jineng(const std::shared_ptr<Jinenganniu>& anniu, const std::shared_ptr<Shuxing>& jichu,
+                const std::shared_ptr<::Jineng>& chuanrujineng, bool zhudongshiyong) override {
+        EXPECT_EQ(chuanrujineng, nullptr);
         EXPECT_TRUE(zhudongshiyong);
         EXPECT_TRUE(anniu->BaoliuChongnengwenben);
         EXPECT_FALSE(anniu->Button);
+        // The record is the unit's own skill, not a copy.
+        EXPECT_NE(std::find(jichu->Zhudongjinenglist.begin(), jichu->Zhudongjinenglist.end(), anniu->Jineng),
+                  jichu->Zhudongjinenglist.end());
         changshi.push_back(anniu->Jineng->Id);
         if (anniu->Jineng->DQcd > 0 || kefang.count(anniu->Jineng->Id) == 0) return false;
         Zhandou::Instance()->Wenbengengxin(jichu->Name + "施放" + std::to_string(anniu->Jineng->Id));
@@ -277,11 +281,10 @@ TEST_F(DirenHuihe, SkillsThenTheAttackThenTheSkip) {
         auto hero = Yingxiong("勇者", 1000, 0);
         auto e = Diren("史莱姆", 1000, 5);
         for (std::size_t i = 0; i < h.cd.size(); ++i) {
-            Jineng j;
-            j.Id = static_cast<int32_t>(i) + 1;
-            j.DQcd = h.cd[i];
-            j.Jihuojineng = h.jihuo[i] ? Jihuoxingjineng::Jihuo : Jihuoxingjineng::Guanbi;
-            e->Zhudongjinenglist.push_back(j);
+            e->Zhudongjinenglist.push_back(std::make_shared<Jineng>(
+                Jinengcanshu{.id = static_cast<int32_t>(i) + 1,
+                             .dqcd = h.cd[i],
+                             .jihuojineng = h.jihuo[i] ? Jihuoxingjineng::Jihuo : Jihuoxingjineng::Guanbi}));
         }
         if (h.jiaoxie)
             e->Tianjiabuff(std::make_shared<Zhuangtai>(

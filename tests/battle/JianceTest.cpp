@@ -22,6 +22,7 @@
 #include "runs/Shijieleixing.h"
 #include "runs/Zhukongscripts.h"
 #include "skills/Jineng.h"
+#include "skills/SkillClass.h"
 #include "tests/battle/Zhandoujiaju.h"
 
 namespace {
@@ -130,18 +131,13 @@ TEST_F(ZhandouJieshu, StatusesByFateOverFights) {
 
 TEST_F(ZhandouJieshu, CooldownsResetUnlessKeptAndCountersClear) {
     auto hero = Yingxiong("勇者", 1000, 100);
-    Jineng kept, reset, passive;
-    kept.Id = 1;
-    kept.DQcd = 5;
-    kept.ZhandoujieshubaoliuCd = true;
-    reset.Id = 2;
-    reset.DQcd = 5;
-    reset.Jieduan = 3;
-    reset.Zhudongxishu1 = 4;
-    passive.Id = 3;
-    passive.DQcd = 2;
-    passive.Beidongxishu1 = 7;
-    passive.Shengxiaozhong = true;
+    auto kept = std::make_shared<Jineng>(Jinengcanshu{.id = 1, .dqcd = 5, .zhandoujieshubaoliucd = true});
+    auto reset = std::make_shared<Jineng>(Jinengcanshu{.id = 2, .dqcd = 5, .zhudongxishu1 = 4, .jieduan = 3});
+    auto passive = std::make_shared<Jineng>(Jinengcanshu{.id = 3,
+                                                         .beidong = Jinengzhudongbeidong::Beidong,
+                                                         .dqcd = 2,
+                                                         .beidongxishu1 = 7,
+                                                         .shengxiaozhong = true});
     hero->Zhudongjinenglist = {kept, reset};
     hero->Beidongjinenglist = {passive};
     Zhuangbeishuxing zhuangbei;
@@ -158,14 +154,14 @@ TEST_F(ZhandouJieshu, CooldownsResetUnlessKeptAndCountersClear) {
     zhandou->Putonggongji(hero);
     ASSERT_FALSE(zhandou->zhandoukaishi);
     // The upkeep ticked every cooldown once; the fight's end reset all but the kept one.
-    EXPECT_EQ(hero->Zhudongjinenglist[0].DQcd, 4);
-    EXPECT_EQ(hero->Zhudongjinenglist[1].DQcd, 0);
-    EXPECT_EQ(hero->Beidongjinenglist[0].DQcd, 0);
+    EXPECT_EQ(hero->Zhudongjinenglist[0]->DQcd, 4);
+    EXPECT_EQ(hero->Zhudongjinenglist[1]->DQcd, 0);
+    EXPECT_EQ(hero->Beidongjinenglist[0]->DQcd, 0);
     EXPECT_EQ(hero->youxizhuangbei[0].Zhuangbeijineng[0].Dqcd, 0);
-    EXPECT_EQ(hero->Zhudongjinenglist[1].Jieduan, 0);
-    EXPECT_EQ(hero->Zhudongjinenglist[1].Zhudongxishu1, 0);
-    EXPECT_EQ(hero->Beidongjinenglist[0].Beidongxishu1, 0);
-    EXPECT_FALSE(hero->Beidongjinenglist[0].Shengxiaozhong);
+    EXPECT_EQ(hero->Zhudongjinenglist[1]->Jieduan, 0);
+    EXPECT_EQ(hero->Zhudongjinenglist[1]->Zhudongxishu1, 0);
+    EXPECT_EQ(hero->Beidongjinenglist[0]->Beidongxishu1, 0);
+    EXPECT_FALSE(hero->Beidongjinenglist[0]->Shengxiaozhong);
     EXPECT_EQ(hero->youxizhuangbei[0].Zhuangbeijineng[0].Beidongxishu1, 0);
     EXPECT_EQ(hero->youxizhuangbei[0].Zhuangbeijineng[0].Beidongxishu2, 0);
     EXPECT_EQ(hero->jieduan2, 0);
@@ -316,6 +312,13 @@ TEST_F(ZhandouJieshu, EndPanelButtonsAndPlacesPerWorld) {
     EXPECT_EQ(zhandou->Xuanjinengbutton.Raw(),
               Jieshuanniu("选择技能")->Find("按钮Button")->GetComponent<engine::Button>());
     EXPECT_TRUE(zhandou->zhandoujieshubeijing->activeSelf());
+    // "选择技能" opens the hero's learn window.
+    SkillClass* skill = SkillClass::Instance();
+    ASSERT_TRUE(skill->Xuanzejinengbeijing);
+    EXPECT_FALSE(skill->Xuanzejinengbeijing->activeSelf());
+    EXPECT_TRUE(Dianji(Jieshuanniu("选择技能")));
+    EXPECT_TRUE(skill->Xuanzejinengbeijing->activeSelf());
+    EXPECT_EQ(skill->DQwanjia.lock(), hero);
 
     // Rebuilt: the old buttons go; no shop while it is disabled, no skill choice without a hero.
     const engine::Ref<engine::Object> jiu = Jieshuanniu("下一层");

@@ -10,7 +10,9 @@
 #include "effects/Chufa.h"
 #include "effects/Enemy.h"
 #include "effects/Zhuangtaiid.h"
+#include "engine/Context.h"
 #include "engine/Object.h"
+#include "engine/Scene.h"
 #include "engine/Text.h"
 #include "runs/Shijieleixing.h"
 #include "runs/Zhukongscripts.h"
@@ -331,20 +333,6 @@ TEST_F(ZhandouXunhuan, AHeroWithoutBindingGetsNoButtonsAndTheChainReturns) {
     EXPECT_EQ(Dangqian(), h);
 }
 
-TEST_F(ZhandouXunhuan, TipsShowForNoUnitAndForHeroesOnly) {
-    auto h = Yingxiong("勇者", 100, 1);
-    auto e = Diren("史莱姆", 100, 1);
-    ASSERT_TRUE(zhandou->Tishibeijingobj);
-    zhandou->Tishibeijingobj->SetActive(false);
-    zhandou->Xianshitishi("敌人的提示", e);
-    EXPECT_FALSE(zhandou->Tishibeijingobj->activeSelf());
-    zhandou->Xianshitishi("提示", nullptr);
-    EXPECT_TRUE(zhandou->Tishibeijingobj->activeSelf());
-    EXPECT_EQ(zhandou->Tishitext->text, "提示");
-    zhandou->Xianshitishi("英雄的提示", h);
-    EXPECT_EQ(zhandou->Tishitext->text, "英雄的提示");
-}
-
 TEST_F(ZhandouXunhuan, EmptyEntriesOfTheSideListsAreSkipped) {
     auto h = Yingxiong("勇者", 100, 10);
     player->shuxinglist.insert(player->shuxinglist.begin(), nullptr);
@@ -475,17 +463,49 @@ TEST_F(ZhandouRizhi, ANewNoticeGetsAFullThreeSeconds) {
 TEST_F(ZhandouRizhi, ManaLabelsShowTheCostFromTheNextRoundStart) {
     auto h = Yingxiong("勇者", 100, 0);
     Diren("史莱姆", 100, 0);
-    h->Zhudongjinenglist.emplace_back();
-    h->Zhudongjinenglist.back().Mpxh = 30;
+    auto jineng = std::make_shared<Jineng>(Jinengcanshu{.id = 1, .mpxh = 30});
+    h->Zhudongjinenglist.push_back(jineng);
     auto anniu = h->Wanjiazhushuxing.lock()->anniuobjlist.front();
-    anniu->Jineng = &h->Zhudongjinenglist.back();
+    anniu->Jineng = jineng;
     anniu->Xiaohaotext = ctx.GetScene().CreateObject("消耗")->AddComponent<engine::Text>();
     Kaishi();
     EXPECT_EQ(anniu->Xiaohaotext->text, "30");
-    h->Zhudongjinenglist.back().Mpxh = 45;
+    jineng->Mpxh = 45;
     EXPECT_EQ(anniu->Xiaohaotext->text, "30");
     zhandou->Tiaoguohuihe(h);
     EXPECT_EQ(anniu->Xiaohaotext->text, "45");
+}
+
+// The tip speaks for no unit (messages outside a fight) and for heroes; an enemy's
+// refusal shows nothing and leaves the popup as it was.
+TEST(ZhandouTest, TipShowsForNoUnitAndHeroesOnly) {
+    engine::Context ctx;
+    Zhandou* zhandou = Zhandou::Instance();
+    engine::Object* panel = ctx.GetScene().CreateObject("提示背景");
+    zhandou->Tishibeijingobj = panel;
+    zhandou->Tishitext = ctx.GetScene().CreateObject("提示Text", panel)->AddComponent<engine::Text>();
+    auto hero = std::make_shared<Shuxing>();
+    hero->Wanjia = true;
+    auto enemy = std::make_shared<Shuxing>();
+    struct Case {
+        const char* text;
+        std::shared_ptr<Shuxing> jichu;
+        bool shown;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"刷新次数不足", nullptr, true, "刷新次数不足"},
+        {"沉默无法使用技能", enemy, false, "刷新次数不足"},
+        {"数量不足", hero, true, "数量不足"},
+        {"无子弹", enemy, false, "数量不足"},
+    };
+    panel->SetActive(false);
+    for (const Case& c : cases) {
+        if (!c.shown) panel->SetActive(false);
+        zhandou->Xianshitishi(c.text, c.jichu);
+        EXPECT_EQ(panel->activeSelf(), c.shown) << c.text;
+        EXPECT_EQ(zhandou->Tishitext->text, c.after) << c.text;
+    }
 }
 
 }  // namespace

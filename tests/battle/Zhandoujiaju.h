@@ -47,12 +47,6 @@ protected:
         SceneBuilder::Install(ctx.GetScene());
         Xianshijiemian(ctx.GetScene());
         zhandou = Zhandou::Instance();
-        // The tip popup belongs to the popup's own screen; without it the fight's tips
-        // go to a stand-in pair of objects.
-        if (!zhandou->Tishibeijingobj) {
-            zhandou->Tishibeijingobj = ctx.GetScene().CreateObject("提示");
-            zhandou->Tishitext = ctx.GetScene().CreateObject("提示Text")->AddComponent<engine::Text>();
-        }
         jisuan = Jisuan::Instance();
         player = Player::Instance();
         enemy = Enemy::Instance();

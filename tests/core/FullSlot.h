@@ -81,6 +81,15 @@ inline GameData FullSlot() {
     auto unit = std::make_shared<Shuxing>();
     unit->Name = "莉薇安";
     unit->Id = 0;
+    // A hybrid sits in the active list and in the hybrid list; the pool holds the skills
+    // the unit may learn, a learned one among them.
+    auto hybrid = std::make_shared<Jineng>(Skill(25));
+    hybrid->Beidong = Jinengzhudongbeidong::Zhudongbeidong;
+    unit->Zhudongjinenglist.push_back(hybrid);
+    unit->Beidongjinenglist.push_back(std::make_shared<Jineng>(Skill(4)));
+    unit->Zhudongbeidongjineng.push_back(hybrid);
+    unit->jinengzidian.push_back(hybrid);
+    unit->jinengzidian.push_back(std::make_shared<Jineng>(Skill(0)));
     load.shuxinglist.push_back(unit);
     load.Gold = 777;
     load.bufflist.emplace_back(26, "增益", "描述", std::vector<Chufa>{Chufa::Huihekaishi}, 0, std::nullopt, 0,

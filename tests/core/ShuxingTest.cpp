@@ -3,7 +3,9 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -485,6 +487,47 @@ TEST(ShuxingTest, JsonRoundTripKeepsSavedFieldsAndDropsTemporaries) {
     ASSERT_EQ(back->Hudunlist.size(), 1u);
     EXPECT_EQ(back->Hudunlist[0].Shuzhi, 300);
     EXPECT_FALSE(back->Hudunlist[0].Tianjiaweituo);
+}
+
+// A damaged save can hold skill entries that are no records; a read unit has none of
+// them, and its hybrid is one record again, shared by both of its lists.
+TEST(ShuxingTest, ReadingDropsEmptySkillEntriesAndJoinsTheHybridAgain) {
+    engine::Context ctx;
+    Shuxing u;
+    auto hunhe = std::make_shared<Jineng>(
+        Jinengcanshu{.id = 25, .name = "混合", .beidong = Jinengzhudongbeidong::Zhudongbeidong});
+    hunhe->DQcd = 2;
+    u.Zhudongjinenglist = {std::make_shared<Jineng>(Jinengcanshu{.id = 1, .name = "甲"}), hunhe};
+    u.Beidongjinenglist = {std::make_shared<Jineng>(Jinengcanshu{.id = 4, .name = "乙"})};
+    u.Zhudongbeidongjineng = {hunhe};
+    u.jinengzidian = {hunhe};
+
+    // The shared record is written in full in each list that holds it.
+    const std::string text = engine::Json::ToText(u);
+    const nlohmann::ordered_json tree = nlohmann::ordered_json::parse(text);
+    const nlohmann::ordered_json record = nlohmann::ordered_json::parse(engine::Json::ToText(*hunhe));
+    EXPECT_EQ(tree["Zhudongjinenglist"][1], record);
+    EXPECT_EQ(tree["Zhudongbeidongjineng"][0], record);
+    EXPECT_EQ(tree["jinengzidian"][0], record);
+
+    nlohmann::ordered_json damaged = tree;
+    for (const char* list :
+         {"Zhudongjinenglist", "Beidongjinenglist", "Zhudongbeidongjineng", "jinengzidian"}) {
+        damaged[list].insert(damaged[list].begin(), nullptr);
+        damaged[list].push_back(7);
+        damaged[list].push_back("文字");
+    }
+    const std::optional<Shuxing> back = engine::Json::FromText<Shuxing>(damaged.dump());
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(engine::Json::ToText(*back), text);
+    ASSERT_EQ(back->Zhudongjinenglist.size(), 2u);
+    ASSERT_EQ(back->Zhudongbeidongjineng.size(), 1u);
+    EXPECT_EQ(back->Zhudongbeidongjineng[0], back->Zhudongjinenglist[1]);
+    back->Zhudongjinenglist[1]->DQcd = 0;
+    EXPECT_EQ(back->Zhudongbeidongjineng[0]->DQcd, 0);
+    ASSERT_EQ(back->Beidongjinenglist.size(), 1u);
+    ASSERT_EQ(back->jinengzidian.size(), 1u);
+    EXPECT_EQ(back->jinengzidian[0]->Id, 25);
 }
 
 TEST(ShuxingTest, HuoquyuansuCreatesMissingRecordsInRequestOrder) {

@@ -4,7 +4,9 @@
 #include <cfloat>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/Context.h"
 #include "engine/Json.h"
@@ -412,6 +414,42 @@ TEST(JsonRead, AliasIsReadWhenTheExactNameIsAbsent) {
     Plot p;
     p.Nengliang = 9;
     EXPECT_EQ(engine::Json::ToText(p), R"({"Nengliang":9,"Level":0})");
+}
+
+// A record that tidies itself once read: it drops empty entries and notes how often it
+// ran, so the test sees that the hook runs after the members and once per record read.
+struct Tidy {
+    std::vector<std::shared_ptr<Inner>> entries;
+    int32_t reads = 0;  // not saved
+    void OnJsonRead() {
+        std::erase(entries, nullptr);
+        ++reads;
+    }
+    ENGINE_JSON(entries)
+};
+struct TidyHolder {
+    Tidy one;
+    std::vector<Tidy> many;
+    ENGINE_JSON(one, many)
+};
+
+TEST(JsonRead, OnJsonReadRunsOnceAfterTheMembersOfEachRecordRead) {
+    engine::Context ctx;
+    const auto holder = engine::Json::FromText<TidyHolder>(
+        R"({"one":{"entries":[{"a":5},null,7,{"a":6}]},"many":[{"entries":[null]},{"entries":[]}]})");
+    ASSERT_TRUE(holder.has_value());
+    ASSERT_EQ(holder->one.entries.size(), 2u);
+    EXPECT_EQ(holder->one.entries[0]->a, 5);
+    EXPECT_EQ(holder->one.entries[1]->a, 6);
+    EXPECT_EQ(holder->one.reads, 1);
+    ASSERT_EQ(holder->many.size(), 2u);
+    EXPECT_TRUE(holder->many[0].entries.empty());
+    EXPECT_EQ(holder->many[0].reads, 1);
+    EXPECT_EQ(holder->many[1].reads, 1);
+    // A text that is not an object reads nothing, and nothing is tidied.
+    Tidy untouched;
+    EXPECT_FALSE(engine::Json::Overwrite("[1]", untouched));
+    EXPECT_EQ(untouched.reads, 0);
 }
 
 TEST(JsonRead, DeepNestingAndEnormousTextsDoNotCrash) {

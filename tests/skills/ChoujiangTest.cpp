@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/Zhandou.h"
 #include "core/Baowuid.h"
 #include "core/GameData.h"
 #include "core/Renwuid.h"
@@ -19,6 +20,7 @@
 #include "engine/Text.h"
 #include "items/Wupin.h"
 #include "items/Wupinid.h"
+#include "runs/Duorenzhandou.h"
 #include "runs/Shijie.h"
 #include "skills/Choujiang.h"
 #include "skills/SkillClass.h"
@@ -96,6 +98,18 @@ protected:
         return t;
     }
 
+    // The tip popup's text, its panel hidden until a tip shows it.
+    engine::Text& Tip() {
+        Zhandou* zhandou = Zhandou::Instance();
+        if (zhandou->Tishitext.Get() == nullptr) {
+            engine::Object* panel = ctx.GetScene().CreateObject("提示背景");
+            panel->SetActive(false);
+            zhandou->Tishibeijingobj = panel;
+            zhandou->Tishitext = ctx.GetScene().CreateObject("提示Text", panel)->AddComponent<engine::Text>();
+        }
+        return *zhandou->Tishitext.Get();
+    }
+
     Wupin* wupin = nullptr;
     Choujiang* cj = nullptr;
     Renwujichushuxingscripts* renwu = nullptr;
@@ -154,9 +168,12 @@ TEST_F(ChoujiangTest, WithoutCrystalsEveryButtonIsRefusedAndTheGameStillSaves) {
     for (const auto& [index, all] : buttons) {
         ctx.GetFiles().Delete(Save::Zhucundang);
         engine::Text* result = ResultText();
+        Tip().text.clear();
         cj->Kaishichoujiang(index, all);
         EXPECT_EQ(Draws(), 0);
-        EXPECT_EQ(result->text, "数量不足\n");
+        EXPECT_EQ(result->text, "");
+        EXPECT_EQ(Tip().text, "数量不足");
+        EXPECT_TRUE(Tip().GetObject()->activeSelf());
         EXPECT_EQ(Crystals(Wupinid::Hongshuijing), 50);
         EXPECT_TRUE(Exists(Save::Zhucundang));
     }
@@ -364,11 +381,13 @@ TEST_F(ChoujiangTest, ItemPoolFollowsTheCurrentWorld) {
 TEST_F(ChoujiangTest, AnEmptyItemPoolDrawsNothingAndSaysSo) {
     cj->wupinhuancunlist.clear();
     cj->choujiangt.clear();
+    Tip().text.clear();
     const std::size_t bag = wupin->Wupinlist().size();
     cj->Chouzhongwupin(false);
     EXPECT_EQ(cj->wupinshuliang, 0);
     EXPECT_EQ(wupin->Wupinlist().size(), bag);
-    EXPECT_EQ(cj->choujiangt, "当前星球没有可抽取的物品\n");
+    EXPECT_EQ(cj->choujiangt, "");
+    EXPECT_EQ(Tip().text, "当前星球没有可抽取的物品");
 }
 
 TEST_F(ChoujiangTest, SameSeedSameDraws) {
@@ -675,15 +694,31 @@ TEST_F(ChoujiangTest, TagLine) {
         EXPECT_EQ(SkillClass::Jinengbiaoqianxianshi(j), c.expected);
     }
 
-    // With party fights shown, an unpassive skill names its targets first.
-    Slot().Xianshiduorenzhanbiaoqian = true;
-    Jineng j;
-    j.Beidong = Jinengzhudongbeidong::Zhudong;
-    j.Cd = 2;
-    j.Gongjimubiao = {Gongjimubiao::Houpai, Gongjimubiao::Suoyou};
-    EXPECT_EQ(SkillClass::Jinengbiaoqianxianshi(j), "目标:[后排][全场]\n[冷却2回合]");
-    j.Beidong = Jinengzhudongbeidong::Beidong;
-    EXPECT_EQ(SkillClass::Jinengbiaoqianxianshi(j), "[被动技能]");
+    // While a fight of several units is on or possible in the run, or the slot asks
+    // for it, a skill that is not passive names its targets first.
+    struct Mubiaocase {
+        bool biaoqian, duorenzhan, cunzai;
+        std::string expected;
+    };
+    const Mubiaocase mubiao[] = {
+        {false, false, false, "[冷却2回合]"},
+        {true, false, false, "目标:[后排][全场]\n[冷却2回合]"},
+        {false, true, false, "目标:[后排][全场]\n[冷却2回合]"},
+        {false, false, true, "目标:[后排][全场]\n[冷却2回合]"},
+    };
+    Duorenzhandou* duoren = Duorenzhandou::Instance();
+    for (const Mubiaocase& c : mubiao) {
+        Slot().Xianshiduorenzhanbiaoqian = c.biaoqian;
+        duoren->Duorenzhan = c.duorenzhan;
+        duoren->Cunzaiduorenzhan = c.cunzai;
+        Jineng j;
+        j.Beidong = Jinengzhudongbeidong::Zhudong;
+        j.Cd = 2;
+        j.Gongjimubiao = {Gongjimubiao::Houpai, Gongjimubiao::Suoyou};
+        EXPECT_EQ(SkillClass::Jinengbiaoqianxianshi(j), c.expected);
+        j.Beidong = Jinengzhudongbeidong::Beidong;
+        EXPECT_EQ(SkillClass::Jinengbiaoqianxianshi(j), "[被动技能]");
+    }
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/Manager.h"
+
+class Jineng;
+
+// The daily tasks of the current slot. Here the progress of the skill tasks, which
+// learning and casting report; building the day's tasks, completing them and the panel
+// with its gift boxes belong to the same component.
+class Meirirenwu : public engine::Manager<Meirirenwu> {
+public:
+    static constexpr const char* HostName = "GameManager";
+
+    // A skill was learned or upgraded (`shengjijineng`) or cast. Every skill task of the
+    // slot on that skill's id moves: a reach-level task, for a learning, up to the
+    // skill's level when that is higher; any other, and a reach-level task for a cast,
+    // by `index`. Only tasks of the skill kind count: the other kinds read back from a
+    // file with a blank skill record of id 0, which names no skill. Nothing is completed
+    // here; the next completion check does that.
+    void Teshujinengjiance(const Jineng& jineng, bool shengjijineng, int32_t index);
+};
