@@ -38,12 +38,18 @@ public:
         });
     }
 
-    // Options for a later start on the same data folder.
+    // Options for a start on `folder`. A Context holds its folder alone, so each later
+    // start on it begins once the Context before it is gone; StartFolder() gives a folder
+    // that outlives them.
     static engine::ContextOptions InFolder(const std::string& folder) {
         engine::ContextOptions options;
         options.dataFolder = folder;
         return options;
     }
+
+    // A data folder inside the fixture's own, for tests that start the game on it more
+    // than once: it stays while their Contexts come and go, and goes with the fixture.
+    std::string StartFolder() const { return (ctx.DataFolder() / "game").string(); }
 
 protected:
     SaveFixture() {

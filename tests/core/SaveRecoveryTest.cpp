@@ -384,7 +384,8 @@ TEST_F(SaveRecoveryTest, OddValuesInsideAReadableFile) {
 // the next start must read a complete file holding the last save or the one before it.
 TEST(SaveCrashTest, KilledWhileSavingLosesAtMostTheSaveInProgress) {
     engine::Context ctx;
-    const std::string folder = ctx.DataFolder().string();
+    // A folder of its own inside ctx's, which ctx holds: each start below holds this one.
+    const std::string folder = (ctx.DataFolder() / "game").string();
     const auto loadCounter = [&folder]() -> int32_t {
         engine::Context check(SaveFixture::InFolder(folder));
         SaveFixture::Configure(check);

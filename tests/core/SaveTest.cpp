@@ -69,28 +69,36 @@ TEST_F(SaveTest, EncryptDecryptRoundTripAndRefusals) {
 }
 
 TEST_F(SaveTest, SaveThenLoadInANewStartRoundTrips) {
-    PrepareLive(7);
-    save->gameData.Cundangmingcheng = "我的存档";
-    save->gameData.Jueselist[0].ID = 3;
-    ASSERT_TRUE(save->SaveGameData());
-    EXPECT_EQ(save->gameData.banben, Save::dangqianbanben);
+    std::string written;
+    {
+        engine::Context first(InFolder(StartFolder()));
+        Configure(first);
+        Save* s = Save::Instance();
+        s->gameData.Jueselist.push_back(SX{});
+        s->gameData.leijitianshu = 7;
+        s->gameData.Cundangmingcheng = "我的存档";
+        s->gameData.Jueselist[0].ID = 3;
+        ASSERT_TRUE(s->SaveGameData());
+        EXPECT_EQ(s->gameData.banben, Save::dangqianbanben);
 
-    // The first save moves the checked temporary file into place: no backup yet.
-    EXPECT_TRUE(Exists(Save::Zhucundang));
-    EXPECT_FALSE(Exists(Save::Linshicundang));
-    EXPECT_FALSE(Exists(Save::Beifencundang));
-    const GameData& slot = *save->saveFile.Cundanglist[0];
-    EXPECT_EQ(slot.banben, Save::dangqianbanben);
-    EXPECT_EQ(slot.Cundangmingcheng, "我的存档");
-    ASSERT_EQ(slot.Jueselist.size(), 1u);
-    EXPECT_EQ(slot.Jueselist[0].ID, 3);
-    const std::string written = engine::Json::ToText(slot);
+        // The first save moves the checked temporary file into place: no backup yet.
+        engine::FileStore& files = first.GetFiles();
+        EXPECT_TRUE(files.Exists(Save::Zhucundang).ValueOr(false));
+        EXPECT_FALSE(files.Exists(Save::Linshicundang).ValueOr(true));
+        EXPECT_FALSE(files.Exists(Save::Beifencundang).ValueOr(true));
+        const GameData& slot = *s->saveFile.Cundanglist[0];
+        EXPECT_EQ(slot.banben, Save::dangqianbanben);
+        EXPECT_EQ(slot.Cundangmingcheng, "我的存档");
+        ASSERT_EQ(slot.Jueselist.size(), 1u);
+        EXPECT_EQ(slot.Jueselist[0].ID, 3);
+        written = engine::Json::ToText(slot);
 
-    // The slot is a copy: changing the live record afterwards does not reach it.
-    save->gameData.leijitianshu = 99;
-    EXPECT_EQ(save->saveFile.Cundanglist[0]->leijitianshu, 7);
+        // The slot is a copy: changing the live record afterwards does not reach it.
+        s->gameData.leijitianshu = 99;
+        EXPECT_EQ(s->saveFile.Cundanglist[0]->leijitianshu, 7);
+    }
 
-    engine::Context next(InFolder(ctx.DataFolder().string()));
+    engine::Context next(InFolder(StartFolder()));
     Configure(next);
     Save* again = Save::Instance();
     again->LoadGameData(0, false);

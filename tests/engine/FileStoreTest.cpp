@@ -70,7 +70,12 @@ TEST_F(FileStoreTest, RefusesPathsThatCouldLeaveTheDataFolder) {
     EXPECT_FALSE(fs::exists(ctx.DataFolder().parent_path() / "escape.txt"));
     EXPECT_EQ(OnDisk("ok.txt"), "ok");
     EXPECT_EQ(OnDisk("ok2.txt"), "ok2");
-    EXPECT_EQ(std::distance(fs::directory_iterator(ctx.DataFolder()), fs::directory_iterator()), 2);
+    // The two files and the Context's lock on its folder, nothing else.
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(ctx.DataFolder()))
+        entries.push_back(entry.path().filename());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"ok.txt", "ok2.txt", Context::kLockFile}));
 
     for (const char* path : {"a.txt", "dir/sub/file.json", "中文/存档.sav", "..hidden", "a..b", ".config"}) {
         EXPECT_TRUE(FileStore::CheckPath(path)) << path;
