@@ -336,6 +336,16 @@ TEST_F(SaveTest, FailuresDuringASaveKeepTheNewestReadableFile) {
          1,
          1,
          false},
+        // The backup never goes over an unreadable main file in place: one that cannot be
+        // moved aside (as in a read-only folder) stays as it is.
+        {"damaged main that cannot be moved",
+         B::DamageMain,
+         {{Op::WriteText, 1}, {Op::Move, 1}},
+         false,
+         {"存档保存失败: injected", "从备份恢复存档失败: 读不出的 a.dat 无法移开,不用备份覆盖它"},
+         -1,
+         1,
+         false},
         {"restore fails",
          B::DeleteMain,
          {{Op::Move, 1}, {Op::Copy, 1}},
@@ -385,6 +395,9 @@ TEST_F(SaveTest, FailuresDuringASaveKeepTheNewestReadableFile) {
             return file->Cundanglist[0]->leijitianshu;
         };
         EXPECT_EQ(counter(Save::Zhucundang), c.main);
+        if (c.before == B::DamageMain && c.main == -1) {
+            EXPECT_EQ(files.ReadAllText(Save::Zhucundang).ValueOr(""), "garbage");
+        }
         EXPECT_EQ(counter(Save::Beifencundang), c.backup);
         EXPECT_EQ(files.Exists(Save::Linshicundang).ValueOr(false), c.tmpLeft);
     }
