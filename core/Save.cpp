@@ -584,6 +584,10 @@ void Save::RepairSlotList() {
     fresh->banben = dangqianbanben;
     if (slots.empty()) {
         slots.insert(slots.begin(), std::move(fresh));
+    } else if (slots.front() == nullptr && static_cast<int64_t>(slots.size()) >= Zuidacundangshu) {
+        // A full list has no room for one more: growing it past the limit would make the
+        // next start drop its last slot. The empty entry holds nothing, so it is filled.
+        slots.front() = std::move(fresh);
     } else if (slots.front() == nullptr) {
         slots.insert(slots.begin(), std::move(fresh));
         // The slots moved up by one; the current index follows the slot it named.

@@ -258,13 +258,22 @@ TEST_F(SaveRecoveryTest, FullListWhoseFirstSlotIsEmptyStillSavesAfterRepair) {
     text += "]}";
     WritePlain(Save::Zhucundang, text);
     Load();
-    // The repair pushed the list one past the limit; the slot named before is still current.
-    ASSERT_EQ(save->saveFile.Cundanglist.size(), 11u);
-    EXPECT_EQ(save->saveFile.Dangqiancundang, 10);
+    // A full list is not pushed past the limit (the next start would drop its last slot):
+    // the empty first entry is filled in place and the slot named before stays current.
+    ASSERT_EQ(save->saveFile.Cundanglist.size(), static_cast<size_t>(Save::Zuidacundangshu));
+    ASSERT_NE(save->saveFile.Cundanglist.front(), nullptr);
+    EXPECT_EQ(save->saveFile.Cundanglist.front()->banben, Save::dangqianbanben);
+    EXPECT_EQ(save->saveFile.Dangqiancundang, 9);
     EXPECT_EQ(Current().leijitianshu, 9);
 
     SaveWithCounter(90);
     EXPECT_EQ(Counter(Save::Zhucundang), 90);
+
+    // Read again, nothing is cut and nothing is set aside.
+    Load();
+    EXPECT_EQ(save->saveFile.Cundanglist.size(), static_cast<size_t>(Save::Zuidacundangshu));
+    EXPECT_EQ(save->saveFile.Dangqiancundang, 9);
+    EXPECT_EQ(Current().leijitianshu, 90);
 }
 
 // Damaged main files, each with a good backup (counter 1) beside it. Reading never
