@@ -90,7 +90,7 @@ int Host::Main(int argc, char** argv) {
         const bool colour = ::isatty(STDOUT_FILENO) == 1 && std::getenv("NO_COLOR") == nullptr;
 
         Host host(std::cout, !interactive, colour);
-        if (!host.Start(options, configFile, std::cerr)) return 1;
+        if (!host.Start(options, configFile, std::cerr)) return host.FolderInUse() ? kFolderInUseCode : 1;
         LineReader reader(scriptFd);
         host.Play(reader, interactive);
         int code = 0;
@@ -132,6 +132,22 @@ bool Host::Start(const HostOptions& options, const std::string& configFile, std:
     contextOptions.configFile = configFile;
     contextOptions.manualClock = options.utc.has_value();
     context_ = std::make_unique<engine::Context>(std::move(contextOptions));
+    if (context_->DataFolderInUse()) {
+        // The other game keeps its files to itself: this one ends before it builds
+        // anything that could read or write them.
+        folderInUse_ = true;
+        context_.reset();
+        err << "xingtu: 数据文件夹正被另一个游戏使用,同一个文件夹不能同时运行两个游戏 / "
+               "the data folder is in use by another game: "
+            << options.dataFolder << "\n";
+        return false;
+    }
+    if (const engine::FileStore::Lock& lock = context_->FolderLock();
+        lock.status == engine::FileStore::LockStatus::Unavailable) {
+        err << "xingtu: 数据文件夹无法加锁,另一个游戏同时使用它时不会被发现 / "
+               "the data folder could not be locked: "
+            << lock.message << "\n";
+    }
     if (options.utc) context_->GetClock().SetManual(*options.utc);
 
     const engine::FileResult& config = context_->GetConfig().LoadResult();

@@ -38,9 +38,14 @@ public:
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
+    // Exit code of a start refused because another game holds the data folder.
+    static constexpr int kFolderInUseCode = 3;
+
     // Builds the context and the scene, runs the first frame and draws it. False, with a
-    // message on `err`, when the data folder cannot be made.
+    // message on `err`, when the data folder cannot be made or another game holds it
+    // (FolderInUse); then nothing in the folder was read or written.
     bool Start(const HostOptions& options, const std::string& configFile, std::ostream& err);
+    bool FolderInUse() const { return folderInUse_; }
     // Plays every command of `in`; ends with quit, at `quit`, at the end of the input or
     // at a stop signal (Ctrl-C, SIGTERM).
     void Play(LineReader& in, bool prompt);
@@ -78,6 +83,7 @@ private:
     bool colour_ = false;
     bool paused_ = false;
     bool quit_ = false;
+    bool folderInUse_ = false;
     bool lineRefused_ = false;
     int refusedLines_ = 0;
     int stoppedBy_ = 0;

@@ -10,6 +10,7 @@
 #include "engine/Crypto.h"
 #include "engine/Format.h"
 #include "engine/Json.h"
+#include "engine/JsonCut.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -38,6 +39,41 @@ struct Kongcundang {
 bool FileExists(std::string_view path) {
     const auto exists = Files().Exists(path);
     return exists.ok() && *exists.value;
+}
+
+// Anything at all stands at `path`, or it cannot be looked at.
+bool Occupied(std::string_view path) {
+    const auto kind = Files().KindOf(path);
+    return !kind.ok() || *kind.value != engine::FileStore::EntryKind::Missing;
+}
+
+// What stands at a save file's name instead of a file, for the log.
+std::string KindText(engine::FileStore::EntryKind kind) {
+    using Kind = engine::FileStore::EntryKind;
+    switch (kind) {
+        case Kind::Folder:
+            return "文件夹";
+        case Kind::Link:
+            return "符号链接(不会跟随)";
+        case Kind::Pipe:
+            return "命名管道";
+        case Kind::Device:
+            return "设备文件";
+        case Kind::Socket:
+            return "套接字";
+        case Kind::File:
+            return "文件";
+        case Kind::Missing:
+            break;
+    }
+    return "空";
+}
+
+// The plain bytes under a cipher text, before any UTF-8 decoding.
+engine::CryptoResult DecryptBytes(std::string_view cipherText, std::string_view key, std::string_view iv) {
+    const engine::CryptoResult decoded = engine::Crypto::Base64Decode(cipherText);
+    if (!decoded) return decoded;
+    return engine::Crypto::Aes192CbcDecrypt(decoded.bytes, Bytes(key), Bytes(iv));
 }
 
 }  // namespace
@@ -95,9 +131,7 @@ engine::FileValue<std::string> Save::Encrypt(std::string_view plainText, std::st
 
 engine::FileValue<std::string> Save::Decrypt(std::string_view cipherText, std::string_view key,
                                              std::string_view iv) {
-    const engine::CryptoResult decoded = engine::Crypto::Base64Decode(cipherText);
-    if (!decoded) return engine::FileValue<std::string>::Failure(decoded.message);
-    const engine::CryptoResult plain = engine::Crypto::Aes192CbcDecrypt(decoded.bytes, Bytes(key), Bytes(iv));
+    const engine::CryptoResult plain = DecryptBytes(cipherText, key, iv);
     if (!plain) return engine::FileValue<std::string>::Failure(plain.message);
     return engine::FileValue<std::string>::Success(
         engine::Utf8::Decode(std::span<const uint8_t>(plain.bytes)));
@@ -139,6 +173,13 @@ bool Save::SaveGameData(GameData* cundang, bool qiangzhicunchu) {
     // `cundang` may be that very slot, and its caller goes on using it after the save: the
     // record stays alive (outside the list) until a later save replaces it in turn.
     if (replaced.get() == cundang) jiucundang_ = std::move(replaced);
+
+    // The slot above is kept in memory whatever the files allow.
+    if (bukefugai_) {
+        engine::Log::Error("存档保存失败: " + *bukefugai_);
+        return false;
+    }
+    if (!ClearNonFiles({Linshicundang, Zhucundang, Beifencundang}, "存档保存失败: ")) return false;
 
     switch (WriteTemporaryFile(Linshicundang, false, "存档保存失败: ", "存档写入失败:临时文件无效")) {
         case WriteStatus::Written:
@@ -234,9 +275,18 @@ bool Save::CheckWritten(std::string_view path, std::string_view expected, bool n
 void Save::RestoreFromBackup() {
     // The main file may well be intact (the failure came before the replace): putting
     // the backup over it would take the player back one save.
-    if (IsReadable(Zhucundang)) return;
+    const ReadOutcome main = ReadSaveFile(Zhucundang);
+    if (main.status == ReadStatus::Current || main.status == ReadStatus::OldFormat) return;
+    // Not ours to replace: it is intact as far as anyone knows.
+    if (main.status == ReadStatus::NoAccess) return;
     if (!FileExists(Beifencundang)) return;
-    if (engine::FileResult copied = Files().Copy(Beifencundang, Zhucundang); !copied) {
+    // The backup never goes over the main file in place: an unreadable one goes aside
+    // first, and where it cannot (a read-only folder) it stays as it is.
+    if (main.status != ReadStatus::Missing && !SetAside(Zhucundang)) {
+        engine::Log::Error("从备份恢复存档失败: 读不出的 a.dat 无法移开,不用备份覆盖它");
+        return;
+    }
+    if (engine::FileResult copied = Files().Copy(Beifencundang, Zhucundang, /*overwrite=*/false); !copied) {
         engine::Log::Error("从备份恢复存档失败: " + copied.message);
         return;
     }
@@ -259,37 +309,70 @@ engine::Routine Save::Baocuntishi() {
 // Reading
 
 Save::ReadOutcome Save::ReadSaveFile(std::string_view path) {
+    using Read = engine::FileStore::TextRead::Status;
     ReadOutcome outcome;
-    if (!FileExists(path)) return outcome;
-    const auto text = Files().ReadAllText(path);
-    if (!text) {
-        outcome.status = ReadStatus::Failed;
-        outcome.message = text.message;
-        return outcome;
+    engine::FileStore::TextRead read = Files().ReadAllTextUpTo(path, Zuidacundangzijie);
+    switch (read.status) {
+        case Read::Missing:
+            return outcome;
+        case Read::NotAFile:
+            outcome.status = ReadStatus::NotAFile;
+            outcome.kind = read.kind;
+            return outcome;
+        case Read::TooLarge:
+            outcome.status = ReadStatus::TooLarge;
+            outcome.size = read.size;
+            return outcome;
+        case Read::NoAccess:
+        case Read::Failed:
+            outcome.status = read.status == Read::NoAccess ? ReadStatus::NoAccess : ReadStatus::Failed;
+            outcome.message = std::move(read.message);
+            return outcome;
+        case Read::Read:
+            break;
     }
-    if (IsBlank(*text.value)) {
+    if (IsBlank(read.text)) {
         outcome.status = ReadStatus::Empty;
         return outcome;
     }
-    const auto plain = Decrypt(*text.value, encryptionKey, iv);
-    if (!plain) {
+    const engine::CryptoResult decrypted = DecryptBytes(read.text, encryptionKey, iv);
+    if (!decrypted) {
         outcome.status = ReadStatus::Failed;
-        outcome.message = plain.message;
+        outcome.message = decrypted.message;
         return outcome;
     }
-    if (IsBlank(*plain.value)) {
+    std::string_view plain(reinterpret_cast<const char*>(decrypted.bytes.data()), decrypted.bytes.size());
+    if (plain.starts_with("\xEF\xBB\xBF")) plain.remove_prefix(3);
+    // The game only ever writes valid UTF-8. Garbled bytes (a flipped bit garbles a whole
+    // block) would otherwise become U+FFFD inside a string and the text still parse, as
+    // other data.
+    if (!engine::Utf8::IsValid(plain)) {
+        outcome.status = ReadStatus::Unrecognised;
+        outcome.message = "解密后的文本不是有效的 UTF-8";
+        return outcome;
+    }
+    if (IsBlank(plain)) {
         outcome.status = ReadStatus::EmptyPlain;
         return outcome;
     }
-    if (std::optional<SaveFile> file = engine::Json::FromText<SaveFile>(*plain.value);
+    // Slots past the limit are cut from the text before it is read, so that a file of
+    // thousands of tiny slots never becomes thousands of records.
+    const std::optional<engine::Json::ArrayCut> cut =
+        engine::Json::KeepFirstElements(plain, "Cundanglist", static_cast<size_t>(Zuidacundangshu));
+    const std::string_view json = cut ? std::string_view(cut->text) : plain;
+    if (std::optional<SaveFile> file = engine::Json::FromText<SaveFile>(json);
         file && !file->Cundanglist.empty()) {
+        outcome.slots = cut ? cut->elements : file->Cundanglist.size();
+        // What the cut could not see (a member name written with escapes) is cut here.
+        if (file->Cundanglist.size() > static_cast<size_t>(Zuidacundangshu))
+            file->Cundanglist.resize(static_cast<size_t>(Zuidacundangshu));
         outcome.status = ReadStatus::Current;
         outcome.file = std::move(file);
         return outcome;
     }
     // Any object reads as a slot: a file that is not a SaveFile with slots is taken as
     // the old format, which held one slot and no file root.
-    if (std::optional<GameData> slot = engine::Json::FromText<GameData>(*plain.value)) {
+    if (std::optional<GameData> slot = engine::Json::FromText<GameData>(json)) {
         SaveFile wrapped;
         wrapped.Dangqiancundang = 0;
         wrapped.Jiesuoduocundang = false;
@@ -302,42 +385,60 @@ Save::ReadOutcome Save::ReadSaveFile(std::string_view path) {
     return outcome;
 }
 
-bool Save::IsReadable(std::string_view path) {
-    const ReadOutcome outcome = ReadSaveFile(path);
-    return outcome.status == ReadStatus::Current || outcome.status == ReadStatus::OldFormat;
+Save::ReadOutcome Save::ReadAndReport(std::string_view path) {
+    ReadOutcome outcome = ReadSaveFile(path);
+    const std::string name(path);
+    switch (outcome.status) {
+        case ReadStatus::Missing:
+            break;
+        case ReadStatus::Empty:
+            engine::Log::Warning("存档文件为空: " + name);
+            break;
+        case ReadStatus::EmptyPlain:
+            engine::Log::Warning("存档解密后为空: " + name);
+            break;
+        case ReadStatus::Unrecognised:
+            engine::Log::Warning("存档内容无法识别: " + name +
+                                 (outcome.message.empty() ? std::string() : " (" + outcome.message + ")"));
+            break;
+        case ReadStatus::Failed:
+            engine::Log::Error("读取存档失败 " + name + ": " + outcome.message);
+            break;
+        case ReadStatus::NotAFile:
+            engine::Log::Warning("存档读不出: " + name + " 是" + KindText(outcome.kind) + ",不是文件");
+            break;
+        case ReadStatus::TooLarge:
+            engine::Log::Warning("存档文件过大,未读取: " + name + " 有 " + std::to_string(outcome.size) +
+                                 " 字节,上限 " + std::to_string(Zuidacundangzijie) + " 字节");
+            break;
+        case ReadStatus::NoAccess:
+            engine::Log::Error("存档无法打开(没有权限),不算损坏: " + name + ": " + outcome.message);
+            break;
+        case ReadStatus::OldFormat:
+            engine::Log::Warning("检测到旧格式存档，已迁移: " + name);
+            break;
+        case ReadStatus::Current:
+            if (outcome.slots > static_cast<size_t>(Zuidacundangshu)) {
+                const std::string limit = std::to_string(Zuidacundangshu);
+                engine::Log::Warning(
+                    "存档位超过上限 " + limit + " 个: " + name + " 有 " + std::to_string(outcome.slots) +
+                    " 个,只读入前 " + limit + " 个,舍弃其余 " +
+                    std::to_string(outcome.slots - static_cast<size_t>(Zuidacundangshu)) + " 个");
+            }
+            break;
+    }
+    return outcome;
 }
 
 bool Save::TryLoadSaveFileFromPath(std::string_view filePath, std::optional<SaveFile>& result,
                                    bool& isOldFormat) {
     result.reset();
     isOldFormat = false;
-    const std::string path = RelativePath(filePath);
-    ReadOutcome outcome = ReadSaveFile(path);
-    switch (outcome.status) {
-        case ReadStatus::Missing:
-            return false;
-        case ReadStatus::Empty:
-            engine::Log::Warning("存档文件为空: " + path);
-            return false;
-        case ReadStatus::EmptyPlain:
-            engine::Log::Warning("存档解密后为空: " + path);
-            return false;
-        case ReadStatus::Unrecognised:
-            engine::Log::Warning("存档内容无法识别: " + path);
-            return false;
-        case ReadStatus::Failed:
-            engine::Log::Error("读取存档失败 " + path + ": " + outcome.message);
-            return false;
-        case ReadStatus::OldFormat:
-            engine::Log::Warning("检测到旧格式存档，已迁移: " + path);
-            isOldFormat = true;
-            result = std::move(outcome.file);
-            return true;
-        case ReadStatus::Current:
-            result = std::move(outcome.file);
-            return true;
-    }
-    return false;
+    ReadOutcome outcome = ReadAndReport(RelativePath(filePath));
+    if (outcome.status != ReadStatus::Current && outcome.status != ReadStatus::OldFormat) return false;
+    isOldFormat = outcome.status == ReadStatus::OldFormat;
+    result = std::move(outcome.file);
+    return true;
 }
 
 void Save::LoadGameData(int32_t /*cundangwei*/, bool /*loadData*/) {
@@ -353,34 +454,53 @@ void Save::LoadGameData(int32_t /*cundangwei*/, bool /*loadData*/) {
         return;
     }
 
-    std::optional<SaveFile> read;
-    bool oldFormat = false;
+    // The files are tried in turn; what each one was decides what may be done with it.
+    const auto readable = [](const ReadOutcome& o) {
+        return o.status == ReadStatus::Current || o.status == ReadStatus::OldFormat;
+    };
+    ReadOutcome outcome = ReadAndReport(Zhucundang);
     std::string_view source = Zhucundang;
-    if (!TryLoadSaveFileFromPath(Zhucundang, read, oldFormat)) {
+    const bool mainLocked = outcome.status == ReadStatus::NoAccess;
+    bool backupLocked = false;
+    if (!readable(outcome)) {
+        outcome = ReadAndReport(Beifencundang);
         source = Beifencundang;
-        if (TryLoadSaveFileFromPath(Beifencundang, read, oldFormat)) {
+        backupLocked = outcome.status == ReadStatus::NoAccess;
+        if (readable(outcome)) {
             engine::Log::Warning("主存档 a.dat 无效，已从 a.dat.bak 加载");
         } else {
+            outcome = ReadAndReport(Linshicundang);
             source = Linshicundang;
-            if (TryLoadSaveFileFromPath(Linshicundang, read, oldFormat)) {
-                engine::Log::Warning("主存档和备份均无效，已从 a.dat.tmp 加载");
-            }
+            if (readable(outcome)) engine::Log::Warning("主存档和备份均无效，已从 a.dat.tmp 加载");
         }
     }
+    // A main file that may not be opened is intact as far as anyone knows: this run
+    // reads what it can beside it, and neither moves it nor writes over it.
+    bukefugai_.reset();
+    if (mainLocked) bukefugai_ = "a.dat 无法打开(没有权限),本次运行不写存档,以免覆盖它";
 
-    if (read) {
-        saveFile = std::move(*read);
+    if (readable(outcome)) {
+        const bool oldFormat = outcome.status == ReadStatus::OldFormat;
+        const bool cut = outcome.slots > static_cast<size_t>(Zuidacundangshu);
+        saveFile = std::move(*outcome.file);
         if (source != Zhucundang) {
             // The files tried before the one read cannot be read now. Kept aside, neither
             // the write-back nor the backups of the next saves can replace them.
-            SetAside(Zhucundang);
-            if (source == Linshicundang) SetAside(Beifencundang);
+            if (!mainLocked) SetAside(Zhucundang);
+            if (source == Linshicundang && !backupLocked) SetAside(Beifencundang);
         }
-        if (oldFormat || source != Zhucundang) WriteBack(source, oldFormat);
+        // The file as it was, every slot in it, stays beside the shorter one written
+        // back; one that cannot be kept aside must not be replaced by a save either.
+        if (cut && !SetAside(source, AsideReason::TooManySlots))
+            bukefugai_ = std::string(source) + " 的存档位超过上限,原文件无法移开,本次运行不写存档,以免覆盖它";
+        if ((oldFormat || cut || source != Zhucundang) && !bukefugai_) WriteBack(source, oldFormat);
     } else {
         // Whatever is there cannot be read now, but it is all the player had: keep it
         // under another name, so the new file's first saves cannot replace it.
-        for (const char* path : {Zhucundang, Beifencundang, Linshicundang}) SetAside(path);
+        if (!mainLocked) SetAside(Zhucundang);
+        if (!backupLocked) SetAside(Beifencundang);
+        // `outcome` is the temporary file's here: every file was tried.
+        if (outcome.status != ReadStatus::NoAccess) SetAside(Linshicundang);
         engine::Log::Warning("没有可用存档，创建新存档");
         saveFile = SaveFile();
         GameData fresh;
@@ -396,6 +516,7 @@ void Save::LoadGameData(int32_t /*cundangwei*/, bool /*loadData*/) {
 }
 
 void Save::WriteBack(std::string_view source, bool oldFormat) {
+    if (!ClearNonFiles({Huifucundang, Zhucundang, Beifencundang}, "恢复写回主存档失败: ")) return;
     if (WriteTemporaryFile(Huifucundang, true, "恢复写回主存档失败: ",
                            "恢复写回主存档失败：临时文件校验无效") != WriteStatus::Written)
         return;
@@ -417,16 +538,40 @@ void Save::WriteBack(std::string_view source, bool oldFormat) {
     engine::Log::Warning("已把恢复的存档写回 a.dat");
 }
 
-void Save::SetAside(std::string_view path) {
-    if (!FileExists(path)) return;
-    const std::string base = std::string(path) + ".damaged-" + std::to_string(engine::Time::UtcNow());
+bool Save::SetAside(std::string_view path, AsideReason reason) {
+    if (!Occupied(path)) return true;
+    const bool unreadable = reason == AsideReason::Unreadable;
+    const std::string name(path);
+    const std::string base =
+        name + (unreadable ? ".damaged-" : ".toomanyslots-") + std::to_string(engine::Time::UtcNow());
     std::string target = base;
-    for (int n = 1; FileExists(target) && n < 1000; ++n) target = base + "-" + std::to_string(n);
-    if (engine::FileResult moved = Files().Move(path, target); !moved) {
-        engine::Log::Error("无法移开读不出的存档 " + std::string(path) + ": " + moved.message);
-        return;
+    for (int n = 1; Occupied(target) && n < 1000; ++n) target = base + "-" + std::to_string(n);
+    // The entry itself is renamed, whatever it is: a link as the link, never what it
+    // points at.
+    if (engine::FileResult moved = Files().MoveEntry(path, target); !moved) {
+        engine::Log::Error((unreadable ? "无法移开读不出的存档 " : "无法留存存档位超过上限的原存档 ") + name +
+                           ": " + moved.message);
+        return false;
     }
-    engine::Log::Warning("读不出的存档 " + std::string(path) + " 已移至 " + target);
+    engine::Log::Warning((unreadable ? "读不出的存档 " : "存档位超过上限的原存档 ") + name + " 已移至 " +
+                         target);
+    return true;
+}
+
+bool Save::ClearNonFiles(std::initializer_list<const char*> paths, std::string_view failure) {
+    using Kind = engine::FileStore::EntryKind;
+    for (const char* path : paths) {
+        // One that cannot be looked at is left to the steps that use it, which say why.
+        const auto kind = Files().KindOf(path);
+        if (!kind.ok() || *kind.value == Kind::Missing || *kind.value == Kind::File) continue;
+        const std::string what = std::string(path) + " 是" + KindText(*kind.value) + ",不是文件";
+        engine::Log::Warning("存档路径被占用: " + what);
+        if (!SetAside(path)) {
+            engine::Log::Error(std::string(failure) + what + ",又无法移开,存档不能写入");
+            return false;
+        }
+    }
+    return true;
 }
 
 void Save::RepairSlotList() {
@@ -439,6 +584,10 @@ void Save::RepairSlotList() {
     fresh->banben = dangqianbanben;
     if (slots.empty()) {
         slots.insert(slots.begin(), std::move(fresh));
+    } else if (slots.front() == nullptr && static_cast<int64_t>(slots.size()) >= Zuidacundangshu) {
+        // A full list has no room for one more: growing it past the limit would make the
+        // next start drop its last slot. The empty entry holds nothing, so it is filled.
+        slots.front() = std::move(fresh);
     } else if (slots.front() == nullptr) {
         slots.insert(slots.begin(), std::move(fresh));
         // The slots moved up by one; the current index follows the slot it named.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ public:
     static constexpr const char* HostName = "GameManager";
     static constexpr int32_t dangqianbanben = 38;
     static constexpr int32_t Zuidacundangshu = 10;
+    // A file longer than this is not read: the largest legal file is well under half of
+    // it, and reading takes many times a file's length in memory.
+    static constexpr int64_t Zuidacundangzijie = int64_t{64} * 1024 * 1024;
 
     // File names inside the data folder.
     static constexpr const char* Zhucundang = "a.dat";
@@ -92,12 +96,29 @@ protected:
     void Awake() override;
 
 private:
-    enum class ReadStatus { Missing, Empty, EmptyPlain, Unrecognised, Failed, Current, OldFormat };
+    enum class ReadStatus {
+        Missing,
+        Empty,
+        EmptyPlain,
+        Unrecognised,
+        Failed,
+        NotAFile,  // a folder, a pipe, a link, ... stands at the file's name
+        TooLarge,  // past Zuidacundangzijie: not read at all
+        NoAccess,  // a file that may not be opened: not damaged
+        Current,
+        OldFormat,
+    };
     struct ReadOutcome {
         ReadStatus status = ReadStatus::Missing;
         std::optional<SaveFile> file;
         std::string message;
+        engine::FileStore::EntryKind kind = engine::FileStore::EntryKind::Missing;  // NotAFile
+        int64_t size = 0;                                                           // TooLarge
+        // Current: the slots the file held; more than Zuidacundangshu were cut.
+        size_t slots = 0;
     };
+    // What a file set aside is, for its new name and the log.
+    enum class AsideReason { Unreadable, TooManySlots };
 
     enum class WriteStatus {
         Written,  // in place and checked
@@ -110,17 +131,22 @@ private:
     // `failure` + message, a file that read back wrong as `invalid`.
     WriteStatus WriteTemporaryFile(std::string_view path, bool needSlot, std::string_view failure,
                                    std::string_view invalid);
-    // Reads, decrypts and parses one file without logging.
+    // Reads, decrypts and parses one file without logging. A file of more slots than
+    // Zuidacundangshu gives only the first ones.
     ReadOutcome ReadSaveFile(std::string_view path);
-    // True when `path` reads as a file with at least one slot.
-    bool IsReadable(std::string_view path);
+    // ReadSaveFile, logging what it found.
+    ReadOutcome ReadAndReport(std::string_view path);
     // The check of a file just written: present, not empty, the same text as written,
     // decrypting and parsing. A failure raised on the way is returned in `raised`.
     bool CheckWritten(std::string_view path, std::string_view expected, bool needSlot,
                       std::optional<std::string>& raised);
     void WriteBack(std::string_view source, bool oldFormat);
-    // Renames an unreadable file to "<name>.damaged-<utc>" and logs where it went.
-    void SetAside(std::string_view path);
+    // Renames what is at `path` (a file or anything else) to "<name>.<reason>-<utc>" and
+    // logs where it went. True when nothing is left at `path`.
+    bool SetAside(std::string_view path, AsideReason reason = AsideReason::Unreadable);
+    // Anything but a file at one of `paths` would make every save fail: it is set aside.
+    // False, logged with `failure` first, when one could not be moved.
+    bool ClearNonFiles(std::initializer_list<const char*> paths, std::string_view failure);
     void RestoreFromBackup();
     void RepairSlotList();
     std::string RelativePath(std::string_view filePath) const;
@@ -131,5 +157,9 @@ private:
     bool miyaokeyong_ = false;
     // The current slot's record that the last save replaced while it was the record saved.
     std::shared_ptr<GameData> jiucundang_;
+    // Why a save file must stay exactly as it is during this run (the main file could not
+    // be opened, or a file of too many slots could not be kept aside): while set, every
+    // save is refused, since it would replace that file.
+    std::optional<std::string> bukefugai_;
     engine::RoutineHandle xiecheng;
 };

@@ -91,7 +91,18 @@ Context::Context(ContextOptions options) : previous_(current), options_(std::mov
     // Without a folder every file operation fails with a message; the game still runs.
     if (!folderError.empty()) Log::Error(folderError);
     files_ = std::make_unique<FileStore>(dataFolder_);
-    if (!files_->IsUsable() && folderError.empty()) Log::Error(files_->RootError());
+    if (!files_->IsUsable()) {
+        if (folderError.empty()) Log::Error(files_->RootError());
+    } else {
+        // Before anything else reads the folder (the settings just below).
+        folderLock_ = files_->LockFolder(kLockFile);
+        if (folderLock_.status == FileStore::LockStatus::InUse) {
+            Log::Error(folderLock_.message);
+        } else if (folderLock_.status == FileStore::LockStatus::Unavailable) {
+            Log::Warning("the data folder is not locked, so a second game on it would go unnoticed: " +
+                         folderLock_.message);
+        }
+    }
 
     config_ = std::make_unique<BuildConfig>();
     if (!options_.configFile.empty()) {

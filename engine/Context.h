@@ -42,8 +42,17 @@ struct ContextOptions {
 // Owner of all process-wide state: log, clock, random sources, settings, build
 // configuration, data folder and the live scene. Constructing one makes it current;
 // destroying it makes the previous one current again. Tests build one per case.
+//
+// A Context holds its data folder alone, for its whole life: two games on one folder
+// would each write back their own copy of every file. A second Context on a folder that
+// another holds (in this process or another) finds it in use: its files refuse every
+// call, so it reads and writes nothing there. A later start on the same folder therefore
+// begins once the Context before it is gone.
 class Context {
 public:
+    // The file at the data folder's root whose lock (flock) says the folder is held.
+    static constexpr const char* kLockFile = "xingtu.lock";
+
     explicit Context(ContextOptions options = {});
     ~Context();
     Context(const Context&) = delete;
@@ -76,6 +85,10 @@ public:
 
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     bool OwnsTemporaryFolder() const { return temporary_; }
+    // True when another holder had the data folder at start: nothing here may run a game.
+    bool DataFolderInUse() const { return folderLock_.status == FileStore::LockStatus::InUse; }
+    // How the data folder's lock went, with the reason when it was not taken.
+    const FileStore::Lock& FolderLock() const { return folderLock_; }
 
     // Process-wide state of layers above the engine (SDK stand-ins, events): one
     // instance per type, made on first use, destroyed with the Context after the scene.
@@ -100,6 +113,7 @@ private:
     ContextOptions options_;
     std::filesystem::path dataFolder_;
     bool temporary_ = false;
+    FileStore::Lock folderLock_;
     std::unique_ptr<LogBook> log_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<RandomSources> random_;

@@ -2,11 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 
@@ -72,6 +74,33 @@ int OpenFolder(int dir, const char* name) {
 // The entry itself, a link not followed; 0 or the errno.
 int StatEntry(int dir, const std::string& name, struct stat& info) {
     return ::fstatat(dir, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+}
+
+FileStore::EntryKind KindOfMode(mode_t mode) {
+    using Kind = FileStore::EntryKind;
+    if (S_ISREG(mode)) return Kind::File;
+    if (S_ISDIR(mode)) return Kind::Folder;
+    if (S_ISLNK(mode)) return Kind::Link;
+    if (S_ISFIFO(mode)) return Kind::Pipe;
+    if (S_ISSOCK(mode)) return Kind::Socket;
+    return Kind::Device;
+}
+
+// Reads `fd` to its end into `out`, but never more than `limit` + 1 bytes: one byte past
+// the limit is enough to know it is too long. 0 or the errno of the failed read.
+int ReadAllUpTo(int fd, int64_t limit, std::string& out) {
+    char buffer[1 << 16];
+    while (static_cast<int64_t>(out.size()) <= limit) {
+        const auto room = static_cast<std::size_t>(limit + 1 - static_cast<int64_t>(out.size()));
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, room));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return 0;
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+    return 0;
 }
 
 bool IsLink(int dir, const std::string& name) {
@@ -168,7 +197,68 @@ FileStore::FileStore(fs::path root) : root_(std::move(root)) {
 }
 
 FileStore::~FileStore() {
+    if (lockFd_ >= 0) ::close(lockFd_);
     if (rootFd_ >= 0) ::close(rootFd_);
+}
+
+const char* FileStore::KindName(EntryKind kind) {
+    switch (kind) {
+        case EntryKind::Missing:
+            return "nothing";
+        case EntryKind::File:
+            return "a file";
+        case EntryKind::Folder:
+            return "a folder";
+        case EntryKind::Link:
+            return "a symbolic link";
+        case EntryKind::Pipe:
+            return "a pipe";
+        case EntryKind::Device:
+            return "a device";
+        case EntryKind::Socket:
+            return "a socket";
+    }
+    return "something unknown";
+}
+
+FileStore::Lock FileStore::LockFolder(std::string_view name) {
+    if (lockFd_ >= 0) return {LockStatus::Held, {}};
+    if (!IsUsable()) return {LockStatus::Unavailable, rootError_};
+    const std::string file(name);
+    if (const FileResult check = CheckPath(name); !check || file.find('/') != std::string::npos) {
+        return {LockStatus::Unavailable, "lock file name refused: " + Quote(name)};
+    }
+    const std::string shown = Quote((root_ / file).string());
+    // Non-blocking, so that a pipe at the name cannot hang the start. A folder that is
+    // read-only may still hold the file from an earlier start: flock needs no writing.
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::openat(rootFd_, file.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        fd = ::openat(rootFd_, file.c_str(), O_RDONLY | kFlags);
+    }
+    if (fd < 0) {
+        return {LockStatus::Unavailable, "cannot open the lock file " + shown + ": " + ErrnoText(errno)};
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {LockStatus::Unavailable, "the lock file " + shown + " is not a file"};
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error != EWOULDBLOCK) {
+            return {LockStatus::Unavailable, "cannot lock " + shown + ": " + ErrnoText(error)};
+        }
+        // Whoever holds it is using the folder: from here on this store touches nothing.
+        ::close(rootFd_);
+        rootFd_ = -1;
+        rootError_ = "the data folder " + Quote(root_.string()) + " is in use by another game (" + shown +
+                     " is locked): every file operation is refused";
+        return {LockStatus::InUse, rootError_};
+    }
+    lockFd_ = fd;
+    return {LockStatus::Held, {}};
 }
 
 FileResult FileStore::CheckPath(std::string_view path) {
@@ -273,6 +363,20 @@ FileValue<bool> FileStore::FolderExists(std::string_view path) {
     return IsA(Operation::FolderExists, path, true);
 }
 
+FileValue<FileStore::EntryKind> FileStore::KindOf(std::string_view path) {
+    using Kind = FileValue<EntryKind>;
+    if (auto refused = Begin(Operation::KindOf, {path})) return Kind::Failure(*refused);
+    const Place place = Locate(path, false);
+    if (!place.error.empty()) return Kind::Failure(place.error);
+    if (place.missing) return Kind::Success(EntryKind::Missing);
+    struct stat info {};
+    if (const int error = StatEntry(place.folder, place.name, info); error != 0) {
+        if (error == ENOENT || error == ENOTDIR) return Kind::Success(EntryKind::Missing);
+        return Kind::Failure("cannot look at " + Quote(path) + ": " + ErrnoText(error));
+    }
+    return Kind::Success(KindOfMode(info.st_mode));
+}
+
 FileValue<int64_t> FileStore::Length(std::string_view path) {
     if (auto refused = Begin(Operation::Length, {path})) return FileValue<int64_t>::Failure(*refused);
     const Place place = Locate(path, false);
@@ -309,6 +413,69 @@ FileValue<std::string> FileStore::ReadFile(std::string_view path, Operation op) 
     ::close(fd);
     if (error != 0) return Text::Failure("cannot read " + Quote(path) + ": " + ErrnoText(error));
     return Text::Success(std::move(data));
+}
+
+FileStore::TextRead FileStore::ReadAllTextUpTo(std::string_view path, int64_t limit) {
+    using Status = TextRead::Status;
+    TextRead read;
+    const auto fail = [&read](Status status, std::string message) {
+        read.status = status;
+        read.message = std::move(message);
+        return std::move(read);
+    };
+    if (auto refused = Begin(Operation::ReadText, {path})) return fail(Status::Failed, *refused);
+    const Place place = Locate(path, false);
+    if (!place.error.empty()) return fail(Status::Failed, place.error);
+    if (place.missing) return fail(Status::Missing, {});
+    // Looked at before it is opened: opening a device or a pipe can itself do something.
+    struct stat info {};
+    if (const int error = StatEntry(place.folder, place.name, info); error != 0) {
+        if (error == ENOENT || error == ENOTDIR) return fail(Status::Missing, {});
+        return fail(error == EACCES ? Status::NoAccess : Status::Failed,
+                    "cannot look at " + Quote(path) + ": " + ErrnoText(error));
+    }
+    read.kind = KindOfMode(info.st_mode);
+    const auto notAFile = [&](EntryKind kind) {
+        read.kind = kind;
+        return fail(Status::NotAFile, Quote(path) + " is " + KindName(kind) + ", not a file");
+    };
+    const auto tooLarge = [&](int64_t size) {
+        read.size = size;
+        return fail(Status::TooLarge, Quote(path) + " holds " + std::to_string(size) + " bytes, more than " +
+                                          std::to_string(limit) + ": not read");
+    };
+    if (read.kind != EntryKind::File) return notAFile(read.kind);
+    if (info.st_size > limit) return tooLarge(info.st_size);
+
+    const int fd = ::openat(place.folder, place.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ELOOP) return notAFile(EntryKind::Link);  // made a link since it was looked at
+        if (error == ENOENT) return fail(Status::Missing, {});
+        return fail(error == EACCES || error == EPERM ? Status::NoAccess : Status::Failed,
+                    "cannot open " + Quote(path) + ": " + ErrnoText(error));
+    }
+    std::string data;
+    int error = 0;
+    if (::fstat(fd, &info) != 0) {
+        error = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return notAFile(KindOfMode(info.st_mode));
+    } else if (info.st_size > limit) {
+        ::close(fd);
+        return tooLarge(info.st_size);
+    } else {
+        error = ReadAllUpTo(fd, limit, data);
+    }
+    ::close(fd);
+    if (error != 0) return fail(Status::Failed, "cannot read " + Quote(path) + ": " + ErrnoText(error));
+    // It grew while it was read.
+    if (static_cast<int64_t>(data.size()) > limit) return tooLarge(static_cast<int64_t>(data.size()));
+    read.status = Status::Read;
+    read.size = static_cast<int64_t>(data.size());
+    read.text = Utf8::Decode(std::string_view(data));
+    return read;
 }
 
 FileResult FileStore::WriteFile(std::string_view path, const char* data, std::size_t size, Operation op) {
@@ -447,6 +614,33 @@ FileResult FileStore::Move(std::string_view source, std::string_view target) {
     }
     if (::renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) != 0) {
         return FileResult::Failure("cannot move to " + Quote(target) + ": " + ErrnoText(errno));
+    }
+    return FileResult::Success();
+}
+
+FileResult FileStore::MoveEntry(std::string_view source, std::string_view target) {
+    if (auto refused = Begin(Operation::Move, {source, target})) return FileResult::Failure(*refused);
+    const Place from = Locate(source, false);
+    if (!from.error.empty()) return FileResult::Failure(from.error);
+    struct stat info {};
+    if (from.missing || StatEntry(from.folder, from.name, info) != 0) {
+        return FileResult::Failure("nothing at " + Quote(source));
+    }
+    const Place to = Locate(target, true);
+    if (!to.error.empty()) return FileResult::Failure(to.error);
+    if (StatEntry(to.folder, to.name, info) == 0)
+        return FileResult::Failure("target exists: " + Quote(target));
+    // A rename moves the entry itself, whatever it is, and never replaces one that came
+    // to the target meanwhile; where the file system cannot promise that, the look above
+    // has to do.
+    int moved = ::renameat2(from.folder, from.name.c_str(), to.folder, to.name.c_str(), RENAME_NOREPLACE);
+    if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        moved = ::renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str());
+    }
+    if (moved != 0) {
+        if (errno == EEXIST) return FileResult::Failure("target exists: " + Quote(target));
+        return FileResult::Failure("cannot move " + Quote(source) + " to " + Quote(target) + ": " +
+                                   ErrnoText(errno));
     }
     return FileResult::Success();
 }

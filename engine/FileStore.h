@@ -68,11 +68,55 @@ public:
         DeleteFolder,
         ListFolder,
         ReplaceWithBackup,
+        KindOf,
+    };
+
+    // What a path names: the entry itself, so a link is a link (never followed).
+    enum class EntryKind { Missing, File, Folder, Link, Pipe, Device, Socket };
+    // "a folder", "a symbolic link", ...: for messages.
+    static const char* KindName(EntryKind kind);
+
+    // A whole-text read that tells why it gave no text, so that a caller can treat a file
+    // it may not open apart from one that is damaged or not a file at all.
+    struct TextRead {
+        enum class Status {
+            Read,
+            Missing,
+            NotAFile,  // something else is at the path: see `kind`
+            TooLarge,  // longer than the limit: not read at all
+            NoAccess,  // the file is there but may not be opened
+            Failed,    // any other failure (an injected fault, a read error)
+        };
+        Status status = Status::Failed;
+        std::string text;  // Read: as ReadAllText gives it
+        // The file's length when it was looked at (Read, TooLarge).
+        int64_t size = 0;
+        EntryKind kind = EntryKind::Missing;
+        // Why there is no text (every status but Read and Missing).
+        std::string message;
     };
 
     // Opens the folder `root`, which must exist; an empty or unusable root leaves the
     // store refusing every call (RootError says why).
     explicit FileStore(std::filesystem::path root);
+
+    enum class LockStatus {
+        Held,
+        // Another holder has it (another process, or another store in this one): the
+        // store now refuses every call, so nothing in the folder is read or written.
+        InUse,
+        // No lock could be taken (a read-only folder without the lock file, something
+        // other than a file at its name): the store works on without one.
+        Unavailable,
+    };
+    struct Lock {
+        LockStatus status = LockStatus::Unavailable;
+        std::string message;  // InUse and Unavailable: why, for the log
+    };
+    // Takes the folder for this store alone: an exclusive lock (flock) on the file `name`
+    // at its root, made when missing and held until the store goes. The file is never
+    // deleted, so two stores can never hold locks on two different files of one name.
+    Lock LockFolder(std::string_view name);
     ~FileStore();
     FileStore(const FileStore&) = delete;
     FileStore& operator=(const FileStore&) = delete;
@@ -87,9 +131,16 @@ public:
 
     FileValue<bool> Exists(std::string_view path);
     FileValue<bool> FolderExists(std::string_view path);
+    // Links on the way to the last name are refused as everywhere else.
+    FileValue<EntryKind> KindOf(std::string_view path);
     FileValue<int64_t> Length(std::string_view path);
     // UTF-8; a leading BOM is dropped and invalid sequences become U+FFFD.
     FileValue<std::string> ReadAllText(std::string_view path);
+    // ReadAllText of a file of at most `limit` bytes, with the reason when there is no
+    // text. The length is checked on the opened file and the read stops past the limit,
+    // so a longer file never fills memory, even one that grows while it is read. A link
+    // is not followed and anything but a file is not opened. Faults: ReadText.
+    TextRead ReadAllTextUpTo(std::string_view path, int64_t limit);
     // UTF-8 without BOM, replacing the file; synced to disk before it returns.
     FileResult WriteAllText(std::string_view path, std::string_view text);
     FileValue<std::vector<uint8_t>> ReadAllBytes(std::string_view path);
@@ -99,6 +150,10 @@ public:
     FileResult Copy(std::string_view source, std::string_view target, bool overwrite = true);
     // Fails when the target exists.
     FileResult Move(std::string_view source, std::string_view target);
+    // Renames whatever is at `source` (a file, a folder, a pipe, a link as the link
+    // itself: nothing it points at is touched) to `target`, which must not exist: to put
+    // aside what does not belong at a name. Faults: Move.
+    FileResult MoveEntry(std::string_view source, std::string_view target);
     FileResult CreateFolder(std::string_view path);
     // Removes a folder and everything in it; a missing folder is no error.
     FileResult DeleteFolder(std::string_view path);
@@ -142,6 +197,7 @@ private:
 
     std::filesystem::path root_;
     int rootFd_ = -1;
+    int lockFd_ = -1;
     std::string rootError_;
     std::map<Operation, Fault> faults_;
 };

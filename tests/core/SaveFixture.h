@@ -38,12 +38,18 @@ public:
         });
     }
 
-    // Options for a later start on the same data folder.
+    // Options for a start on `folder`. A Context holds its folder alone, so each later
+    // start on it begins once the Context before it is gone; StartFolder() gives a folder
+    // that outlives them.
     static engine::ContextOptions InFolder(const std::string& folder) {
         engine::ContextOptions options;
         options.dataFolder = folder;
         return options;
     }
+
+    // A data folder inside the fixture's own, for tests that start the game on it more
+    // than once: it stays while their Contexts come and go, and goes with the fixture.
+    std::string StartFolder() const { return (ctx.DataFolder() / "game").string(); }
 
 protected:
     SaveFixture() {
@@ -75,8 +81,8 @@ protected:
     std::string Raw(std::string_view path) { return Files().ReadAllText(path).ValueOr("<missing>"); }
 
     // The file's SaveFile, when it decrypts and parses as one with slots.
-    std::optional<SaveFile> Parsed(std::string_view path) {
-        const auto text = Files().ReadAllText(path);
+    static std::optional<SaveFile> Parsed(engine::FileStore& files, std::string_view path) {
+        const auto text = files.ReadAllText(path);
         if (!text) return std::nullopt;
         const auto plain = Save::Decrypt(*text.value, kKey, kIv);
         if (!plain) return std::nullopt;
@@ -84,15 +90,17 @@ protected:
         if (!file || file->Cundanglist.empty()) return std::nullopt;
         return file;
     }
+    std::optional<SaveFile> Parsed(std::string_view path) { return Parsed(Files(), path); }
 
     // The counter of the file's current slot; -1 when the file cannot be read.
-    int32_t Counter(std::string_view path) {
-        const auto file = Parsed(path);
+    static int32_t Counter(engine::FileStore& files, std::string_view path) {
+        const auto file = Parsed(files, path);
         if (!file) return -1;
         const auto index = static_cast<size_t>(file->Dangqiancundang);
         if (index >= file->Cundanglist.size() || !file->Cundanglist[index]) return -1;
         return file->Cundanglist[index]->leijitianshu;
     }
+    int32_t Counter(std::string_view path) { return Counter(Files(), path); }
 
     // The live record with a hero (so an unforced save writes) and the given counter.
     void PrepareLive(int32_t counter) {

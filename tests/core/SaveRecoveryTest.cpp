@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <random>
@@ -252,13 +258,22 @@ TEST_F(SaveRecoveryTest, FullListWhoseFirstSlotIsEmptyStillSavesAfterRepair) {
     text += "]}";
     WritePlain(Save::Zhucundang, text);
     Load();
-    // The repair pushed the list one past the limit; the slot named before is still current.
-    ASSERT_EQ(save->saveFile.Cundanglist.size(), 11u);
-    EXPECT_EQ(save->saveFile.Dangqiancundang, 10);
+    // A full list is not pushed past the limit (the next start would drop its last slot):
+    // the empty first entry is filled in place and the slot named before stays current.
+    ASSERT_EQ(save->saveFile.Cundanglist.size(), static_cast<size_t>(Save::Zuidacundangshu));
+    ASSERT_NE(save->saveFile.Cundanglist.front(), nullptr);
+    EXPECT_EQ(save->saveFile.Cundanglist.front()->banben, Save::dangqianbanben);
+    EXPECT_EQ(save->saveFile.Dangqiancundang, 9);
     EXPECT_EQ(Current().leijitianshu, 9);
 
     SaveWithCounter(90);
     EXPECT_EQ(Counter(Save::Zhucundang), 90);
+
+    // Read again, nothing is cut and nothing is set aside.
+    Load();
+    EXPECT_EQ(save->saveFile.Cundanglist.size(), static_cast<size_t>(Save::Zuidacundangshu));
+    EXPECT_EQ(save->saveFile.Dangqiancundang, 9);
+    EXPECT_EQ(Current().leijitianshu, 90);
 }
 
 // Damaged main files, each with a good backup (counter 1) beside it. Reading never
@@ -380,11 +395,313 @@ TEST_F(SaveRecoveryTest, OddValuesInsideAReadableFile) {
     EXPECT_EQ(slot.Cundangmingcheng.size(), hugeName.size());
 }
 
+// Every block of a small two-slot file with one bit flipped, a different bit in each
+// block. In CBC the flip garbles its whole block and flips the same bit of the next one:
+// the file must read exactly as saved or be refused, never be read as something else.
+// Every so many blocks the whole start-up runs too: a refused file sends it to the
+// backup and is set aside.
+TEST_F(SaveRecoveryTest, SingleBitFlipsAreReadAsSavedOrRefusedForTheBackup) {
+    SaveFile saved;
+    saved.Dangqiancundang = 1;
+    saved.Jiesuoduocundang = true;
+    for (int32_t i = 0; i < 2; ++i) {
+        auto slot = std::make_shared<GameData>();
+        slot->banben = Save::dangqianbanben;
+        slot->leijitianshu = 10 + i;
+        slot->Cundangmingcheng = i == 0 ? "第一个存档" : "第二个存档";
+        slot->Jueselist.push_back(SX{});
+        saved.Cundanglist.push_back(std::move(slot));
+    }
+    const std::string savedText = engine::Json::ToText(saved);
+    const std::string backupText = FileText(1);
+    const engine::CryptoResult cipher = engine::Crypto::Base64Decode(Seal(savedText));
+    ASSERT_TRUE(cipher.ok) << cipher.message;
+    const size_t blocks = cipher.bytes.size() / 16;
+    ASSERT_GT(blocks, 100u);
+    // Written past the file layer: it syncs every write, which a thousand cases need not.
+    const auto put = [&](const char* path, const std::string& text) {
+        std::ofstream(ctx.DataFolder() / path, std::ios::binary | std::ios::trunc) << text;
+    };
+
+    size_t asSaved = 0;
+    for (size_t block = 0; block < blocks; ++block) {
+        const size_t bit = (block * 37 + 5) % 128;
+        SCOPED_TRACE("block " + std::to_string(block) + " bit " + std::to_string(bit));
+        std::vector<uint8_t> flipped = cipher.bytes;
+        flipped[block * 16 + bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
+        put(Save::Zhucundang, engine::Crypto::Base64Encode(flipped));
+
+        std::optional<SaveFile> read;
+        bool isOld = false;
+        if (save->TryLoadSaveFileFromPath(Save::Zhucundang, read, isOld)) {
+            ASSERT_EQ(engine::Json::ToText(*read), savedText);
+            EXPECT_FALSE(isOld);
+            ++asSaved;
+            continue;
+        }
+        if (block % 64 != 0 && block + 1 != blocks) continue;
+        put(Save::Beifencundang, Seal(backupText));
+        ctx.GetLog().Clear();
+        Load();
+        ASSERT_EQ(engine::Json::ToText(save->saveFile), backupText);
+        EXPECT_TRUE(Logged("主存档 a.dat 无效，已从 a.dat.bak 加载"));
+        EXPECT_TRUE(Exists(DamagedName(Save::Zhucundang)));
+        EXPECT_EQ(Counter(Save::Zhucundang), 1);
+        ASSERT_TRUE(Files().Delete(DamagedName(Save::Zhucundang)));
+    }
+    // Every flip garbles a block, so none comes back as saved.
+    EXPECT_EQ(asSaved, 0u);
+}
+
+TEST_F(SaveRecoveryTest, DecryptedTextThatIsNotUtf8IsUnreadable) {
+    WritePlain(Save::Beifencundang, FileText(4));
+    // A slot name holding a byte that never starts a UTF-8 sequence, in a text that
+    // otherwise parses; encrypted as bytes, since Encrypt would mend it first.
+    std::string text = FileText(9);
+    text.insert(text.find("\"Cundangmingcheng\":\"") + 20, "\xFF");
+    const std::vector<uint8_t> plain(text.begin(), text.end());
+    const engine::CryptoResult cipher =
+        engine::Crypto::Aes192CbcEncrypt(plain, std::span(reinterpret_cast<const uint8_t*>(kKey), 24),
+                                         std::span(reinterpret_cast<const uint8_t*>(kIv), 16));
+    ASSERT_TRUE(cipher.ok);
+    WriteRaw(Save::Zhucundang, engine::Crypto::Base64Encode(cipher.bytes));
+    Load();
+    EXPECT_TRUE(Logged("存档内容无法识别: a.dat (解密后的文本不是有效的 UTF-8)"));
+    EXPECT_EQ(Current().leijitianshu, 4);
+    EXPECT_TRUE(Exists(DamagedName(Save::Zhucundang)));
+}
+
+TEST_F(SaveRecoveryTest, AFileOverTheSizeLimitIsSetAsideUnread) {
+    WritePlain(Save::Beifencundang, FileText(4));
+    WritePlain(Save::Zhucundang, FileText(9));
+    // Sparse: past the limit without a byte of it written.
+    const std::filesystem::path main = ctx.DataFolder() / Save::Zhucundang;
+    std::filesystem::resize_file(main, Save::Zuidacundangzijie + 1);
+    Load();
+    EXPECT_TRUE(Logged("存档文件过大,未读取: a.dat 有 67108865 字节,上限 67108864 字节"));
+    EXPECT_EQ(Current().leijitianshu, 4);
+    EXPECT_TRUE(Logged("主存档 a.dat 无效，已从 a.dat.bak 加载"));
+    EXPECT_EQ(std::filesystem::file_size(ctx.DataFolder() / DamagedName(Save::Zhucundang)),
+              static_cast<uintmax_t>(Save::Zuidacundangzijie + 1));
+    EXPECT_EQ(Counter(Save::Zhucundang), 4);
+}
+
+// A file holds at most Zuidacundangshu slots: a longer list is read up to the limit, and
+// the file as it was is kept aside beside the shorter one written back. Slot names hold
+// the characters of the text's structure, which the cut must step over.
+TEST_F(SaveRecoveryTest, SlotsPastTheLimitAreDroppedAndTheFileKeptAside) {
+    for (const size_t count : {size_t{11}, size_t{20000}}) {
+        SCOPED_TRACE(std::to_string(count) + " slots");
+        engine::Context local;
+        Configure(local);
+        Save* s = Save::Instance();
+        engine::FileStore& files = local.GetFiles();
+        std::string text = R"({"Dangqiancundang":3,"Jiesuoduocundang":true,"Cundanglist":[)";
+        for (size_t i = 0; i < count; ++i) {
+            if (i > 0) text += ",";
+            text += R"({"leijitianshu":)" + std::to_string(i) + R"(,"Cundangmingcheng":"槽 ],\"{[ )" +
+                    std::to_string(i) + "\"}";
+        }
+        text += R"(],"Zongyouxicishu":9})";
+        const std::string original = Seal(text);
+        ASSERT_TRUE(files.WriteAllText(Save::Zhucundang, original).ok);
+
+        s->LoadGameData(0, false);
+        const SaveFile& file = s->saveFile;
+        ASSERT_EQ(file.Cundanglist.size(), 10u);
+        for (size_t i = 0; i < 10; ++i) {
+            EXPECT_EQ(file.Cundanglist[i]->leijitianshu, static_cast<int32_t>(i));
+            EXPECT_EQ(file.Cundanglist[i]->Cundangmingcheng, "槽 ],\"{[ " + std::to_string(i));
+        }
+        // The members around the list are read as they are.
+        EXPECT_EQ(file.Dangqiancundang, 3);
+        EXPECT_TRUE(file.Jiesuoduocundang);
+        EXPECT_EQ(file.Zongyouxicishu, 9);
+        EXPECT_TRUE(local.GetLog().Contains("存档位超过上限 10 个: a.dat 有 " + std::to_string(count) +
+                                            " 个,只读入前 10 个,舍弃其余 " + std::to_string(count - 10) +
+                                            " 个"));
+
+        const std::string aside = std::string(Save::Zhucundang) + ".toomanyslots-" + std::to_string(kNow);
+        EXPECT_EQ(files.ReadAllText(aside).ValueOr(""), original);
+        const auto slotsIn = [&](const char* path) -> size_t {
+            const auto plain = Save::Decrypt(files.ReadAllText(path).ValueOr(""), kKey, kIv);
+            const auto read = engine::Json::FromText<SaveFile>(plain.ValueOr(""));
+            return read ? read->Cundanglist.size() : 0;
+        };
+        EXPECT_EQ(slotsIn(Save::Zhucundang), 10u);
+        // Saves after it write the ten slots; the original stays where it was put.
+        s->gameData.Jueselist.push_back(SX{});
+        ASSERT_TRUE(s->SaveGameData());
+        ASSERT_TRUE(s->SaveGameData());
+        EXPECT_EQ(slotsIn(Save::Zhucundang), 10u);
+        EXPECT_EQ(slotsIn(Save::Beifencundang), 10u);
+        EXPECT_EQ(files.ReadAllText(aside).ValueOr(""), original);
+    }
+
+    // Where the file cannot be kept aside, no save replaces it either.
+    std::string text = R"({"Cundanglist":[)";
+    for (int i = 0; i < 11; ++i)
+        text += std::string(i > 0 ? "," : "") + R"({"leijitianshu":)" + std::to_string(i) + "}";
+    text += "]}";
+    WritePlain(Save::Zhucundang, text);
+    const std::string original = Raw(Save::Zhucundang);
+    Files().FailNext(Op::Move, 1, "injected");
+    Load();
+    EXPECT_EQ(save->saveFile.Cundanglist.size(), 10u);
+    EXPECT_TRUE(Logged("无法留存存档位超过上限的原存档 a.dat: injected"));
+    PrepareLive(20);
+    EXPECT_FALSE(save->SaveGameData());
+    EXPECT_TRUE(Logged("存档保存失败: a.dat 的存档位超过上限,原文件无法移开"));
+    EXPECT_EQ(Raw(Save::Zhucundang), original);
+    EXPECT_FALSE(Exists(Save::Beifencundang));
+}
+
+// Anything but a file at one of the save's three names would fail every save: it is set
+// aside as the entry it is (a link as the link, what it points at untouched), the log
+// says what it was, and the saves go on.
+TEST_F(SaveRecoveryTest, WhatIsNotAFileAtASaveNameIsSetAside) {
+    namespace fs = std::filesystem;
+    using Kind = fs::file_type;
+    const struct {
+        const char* name;
+        Kind kind;
+        const char* logged;
+        std::function<bool(const fs::path& at, const fs::path& folder)> make;
+    } entries[] = {
+        {"folder", Kind::directory, " 是文件夹",
+         [](const fs::path& at, const fs::path&) {
+             fs::create_directories(at / "inside");
+             return true;
+         }},
+        {"pipe", Kind::fifo, " 是命名管道",
+         [](const fs::path& at, const fs::path&) { return ::mkfifo(at.c_str(), 0600) == 0; }},
+        {"link loop", Kind::symlink, " 是符号链接",
+         [](const fs::path& at, const fs::path&) {
+             fs::create_symlink(at.filename(), at);
+             return true;
+         }},
+        {"link to a folder", Kind::symlink, " 是符号链接",
+         [](const fs::path& at, const fs::path& folder) {
+             fs::create_symlink(folder / "elsewhere", at);
+             return true;
+         }},
+        {"link to a device", Kind::symlink, " 是符号链接",
+         [](const fs::path& at, const fs::path&) {
+             fs::create_symlink("/dev/null", at);
+             return true;
+         }},
+        // Only where the test may make one.
+        {"device", Kind::character, " 是设备文件",
+         [](const fs::path& at, const fs::path&) {
+             return ::mknod(at.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+         }},
+    };
+    for (const char* path : {Save::Zhucundang, Save::Beifencundang, Save::Linshicundang}) {
+        for (const auto& e : entries) {
+            SCOPED_TRACE(std::string(path) + ": " + e.name);
+            engine::Context local;
+            Configure(local);
+            Save* s = Save::Instance();
+            engine::FileStore& files = local.GetFiles();
+            const fs::path folder = local.DataFolder();
+            // What a link to a folder points at, outside the save's names.
+            fs::create_directories(folder / "elsewhere");
+            std::ofstream(folder / "elsewhere" / "keep.txt") << "kept";
+            ASSERT_TRUE(files.WriteAllText(Save::Zhucundang, Seal(FileText(2))).ok);
+            ASSERT_TRUE(files.WriteAllText(Save::Beifencundang, Seal(FileText(1))).ok);
+            ASSERT_TRUE(files.Delete(path).ok);
+            if (!e.make(folder / path, folder)) {
+                ASSERT_EQ(e.kind, Kind::character) << "could not make it";
+                continue;
+            }
+
+            s->LoadGameData(0, false);
+            const bool atMain = std::string_view(path) == Save::Zhucundang;
+            const GameData& current =
+                *s->saveFile.Cundanglist[static_cast<size_t>(s->saveFile.Dangqiancundang)];
+            // Only the main file is read while it is good; in its place the backup is.
+            EXPECT_EQ(current.leijitianshu, atMain ? 1 : 2);
+            s->gameData.Jueselist.push_back(SX{});
+            s->gameData.leijitianshu = 5;
+            EXPECT_TRUE(s->SaveGameData());
+
+            EXPECT_TRUE(local.GetLog().Contains(std::string(path) + e.logged)) << e.logged;
+            const fs::path aside = folder / (std::string(path) + ".damaged-" + std::to_string(kNow));
+            EXPECT_EQ(fs::symlink_status(aside).type(), e.kind);
+            EXPECT_EQ(Counter(files, Save::Zhucundang), 5);
+            EXPECT_EQ(Counter(files, Save::Beifencundang), atMain ? 1 : 2);
+            EXPECT_FALSE(files.Exists(Save::Linshicundang).ValueOr(true));
+            std::ifstream kept(folder / "elsewhere" / "keep.txt");
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+        }
+    }
+}
+
+// What cannot be moved is said, and the save refused: writing round it would fail anyway.
+TEST_F(SaveRecoveryTest, WhatIsNotAFileAndCannotBeMovedRefusesTheSave) {
+    SaveWithCounter(1);
+    SaveWithCounter(2);
+    const std::string main = Raw(Save::Zhucundang);
+    std::filesystem::create_directories(ctx.DataFolder() / Save::Linshicundang);
+    Files().FailNext(Op::Move, 1, "injected");
+    PrepareLive(3);
+    EXPECT_FALSE(save->SaveGameData());
+    EXPECT_TRUE(Logged("存档保存失败: a.dat.tmp 是文件夹,不是文件,又无法移开,存档不能写入"));
+    EXPECT_EQ(Raw(Save::Zhucundang), main);
+    EXPECT_EQ(Counter(Save::Beifencundang), 1);
+    // Once it can be moved, saving goes on.
+    SaveWithCounter(4);
+    EXPECT_EQ(Counter(Save::Zhucundang), 4);
+}
+
+// A main file that may not be opened is no damaged file: the backup serves this run, and
+// the file itself is never moved nor written over, so nothing of it is lost once the
+// permission is put right. In a folder that is read-only, a failed save never copies the
+// backup over an unreadable main file in place.
+TEST_F(SaveRecoveryTest, AFileThatMayNotBeOpenedIsNeverMovedOrReplaced) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "running as root, which opens files without read permission and writes into "
+                        "read-only folders anyway: run the suite as another user for this case";
+    }
+    namespace fs = std::filesystem;
+    WritePlain(Save::Zhucundang, FileText(2));
+    WritePlain(Save::Beifencundang, FileText(1));
+    const std::string main = Raw(Save::Zhucundang);
+    const fs::path mainPath = ctx.DataFolder() / Save::Zhucundang;
+    fs::permissions(mainPath, fs::perms::none);
+    Load();
+    EXPECT_TRUE(Logged("存档无法打开(没有权限),不算损坏: a.dat"));
+    EXPECT_EQ(Current().leijitianshu, 1);
+    EXPECT_FALSE(Logged("已把恢复的存档写回"));
+    EXPECT_FALSE(Exists(DamagedName(Save::Zhucundang)));
+    PrepareLive(3);
+    EXPECT_FALSE(save->SaveGameData());
+    EXPECT_TRUE(Logged("存档保存失败: a.dat 无法打开(没有权限)"));
+    fs::permissions(mainPath, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Raw(Save::Zhucundang), main);
+    EXPECT_EQ(Counter(Save::Beifencundang), 1);
+    EXPECT_FALSE(Exists(Save::Linshicundang));
+
+    // A read-only folder: the save fails, and the damaged main file stays as it is.
+    Load();
+    ASSERT_EQ(Current().leijitianshu, 2);
+    WriteRaw(Save::Zhucundang, "damaged");
+    fs::permissions(ctx.DataFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+    ctx.GetLog().Clear();
+    PrepareLive(4);
+    EXPECT_FALSE(save->SaveGameData());
+    fs::permissions(ctx.DataFolder(), fs::perms::owner_all);
+    EXPECT_TRUE(Logged("存档保存失败: "));
+    EXPECT_TRUE(Logged("从备份恢复存档失败: 读不出的 a.dat 无法移开,不用备份覆盖它"));
+    EXPECT_EQ(Raw(Save::Zhucundang), "damaged");
+}
+
 // A child process saves over and over and is killed at random moments; after each kill
 // the next start must read a complete file holding the last save or the one before it.
 TEST(SaveCrashTest, KilledWhileSavingLosesAtMostTheSaveInProgress) {
     engine::Context ctx;
-    const std::string folder = ctx.DataFolder().string();
+    // A folder of its own inside ctx's, which ctx holds: each start below holds this one.
+    const std::string folder = (ctx.DataFolder() / "game").string();
     const auto loadCounter = [&folder]() -> int32_t {
         engine::Context check(SaveFixture::InFolder(folder));
         SaveFixture::Configure(check);

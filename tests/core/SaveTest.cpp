@@ -69,28 +69,36 @@ TEST_F(SaveTest, EncryptDecryptRoundTripAndRefusals) {
 }
 
 TEST_F(SaveTest, SaveThenLoadInANewStartRoundTrips) {
-    PrepareLive(7);
-    save->gameData.Cundangmingcheng = "我的存档";
-    save->gameData.Jueselist[0].ID = 3;
-    ASSERT_TRUE(save->SaveGameData());
-    EXPECT_EQ(save->gameData.banben, Save::dangqianbanben);
+    std::string written;
+    {
+        engine::Context first(InFolder(StartFolder()));
+        Configure(first);
+        Save* s = Save::Instance();
+        s->gameData.Jueselist.push_back(SX{});
+        s->gameData.leijitianshu = 7;
+        s->gameData.Cundangmingcheng = "我的存档";
+        s->gameData.Jueselist[0].ID = 3;
+        ASSERT_TRUE(s->SaveGameData());
+        EXPECT_EQ(s->gameData.banben, Save::dangqianbanben);
 
-    // The first save moves the checked temporary file into place: no backup yet.
-    EXPECT_TRUE(Exists(Save::Zhucundang));
-    EXPECT_FALSE(Exists(Save::Linshicundang));
-    EXPECT_FALSE(Exists(Save::Beifencundang));
-    const GameData& slot = *save->saveFile.Cundanglist[0];
-    EXPECT_EQ(slot.banben, Save::dangqianbanben);
-    EXPECT_EQ(slot.Cundangmingcheng, "我的存档");
-    ASSERT_EQ(slot.Jueselist.size(), 1u);
-    EXPECT_EQ(slot.Jueselist[0].ID, 3);
-    const std::string written = engine::Json::ToText(slot);
+        // The first save moves the checked temporary file into place: no backup yet.
+        engine::FileStore& files = first.GetFiles();
+        EXPECT_TRUE(files.Exists(Save::Zhucundang).ValueOr(false));
+        EXPECT_FALSE(files.Exists(Save::Linshicundang).ValueOr(true));
+        EXPECT_FALSE(files.Exists(Save::Beifencundang).ValueOr(true));
+        const GameData& slot = *s->saveFile.Cundanglist[0];
+        EXPECT_EQ(slot.banben, Save::dangqianbanben);
+        EXPECT_EQ(slot.Cundangmingcheng, "我的存档");
+        ASSERT_EQ(slot.Jueselist.size(), 1u);
+        EXPECT_EQ(slot.Jueselist[0].ID, 3);
+        written = engine::Json::ToText(slot);
 
-    // The slot is a copy: changing the live record afterwards does not reach it.
-    save->gameData.leijitianshu = 99;
-    EXPECT_EQ(save->saveFile.Cundanglist[0]->leijitianshu, 7);
+        // The slot is a copy: changing the live record afterwards does not reach it.
+        s->gameData.leijitianshu = 99;
+        EXPECT_EQ(s->saveFile.Cundanglist[0]->leijitianshu, 7);
+    }
 
-    engine::Context next(InFolder(ctx.DataFolder().string()));
+    engine::Context next(InFolder(StartFolder()));
     Configure(next);
     Save* again = Save::Instance();
     again->LoadGameData(0, false);
@@ -328,6 +336,16 @@ TEST_F(SaveTest, FailuresDuringASaveKeepTheNewestReadableFile) {
          1,
          1,
          false},
+        // The backup never goes over an unreadable main file in place: one that cannot be
+        // moved aside (as in a read-only folder) stays as it is.
+        {"damaged main that cannot be moved",
+         B::DamageMain,
+         {{Op::WriteText, 1}, {Op::Move, 1}},
+         false,
+         {"存档保存失败: injected", "从备份恢复存档失败: 读不出的 a.dat 无法移开,不用备份覆盖它"},
+         -1,
+         1,
+         false},
         {"restore fails",
          B::DeleteMain,
          {{Op::Move, 1}, {Op::Copy, 1}},
@@ -377,6 +395,9 @@ TEST_F(SaveTest, FailuresDuringASaveKeepTheNewestReadableFile) {
             return file->Cundanglist[0]->leijitianshu;
         };
         EXPECT_EQ(counter(Save::Zhucundang), c.main);
+        if (c.before == B::DamageMain && c.main == -1) {
+            EXPECT_EQ(files.ReadAllText(Save::Zhucundang).ValueOr(""), "garbage");
+        }
         EXPECT_EQ(counter(Save::Beifencundang), c.backup);
         EXPECT_EQ(files.Exists(Save::Linshicundang).ValueOr(false), c.tmpLeft);
     }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -84,7 +85,10 @@ public:
 
         int outPipe[2];
         int inPipe[2] = {-1, -1};
-        if (::pipe(outPipe) != 0 || (launch.input.empty() && ::pipe(inPipe) != 0)) return;
+        // Closed on exec, so that no program holds the pipes of another (or the write end
+        // of its own input, which would never let that input end).
+        if (::pipe2(outPipe, O_CLOEXEC) != 0 || (launch.input.empty() && ::pipe2(inPipe, O_CLOEXEC) != 0))
+            return;
         pid_ = ::fork();
         if (pid_ == 0) {
             // A hung program must not hang the suite: the alarm outlives exec and kills it.
@@ -673,6 +677,50 @@ TEST_F(HostTest, StopSignalsEndTheGameAsQuitDoes) {
         // The quit event ran before teardown, as with `quit`.
         EXPECT_EQ(ReadFile(record), "quit\ndestroy\n") << name;
     }
+}
+
+// Two games on one data folder would erase each other's progress: the second says so
+// and ends before it reads or writes a file there, and the first plays on untouched.
+TEST_F(HostTest, ASecondGameOnTheSameDataFolderIsRefusedAndTouchesNothing) {
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "a.dat") << "the first game's save";
+    // Every entry of the folder with its bytes and time of change.
+    const auto folder = [&data] {
+        std::map<std::string, std::pair<std::string, fs::file_time_type>> entries;
+        for (const auto& entry : fs::directory_iterator(data))
+            entries[entry.path().filename()] = {ReadFile(entry.path()), fs::last_write_time(entry.path())};
+        return entries;
+    };
+
+    Launch launch = XingtuLaunch(dir, ProbeIn(dir), "", Input::StandardInput);
+    launch.input.clear();  // the first waits for commands on an open pipe
+    Child first(launch);
+    // Drawn, so its start is done and the folder held.
+    ASSERT_TRUE(first.ReadUntil("输入 help 查看命令"));
+    const auto before = folder();
+
+    const fs::path other = dir / "other";
+    fs::create_directories(other);
+    const std::vector<std::string> args{"--data", data.string(), "--config", (dir / "probe.conf").string()};
+    const Outcome second = RunXingtu(other, args, "show\nquit\n");
+    EXPECT_EQ(second.exitCode, 3);
+    EXPECT_EQ(
+        second.err,
+        "xingtu: 数据文件夹正被另一个游戏使用,同一个文件夹不能同时运行两个游戏 / the data folder is in use "
+        "by another game: " +
+            data.string() + "\n");
+    EXPECT_EQ(second.out, "");
+    EXPECT_EQ(folder(), before);
+
+    const Outcome run = first.Finish();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, testing::EndsWith("\n已退出 / quit\n"));
+    EXPECT_EQ(ReadFile(data / "probe-record.txt"), "quit\ndestroy\n");
+    EXPECT_EQ(ReadFile(data / "a.dat"), "the first game's save");
+    // The lock went with the first game.
+    const Outcome after = RunXingtu(other, ProbeIn(dir), "quit\n");
+    EXPECT_EQ(after.exitCode, 0) << after.err;
 }
 
 TEST_F(HostTest, AWritePastTheFileSizeLimitFailsWithoutKillingTheGame) {

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/Settings.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -85,6 +86,55 @@ TEST(ContextFolder, GivenFolderIsMadeAndKept) {
     const FileResult write = bad.GetFiles().WriteAllText("x.txt", "x");
     EXPECT_FALSE(write);
     EXPECT_EQ(write.message, bad.GetFiles().RootError());
+}
+
+// Two games on one folder would each write back their own copy of every file: a Context
+// holds its folder until it is gone, and one that finds it held reads and writes nothing
+// there, its settings included.
+TEST(ContextFolder, ADataFolderIsHeldByOneContextAtATime) {
+    Context outer;
+    ContextOptions options;
+    options.dataFolder = (outer.DataFolder() / "game").string();
+    {
+        Context first(options);
+        EXPECT_FALSE(first.DataFolderInUse());
+        EXPECT_EQ(first.FolderLock().status, FileStore::LockStatus::Held);
+        ASSERT_TRUE(first.GetFiles().WriteAllText("a.txt", "first"));
+        {
+            Context second(options);
+            EXPECT_TRUE(second.DataFolderInUse());
+            EXPECT_TRUE(second.GetLog().Contains("is in use by another game"));
+            EXPECT_FALSE(second.GetFiles().ReadAllText("a.txt"));
+            EXPECT_FALSE(second.GetFiles().WriteAllText("a.txt", "second"));
+            second.GetSettings().SetInt("k", 2);  // would be written on the way out
+        }
+        EXPECT_EQ(first.GetFiles().ReadAllText("a.txt").value, "first");
+        EXPECT_FALSE(first.GetFiles().Exists(Settings::kFileName).ValueOr(true));
+    }
+    // Free again once the holder is gone.
+    Context after(options);
+    EXPECT_FALSE(after.DataFolderInUse());
+    EXPECT_EQ(after.GetFiles().ReadAllText("a.txt").value, "first");
+
+    // A temporary folder is held the same way.
+    ContextOptions sameTemporary;
+    sameTemporary.dataFolder = outer.DataFolder().string();
+    Context intruder(sameTemporary);
+    EXPECT_TRUE(intruder.DataFolderInUse());
+    EXPECT_TRUE(outer.GetFiles().IsUsable());
+}
+
+TEST(ContextFolder, AFolderThatCannotBeLockedIsUsedWithAWarning) {
+    Context outer;
+    const fs::path folder = outer.DataFolder() / "game";
+    fs::create_directories(folder / Context::kLockFile);  // a folder where the lock file goes
+    ContextOptions options;
+    options.dataFolder = folder.string();
+    Context ctx(options);
+    EXPECT_EQ(ctx.FolderLock().status, FileStore::LockStatus::Unavailable);
+    EXPECT_FALSE(ctx.DataFolderInUse());
+    EXPECT_TRUE(ctx.GetLog().Contains("the data folder is not locked"));
+    EXPECT_TRUE(ctx.GetFiles().WriteAllText("a.txt", "x"));
 }
 
 TEST(ContextStart, SeedManualClockAndMirror) {

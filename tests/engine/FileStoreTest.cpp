@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -68,7 +70,12 @@ TEST_F(FileStoreTest, RefusesPathsThatCouldLeaveTheDataFolder) {
     EXPECT_FALSE(fs::exists(ctx.DataFolder().parent_path() / "escape.txt"));
     EXPECT_EQ(OnDisk("ok.txt"), "ok");
     EXPECT_EQ(OnDisk("ok2.txt"), "ok2");
-    EXPECT_EQ(std::distance(fs::directory_iterator(ctx.DataFolder()), fs::directory_iterator()), 2);
+    // The two files and the Context's lock on its folder, nothing else.
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(ctx.DataFolder()))
+        entries.push_back(entry.path().filename());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"ok.txt", "ok2.txt", Context::kLockFile}));
 
     for (const char* path : {"a.txt", "dir/sub/file.json", "中文/存档.sav", "..hidden", "a..b", ".config"}) {
         EXPECT_TRUE(FileStore::CheckPath(path)) << path;
@@ -364,6 +371,129 @@ TEST_F(FileStoreLinkTest, DeletingAFolderRemovesLinksInsideButNotWhatTheyPointAt
     ASSERT_TRUE(store.DeleteFolder("real"));
     EXPECT_FALSE(fs::exists(fs::symlink_status(data / "real")));
     EXPECT_EQ(Outside(), before);
+}
+
+// What stands at a name is told as itself (a link as a link, never followed), only a
+// file is read, and anything is moved aside as the entry it is. Links on the way to the
+// last name are refused as by every other call.
+TEST_F(FileStoreLinkTest, EntriesAreToldReadAndMovedAsThemselves) {
+    using Kind = FileStore::EntryKind;
+    using Read = FileStore::TextRead::Status;
+    FileStore store(data);
+    ASSERT_TRUE(store.WriteAllText("ok.txt", "ok"));
+    ASSERT_EQ(::mkfifo((data / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("loop", data / "loop");
+    const auto before = Outside();
+    const struct {
+        const char* path;
+        Kind kind;
+        Read read;
+    } entries[] = {
+        {"ok.txt", Kind::File, Read::Read},          {"missing", Kind::Missing, Read::Missing},
+        {"real", Kind::Folder, Read::NotAFile},      {"pipe", Kind::Pipe, Read::NotAFile},
+        {"loop", Kind::Link, Read::NotAFile},        {"file-link", Kind::Link, Read::NotAFile},
+        {"folder-link", Kind::Link, Read::NotAFile},
+    };
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.path);
+        EXPECT_EQ(store.KindOf(e.path).value, e.kind);
+        const FileStore::TextRead read = store.ReadAllTextUpTo(e.path, 100);
+        EXPECT_EQ(read.status, e.read);
+        EXPECT_EQ(read.text, e.read == Read::Read ? "ok" : "");
+        if (e.read == Read::NotAFile) {
+            EXPECT_EQ(read.kind, e.kind);
+            EXPECT_NE(read.message.find(FileStore::KindName(e.kind)), std::string::npos) << read.message;
+        }
+        const std::string aside = std::string(e.path) + ".aside";
+        if (e.kind == Kind::Missing) {
+            EXPECT_FALSE(store.MoveEntry(e.path, aside));
+            continue;
+        }
+        ASSERT_TRUE(store.MoveEntry(e.path, aside));
+        EXPECT_EQ(store.KindOf(e.path).value, Kind::Missing);
+        EXPECT_EQ(store.KindOf(aside).value, e.kind);
+    }
+    EXPECT_EQ(Outside(), before);
+    EXPECT_TRUE(fs::is_symlink(data / "file-link.aside"));
+
+    // Never over something already there, whatever either one is.
+    ASSERT_TRUE(store.WriteAllText("taken", "taken"));
+    const FileResult onto = store.MoveEntry("real.aside", "taken");
+    EXPECT_FALSE(onto);
+    EXPECT_NE(onto.message.find("target exists"), std::string::npos);
+    EXPECT_EQ(store.KindOf("real.aside").value, Kind::Folder);
+    EXPECT_EQ(store.ReadAllText("taken").value, "taken");
+
+    for (const char* path : {"folder-link.aside/secret.txt", "real.aside/deep-link/x.txt"}) {
+        SCOPED_TRACE(path);
+        EXPECT_NE(store.KindOf(path).message.find("symbolic link refused"), std::string::npos);
+        const FileStore::TextRead read = store.ReadAllTextUpTo(path, 100);
+        EXPECT_EQ(read.status, Read::Failed);
+        EXPECT_NE(read.message.find("symbolic link refused"), std::string::npos);
+        EXPECT_NE(store.MoveEntry(path, "moved.txt").message.find("symbolic link refused"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(Outside(), before);
+}
+
+// A file longer than the limit is not read: the length of the opened file decides.
+TEST_F(FileStoreTest, ReadingUpToALimitRefusesLongerFilesUnread) {
+    using Read = FileStore::TextRead::Status;
+    PutOnDisk("four.txt", "abcd");
+    const FileStore::TextRead whole = files.ReadAllTextUpTo("four.txt", 4);
+    EXPECT_EQ(whole.status, Read::Read);
+    EXPECT_EQ(whole.text, "abcd");
+    EXPECT_EQ(whole.size, 4);
+    const FileStore::TextRead longer = files.ReadAllTextUpTo("four.txt", 3);
+    EXPECT_EQ(longer.status, Read::TooLarge);
+    EXPECT_EQ(longer.size, 4);
+    EXPECT_TRUE(longer.text.empty());
+    EXPECT_NE(longer.message.find("4 bytes"), std::string::npos) << longer.message;
+    // Read as ReadAllText reads: without the BOM, invalid sequences replaced.
+    PutOnDisk("bom.txt", "\xEF\xBB\xBFx\xFF");
+    EXPECT_EQ(files.ReadAllTextUpTo("bom.txt", 100).text, files.ReadAllText("bom.txt").value);
+    files.FailNext(FileStore::Operation::ReadText, 1, "injected");
+    const FileStore::TextRead failed = files.ReadAllTextUpTo("four.txt", 4);
+    EXPECT_EQ(failed.status, Read::Failed);
+    EXPECT_EQ(failed.message, "injected");
+    if (::geteuid() != 0) {
+        fs::permissions(ctx.DataFolder() / "four.txt", fs::perms::none);
+        EXPECT_EQ(files.ReadAllTextUpTo("four.txt", 4).status, Read::NoAccess);
+    }
+}
+
+// One store at a time holds a folder; a second one finds it in use and touches nothing.
+TEST_F(FileStoreTest, AFolderLockIsHeldByOneStore) {
+    using Lock = FileStore::LockStatus;
+    const fs::path folder = ctx.DataFolder() / "locked";
+    fs::create_directories(folder);
+    {
+        FileStore first(folder);
+        EXPECT_EQ(first.LockFolder("the.lock").status, Lock::Held);
+        EXPECT_EQ(first.LockFolder("the.lock").status, Lock::Held);  // already its own
+        ASSERT_TRUE(first.WriteAllText("a.txt", "first"));
+        FileStore second(folder);
+        const FileStore::Lock refused = second.LockFolder("the.lock");
+        EXPECT_EQ(refused.status, Lock::InUse);
+        EXPECT_NE(refused.message.find("in use by another game"), std::string::npos) << refused.message;
+        EXPECT_FALSE(second.IsUsable());
+        EXPECT_EQ(second.ReadAllText("a.txt").message, second.RootError());
+        EXPECT_FALSE(second.WriteAllText("a.txt", "second"));
+        EXPECT_EQ(first.ReadAllText("a.txt").value, "first");
+    }
+    // Gone with its store; the file stays, so a later holder locks the same one.
+    EXPECT_TRUE(fs::is_regular_file(folder / "the.lock"));
+    FileStore later(folder);
+    EXPECT_EQ(later.LockFolder("the.lock").status, Lock::Held);
+
+    // Where no lock can be taken, the store goes on without one.
+    fs::create_directories(folder / "dir.lock");
+    FileStore unlocked(folder);
+    const FileStore::Lock none = unlocked.LockFolder("dir.lock");
+    EXPECT_EQ(none.status, Lock::Unavailable);
+    EXPECT_NE(none.message.find("dir.lock"), std::string::npos) << none.message;
+    EXPECT_TRUE(unlocked.IsUsable());
+    EXPECT_EQ(unlocked.LockFolder("sub/x.lock").status, Lock::Unavailable);
 }
 
 // A data folder that could not be made or opened: every call is refused with the same
