@@ -148,9 +148,9 @@ Guaiwushuxing Jianli(const Hang& h) {
         yuansulist.emplace_back(y.leixing, y.kangxing, y.jianshang, y.zengshang, y.ct, 0.0f, 0);
     }
     const Jichu& j = h.jichu;
-    return Guaiwushuxing(h.id, h.name, j.hp, j.mp, j.atk, j.mag, j.def, j.res, j.hph, j.mph, j.hjct, j.fsct, h.per,
-                         h.perq, h.gold, std::move(zhonglei), h.texing, std::move(diaoluowu), h.shanbilv, h.speed,
-                         std::move(yuansulist), 10.0f, 1.0f, h.perqshangxian, false);
+    return Guaiwushuxing(h.id, h.name, j.hp, j.mp, j.atk, j.mag, j.def, j.res, j.hph, j.mph, j.hjct, j.fsct,
+                         h.per, h.perq, h.gold, std::move(zhonglei), h.texing, std::move(diaoluowu),
+                         h.shanbilv, h.speed, std::move(yuansulist), 10.0f, 1.0f, h.perqshangxian, false);
 }
 
 }  // namespace

@@ -49,14 +49,16 @@ TEST_F(GuaiwubiaoTest, HoldsTheOrdinaryMonstersThenTheBossesThenTheSpecialOnesIn
 }
 
 TEST_F(GuaiwubiaoTest, ColumnsHoldTheirCounts) {
-    EXPECT_EQ(Where([](const Guaiwushuxing& r) { return r.Zhonglei == std::vector<Xilie>{Xilie::wushuxing}; }),
-              (std::set<int32_t>{1104, 10003}));
+    EXPECT_EQ(
+        Where([](const Guaiwushuxing& r) { return r.Zhonglei == std::vector<Xilie>{Xilie::wushuxing}; }),
+        (std::set<int32_t>{1104, 10003}));
     EXPECT_EQ(Where([](const Guaiwushuxing& r) { return r.Gold == 0; }),
               (std::set<int32_t>{1104, 1105, 1106, 10002, 10003, 10004, 10005, 10006, 10007}));
     EXPECT_EQ(Where([](const Guaiwushuxing& r) { return r.Yuansulist.empty(); }).size(), 13u);
     EXPECT_EQ(Where([](const Guaiwushuxing& r) { return r.Diaoluowu.empty(); }),
               (std::set<int32_t>{1104, 1105, 1106, 10003, 10005, 10006, 10007}));
-    EXPECT_EQ(Where([](const Guaiwushuxing& r) { return r.Perqshangxian != 4.0f; }), (std::set<int32_t>{1108}));
+    EXPECT_EQ(Where([](const Guaiwushuxing& r) { return r.Perqshangxian != 4.0f; }),
+              (std::set<int32_t>{1108}));
     EXPECT_EQ(Row(Guaiwuid::Rongyanjushou).Perqshangxian, 5.0f);
 
     std::size_t yuansu = 0;
