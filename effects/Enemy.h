@@ -8,19 +8,33 @@
 class Shuxing;
 class Enemyshuxing;
 
-// The enemy side of the current fight. For now the units on the field and their records;
-// the creation and scaling of enemies join it with the enemies' own work.
+// The enemy side of the current fight: building the enemies from monster ids, scaled by
+// difficulty, floor and endless stage, and the units on the field.
 class Enemy : public engine::Manager<Enemy> {
 public:
     static constexpr const char* HostName = "GameManager";
 
     // The enemies of the current fight, in the order of the ids they were made from.
+    // Shared, so the units' links to their records hold while the list grows.
     std::vector<std::shared_ptr<Enemyshuxing>> direnliebiao;
     // The enemy units of the current fight in formation order. A dying unit leaves it
     // unless it is the last one.
     std::vector<std::shared_ptr<Shuxing>> shuxinglist;
 
     // Builds the fight's enemies from monster ids (null: none), scaled by `beilv`, or by
-    // a multiplier of floor and difficulty when it is 0 or less.
+    // a multiplier of floor and difficulty when it is 0 or less. Ids that are no monster
+    // are left out.
     virtual void Direnshengcheng(const std::vector<int32_t>* list, float beilv);
+    // The multiplier of floor, difficulty, the draw and the endless stage; in endless
+    // mode it also gives `jichu` its common skills.
+    float Beilvtiaozheng(Shuxing& jichu);
+
+    // Gives `jichu` its fixed, random and race skills.
+    virtual void Jinengshengcheng(Shuxing& jichu);
+    // Gives `jichu` `shuliang` common skills at `level`, from the special pool when
+    // `teshujineng`.
+    virtual void Tongyongjineng(Shuxing& jichu, int32_t shuliang, int32_t level, bool teshujineng);
+
+private:
+    void Shezhi(Shuxing& danwei, Enemyshuxing& jilu, float beilv);
 };

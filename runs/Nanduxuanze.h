@@ -16,6 +16,12 @@ public:
     // the armour and resistance formula.
     int32_t nandu = 0;
 
+    // The difficulty coefficients of the enemy multiplier: base, factor and growth per
+    // floor, set with the difficulty.
+    float jcnd = 0.0f;
+    float ndxs = 0.0f;
+    float nd = 0.0f;
+
     // The mode of the current run; the skill pool and the daily tasks read it.
     Moshi dangqianmoshi = Moshi::Changgui;
 

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/Manager.h"
+#include "runs/Tiaozhanchufa.h"
+
+class Shuxing;
+
+// The active challenges of a run and what they do to it.
+class Tiaozhan : public engine::Manager<Tiaozhan> {
+public:
+    static constexpr const char* HostName = "GameManager";
+
+    // Lets every active challenge act on `danwei` at the moment `chufa`.
+    virtual void Chufatiaozhan(Tiaozhanchufa /*chufa*/, Shuxing& /*danwei*/) {}
+};
