@@ -37,8 +37,8 @@ public:
     int64_t jinengshijiHP = 0;
 
     void Tongyongjineng(Shuxing& jichu, int32_t shuliang, int32_t level, bool teshujineng) override {
-        tongyong.push_back({shuliang, level, teshujineng, jichu.beidongshangxian, jichu.JCHP(),
-                            jichu.shuxingchengzhanglv});
+        tongyong.push_back(
+            {shuliang, level, teshujineng, jichu.beidongshangxian, jichu.JCHP(), jichu.shuxingchengzhanglv});
     }
     void Jinengshengcheng(Shuxing& jichu) override {
         ++jinengshengcheng;
@@ -92,9 +92,11 @@ TEST_F(EnemyTest, TheMultiplierOfDifficultyFloorStageAndPortal) {
         // 1.06 in single precision is just below it: 105 HP, not 106.
         {"floor 1", 0.0f, 1.0f, 0.6f, 1, 0, 1.0f, -1.0f, Guaiwuid::Shilaimu, 1.06f, 105, 3},
         {"floor 50", 0.0f, 1.0f, 0.6f, 50, 0, 1.0f, -1.0f, Guaiwuid::She, 4.0f, 340, 8},
-        {"home world difficulty 3", 1.75f, 1.3f, 2.1f, 50, 0, 1.0f, -1.0f, Guaiwuid::Shilaimu, 16.7f, 1670, 4},
+        {"home world difficulty 3", 1.75f, 1.3f, 2.1f, 50, 0, 1.0f, -1.0f, Guaiwuid::Shilaimu, 16.7f, 1670,
+         4},
         {"endless stage 1", 0.0f, 1.0f, 0.6f, 60, 1, 1.0f, -1.0f, Guaiwuid::Shilaimu, 10.12f, 1012, 4},
-        {"the draw's extra multiplier", 0.0f, 1.0f, 0.6f, 50, 0, 2.0f, -1.0f, Guaiwuid::Shilaimu, 8.0f, 800, 4},
+        {"the draw's extra multiplier", 0.0f, 1.0f, 0.6f, 50, 0, 2.0f, -1.0f, Guaiwuid::Shilaimu, 8.0f, 800,
+         4},
         {"portal", 0.0f, 1.0f, 0.6f, 60, 1, 1.0f, 5.0f, Guaiwuid::Heianzhihun, 5.0f, 1800, 64},
         {"computed at or below 0", -3.0f, 1.0f, 0.0f, 1, 0, 1.0f, -1.0f, Guaiwuid::Shilaimu, 1.0f, 100, 3},
         {"zero multiplier computed", 0.0f, 0.0f, 0.0f, 1, 0, 1.0f, 0.0f, Guaiwuid::Shilaimu, 1.0f, 100, 3},
@@ -123,11 +125,10 @@ TEST_F(EnemyTest, EndlessEnemiesGetCommonSkillsBeforeTheirAttributes) {
         int32_t shuliang, level;
     };
     const std::vector<Case> cases = {
-        {60, 1, 0.99f, 1, 1},     // levels [1, 2): always 1
-        {250, 3, 0.0f, 3, 3},     // levels [3, 6)
-        {250, 3, 0.99f, 3, 5},
-        {650, 12, 0.0f, 10, 7},   // at most ten skills
-        {40, 0, 0.0f, 0, 0},      // not endless: none
+        {60, 1, 0.99f, 1, 1},                           // levels [1, 2): always 1
+        {250, 3, 0.0f, 3, 3},                           // levels [3, 6)
+        {250, 3, 0.99f, 3, 5}, {650, 12, 0.0f, 10, 7},  // at most ten skills
+        {40, 0, 0.0f, 0, 0},                            // not endless: none
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.floor);
@@ -163,8 +164,8 @@ TEST_F(EnemyTest, SkillPointsByDifficultyAndMode) {
         int32_t jinengdian;
     };
     const std::vector<Case> cases = {
-        {0, Moshi::Changgui, 12, 3},  {1, Moshi::Changgui, 12, 3},         {4, Moshi::Changgui, 12, 7},
-        {5, Moshi::Changgui, 12, 13}, {7, Moshi::Changgui, 12, 13},        {5, Moshi::hunluankongjian, 12, 3},
+        {0, Moshi::Changgui, 12, 3},        {1, Moshi::Changgui, 12, 3},  {4, Moshi::Changgui, 12, 7},
+        {5, Moshi::Changgui, 12, 13},       {7, Moshi::Changgui, 12, 13}, {5, Moshi::hunluankongjian, 12, 3},
         {0, Moshi::yuanshikongjian, 12, 3}, {5, Moshi::wujin, 12, 13},
     };
     for (const Case& c : cases) {
@@ -228,7 +229,8 @@ TEST_F(EnemyTest, GoldElementsAndTheBuiltState) {
     EXPECT_EQ(diren->jinengshijiHP, 4 * 250);  // 1034's attributes were set before its skills
     // The drops are the enemy's own copies.
     diren->direnliebiao[0]->Diaoluolist[0].Shuliang = 99;
-    EXPECT_EQ(Guaiwuliebiaoscripts::Instance()->guaiwuzidian.Find(Guaiwuid::Shujing)->Diaoluowu[0].Shuliang, 2);
+    EXPECT_EQ(Guaiwuliebiaoscripts::Instance()->guaiwuzidian.Find(Guaiwuid::Shujing)->Diaoluowu[0].Shuliang,
+              2);
 }
 
 TEST_F(EnemyTest, AnIdThatIsNoMonsterIsLeftOutWithAWarning) {
