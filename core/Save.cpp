@@ -21,7 +21,7 @@ engine::FileStore& Files() {
 }
 
 bool IsBlank(std::string_view text) {
-    return engine::Format::Trim(text).empty();
+    return engine::Format::IsBlank(text);
 }
 
 std::span<const uint8_t> Bytes(std::string_view text) {
