@@ -76,6 +76,10 @@ void FileStore::FailNext(Operation op, int count, std::string message) {
     faults_[op] = Fault{count, std::move(message)};
 }
 
+void FileStore::AlterNextWrite(Operation op, std::function<std::string(std::string_view)> change) {
+    alterations_[op] = std::move(change);
+}
+
 std::optional<FileResult> FileStore::TakeFault(Operation op) {
     auto found = faults_.find(op);
     if (found == faults_.end()) return std::nullopt;
@@ -146,10 +150,16 @@ FileValue<std::string> FileStore::ReadFile(std::string_view path, Operation op) 
         ::close(fd);
         return FileValue<std::string>::Failure("not a file: " + Quote(path));
     }
+    // Read straight into a buffer of the file's size, with room to notice that it grew.
+    constexpr std::size_t kMore = 1 << 16;
+    const auto expected = static_cast<std::size_t>(info.st_size);
     std::string data;
-    char buffer[1 << 16];
+    data.reserve(expected + kMore);
+    data.resize(expected);
+    std::size_t got = 0;
     while (true) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (got == data.size()) data.resize(got + kMore);
+        const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
             const int saved = errno;
@@ -157,9 +167,10 @@ FileValue<std::string> FileStore::ReadFile(std::string_view path, Operation op) 
             return FileValue<std::string>::Failure("cannot read " + Quote(path) + ": " + ErrnoText(saved));
         }
         if (n == 0) break;
-        data.append(buffer, static_cast<std::size_t>(n));
+        got += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    data.resize(got);
     return FileValue<std::string>::Success(std::move(data));
 }
 
@@ -168,6 +179,13 @@ FileResult FileStore::WriteFile(std::string_view path, const char* data, std::si
     if (!call) return FileResult::Failure(call.error);
     const fs::path& full = call[0];
     if (auto made = MakeParent(full, path); !made) return made;
+    std::string altered;
+    if (auto found = alterations_.find(op); found != alterations_.end()) {
+        altered = found->second(std::string_view(data, size));
+        alterations_.erase(found);
+        data = altered.data();
+        size = altered.size();
+    }
     const int fd = ::open(full.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return FileResult::Failure("cannot open " + Quote(path) + " for writing: " + ErrnoText(errno));
@@ -183,11 +201,12 @@ FileResult FileStore::WriteFile(std::string_view path, const char* data, std::si
 
 FileValue<std::string> FileStore::ReadAllText(std::string_view path) {
     auto raw = ReadFile(path, Operation::ReadText);
-    if (!raw) return raw;
-    return FileValue<std::string>::Success(Utf8::Decode(std::string_view(*raw.value)));
+    if (raw) Utf8::DecodeInPlace(*raw.value);
+    return raw;
 }
 
 FileResult FileStore::WriteAllText(std::string_view path, std::string_view text) {
+    if (Utf8::IsValid(text)) return WriteFile(path, text.data(), text.size(), Operation::WriteText);
     const std::string clean = Utf8::Sanitize(text);
     return WriteFile(path, clean.data(), clean.size(), Operation::WriteText);
 }
