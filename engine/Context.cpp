@@ -16,10 +16,6 @@ namespace engine {
 
 namespace {
 
-// The one process-wide pointer: which Context the facades talk to. Every Context
-// links to the one that was current before it.
-Context* current = nullptr;
-
 std::filesystem::path MakeTemporaryFolder(std::string& error) {
     std::error_code ec;
     std::filesystem::path base = std::filesystem::temp_directory_path(ec);
@@ -106,17 +102,11 @@ void Context::Unlink() {
     }
 }
 
-Context& Context::Current() {
-    if (current == nullptr) {
-        // A call with no Context at all: give it a throw-away one rather than crash.
-        static Context fallback;
-        if (current == nullptr) current = &fallback;
-    }
+Context& Context::Fallback() {
+    // A call with no Context at all: give it a throw-away one rather than crash.
+    static Context fallback;
+    if (current == nullptr) current = &fallback;
     return *current;
-}
-
-bool Context::HasCurrent() {
-    return current != nullptr;
 }
 
 }  // namespace engine

@@ -48,9 +48,10 @@ public:
     Context& operator=(const Context&) = delete;
 
     // The current Context. Without one a fallback is created on first use so that a
-    // stray call cannot crash; real code always builds its own.
-    static Context& Current();
-    static bool HasCurrent();
+    // stray call cannot crash; real code always builds its own. Inline: every facade
+    // and manager lookup starts here.
+    static Context& Current() { return current != nullptr ? *current : Fallback(); }
+    static bool HasCurrent() { return current != nullptr; }
 
     LogBook& GetLog() { return *log_; }
     RandomSources& GetRandom() { return *random_; }
@@ -79,7 +80,12 @@ public:
     }
 
 private:
+    static Context& Fallback();
     void Unlink();
+
+    // The one process-wide pointer: which Context the facades talk to. Every Context
+    // links to the one that was current before it.
+    static inline Context* current = nullptr;
 
     Context* previous_ = nullptr;
     ContextOptions options_;
