@@ -23,7 +23,7 @@ engine::FileStore& Files() {
 }
 
 bool IsBlank(std::string_view text) {
-    return engine::Format::Trim(text).empty();
+    return engine::Format::IsBlank(text);
 }
 
 std::span<const uint8_t> Bytes(std::string_view text) {
@@ -123,7 +123,10 @@ std::string Save::RelativePath(std::string_view filePath) const {
 
 engine::FileValue<std::string> Save::Encrypt(std::string_view plainText, std::string_view key,
                                              std::string_view iv) {
-    const std::vector<uint8_t> plain = engine::Utf8::Encode(plainText);
+    // Valid UTF-8 (every text the game's own JSON writer makes) is encrypted as it stands.
+    std::vector<uint8_t> repaired;
+    std::span<const uint8_t> plain = Bytes(plainText);
+    if (!engine::Utf8::IsValid(plainText)) plain = repaired = engine::Utf8::Encode(plainText);
     engine::CryptoResult cipher = engine::Crypto::Aes192CbcEncrypt(plain, Bytes(key), Bytes(iv));
     if (!cipher) return engine::FileValue<std::string>::Failure(cipher.message);
     return engine::FileValue<std::string>::Success(engine::Crypto::Base64Encode(cipher.bytes));
@@ -260,6 +263,9 @@ bool Save::CheckWritten(std::string_view path, std::string_view expected, bool n
         raised = text.message;
         return false;
     }
+    // The disk holds exactly what was written, which was made from a file in memory: it
+    // decrypts and parses as that file. Only a file that must hold a slot is parsed.
+    if (!needSlot && *text.value == expected) return true;
     // Text that does not decrypt is a failure raised on the way; text that decrypts but
     // is not what was written is no good either, even when it happens to parse.
     const auto plain = Decrypt(*text.value, encryptionKey, iv);

@@ -18,10 +18,6 @@ namespace engine {
 
 namespace {
 
-// The one process-wide pointer: which Context the facades talk to. Every Context
-// links to the one that was current before it.
-Context* current = nullptr;
-
 std::filesystem::path MakeTemporaryFolder(std::string& error) {
     std::error_code ec;
     std::filesystem::path base = std::filesystem::temp_directory_path(ec);
@@ -146,8 +142,7 @@ void Context::Unlink() {
     }
 }
 
-Context& Context::Current() {
-    if (current != nullptr) return *current;
+Context& Context::Missing() {
     const MissingHandler handler = MissingHandlerSlot();
     if (handler) {
         handler(kMissingMessage);
@@ -162,10 +157,6 @@ Context& Context::Current() {
 
 Context::MissingHandler Context::SetMissingHandler(MissingHandler handler) {
     return std::exchange(MissingHandlerSlot(), std::move(handler));
-}
-
-bool Context::HasCurrent() {
-    return current != nullptr;
 }
 
 }  // namespace engine

@@ -63,9 +63,9 @@ public:
     // default stopping a debug build with a message and writing that message once to
     // standard error in a release build; the call is then answered by a stand-in that
     // is never current, so a release build carries on. Code that can run without a
-    // Context asks HasCurrent() first.
-    static Context& Current();
-    static bool HasCurrent();
+    // Context asks HasCurrent() first. Inline: every facade and manager lookup starts here.
+    static Context& Current() { return current != nullptr ? *current : Missing(); }
+    static bool HasCurrent() { return current != nullptr; }
 
     // What Current() does first when there is no Context; answers the handler it
     // replaces. Tests set one to see such calls without stopping the process; an empty
@@ -107,7 +107,13 @@ private:
     struct StandIn {};
     // The stand-in of Current(): built like any Context, then no longer current.
     Context(ContextOptions options, StandIn);
+    // Current() without a Context: reports the call and answers the stand-in.
+    static Context& Missing();
     void Unlink();
+
+    // The one process-wide pointer: which Context the facades talk to. Every Context
+    // links to the one that was current before it.
+    static inline Context* current = nullptr;
 
     Context* previous_ = nullptr;
     ContextOptions options_;

@@ -59,17 +59,56 @@ CryptoResult Run(bool encrypt, std::span<const uint8_t> input, std::span<const u
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-bool IsAsciiSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+// What each byte is in base64 text: its six bits (0 to 63), padding, white space or
+// neither. Padding and the two classes above it have bit 6 or 7 set, so one OR over a
+// group of four tells whether all four are plain digits.
+constexpr uint8_t kPad = 64;
+constexpr uint8_t kSpace = 128;
+constexpr uint8_t kStray = 255;
+constexpr std::array<uint8_t, 256> kSextets = [] {
+    std::array<uint8_t, 256> table{};
+    table.fill(kStray);
+    for (uint8_t i = 0; i < 64; ++i) table[static_cast<unsigned char>(kAlphabet[i])] = i;
+    table['='] = kPad;
+    for (const char c : {' ', '\t', '\n', '\r', '\f', '\v'}) table[static_cast<unsigned char>(c)] = kSpace;
+    return table;
+}();
+
+uint8_t SextetOf(char c) {
+    return kSextets[static_cast<unsigned char>(c)];
 }
 
-int SextetOf(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
+// Decodes `text`, which holds only digits and padding (no white space), its length a
+// multiple of 4 with at most two "=" and only at the end. Fails on non-zero pad bits.
+CryptoResult DecodeChecked(std::string_view text) {
+    std::vector<uint8_t> out(text.size() / 4 * 3);
+    uint8_t* o = out.data();
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t whole = text.empty() ? 0 : text.size() - 4;
+    for (std::size_t i = 0; i < whole; i += 4) {
+        const uint32_t v = (uint32_t{kSextets[p[i]]} << 18) | (uint32_t{kSextets[p[i + 1]]} << 12) |
+                           (uint32_t{kSextets[p[i + 2]]} << 6) | kSextets[p[i + 3]];
+        o[0] = static_cast<uint8_t>(v >> 16);
+        o[1] = static_cast<uint8_t>(v >> 8);
+        o[2] = static_cast<uint8_t>(v);
+        o += 3;
+    }
+    if (!text.empty()) {
+        const unsigned char* q = p + whole;
+        const int present = q[2] == '=' ? 2 : (q[3] == '=' ? 3 : 4);
+        const uint32_t v = (uint32_t{kSextets[q[0]]} << 18) | (uint32_t{kSextets[q[1]]} << 12) |
+                           (present >= 3 ? uint32_t{kSextets[q[2]]} << 6 : 0) |
+                           (present == 4 ? uint32_t{kSextets[q[3]]} : 0);
+        // Bits below the last whole byte must be zero, or two texts would decode alike.
+        if ((present == 2 && (v & 0xFFFF) != 0) || (present == 3 && (v & 0xFF) != 0)) {
+            return CryptoResult::Failure("base64: non-zero bits in the padding");
+        }
+        *o++ = static_cast<uint8_t>(v >> 16);
+        if (present >= 3) *o++ = static_cast<uint8_t>(v >> 8);
+        if (present == 4) *o++ = static_cast<uint8_t>(v);
+    }
+    out.resize(static_cast<std::size_t>(o - out.data()));
+    return CryptoResult::Success(std::move(out));
 }
 
 }  // namespace
@@ -94,68 +133,73 @@ CryptoResult Crypto::Aes192CbcDecrypt(std::span<const uint8_t> cipher, std::span
 }
 
 std::string Crypto::Base64Encode(std::span<const uint8_t> bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    std::string out((bytes.size() + 2) / 3 * 4, '\0');
+    char* o = out.data();
     std::size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
         const uint32_t v = (uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
-        out.push_back(kAlphabet[(v >> 18) & 63]);
-        out.push_back(kAlphabet[(v >> 12) & 63]);
-        out.push_back(kAlphabet[(v >> 6) & 63]);
-        out.push_back(kAlphabet[v & 63]);
+        o[0] = kAlphabet[(v >> 18) & 63];
+        o[1] = kAlphabet[(v >> 12) & 63];
+        o[2] = kAlphabet[(v >> 6) & 63];
+        o[3] = kAlphabet[v & 63];
+        o += 4;
     }
     const std::size_t rest = bytes.size() - i;
     if (rest == 1) {
         const uint32_t v = uint32_t{bytes[i]} << 16;
-        out.push_back(kAlphabet[(v >> 18) & 63]);
-        out.push_back(kAlphabet[(v >> 12) & 63]);
-        out += "==";
+        o[0] = kAlphabet[(v >> 18) & 63];
+        o[1] = kAlphabet[(v >> 12) & 63];
+        o[2] = '=';
+        o[3] = '=';
     } else if (rest == 2) {
         const uint32_t v = (uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8);
-        out.push_back(kAlphabet[(v >> 18) & 63]);
-        out.push_back(kAlphabet[(v >> 12) & 63]);
-        out.push_back(kAlphabet[(v >> 6) & 63]);
-        out.push_back('=');
+        o[0] = kAlphabet[(v >> 18) & 63];
+        o[1] = kAlphabet[(v >> 12) & 63];
+        o[2] = kAlphabet[(v >> 6) & 63];
+        o[3] = '=';
     }
     return out;
 }
 
 CryptoResult Crypto::Base64Decode(std::string_view text) {
-    std::string compact;
-    compact.reserve(text.size());
-    for (char c : text) {
-        if (IsAsciiSpace(c)) continue;
-        if (c != '=' && SextetOf(c) < 0) return CryptoResult::Failure("base64: invalid character");
-        compact.push_back(c);
+    // One pass finds the first character that is not a digit: a text without white space
+    // and with padding only in its last group is decoded as it stands.
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t firstOther = 0;
+    while (firstOther + 4 <= text.size()) {
+        if (((kSextets[p[firstOther]] | kSextets[p[firstOther + 1]] | kSextets[p[firstOther + 2]] |
+              kSextets[p[firstOther + 3]]) &
+             0xC0) != 0) {
+            break;
+        }
+        firstOther += 4;
     }
-    if (compact.size() % 4 != 0) return CryptoResult::Failure("base64: length is not a multiple of 4");
-    std::size_t padding = 0;
-    while (padding < compact.size() && padding < 3 && compact[compact.size() - 1 - padding] == '=') ++padding;
-    if (padding > 2) return CryptoResult::Failure("base64: too much padding");
-    const std::size_t dataEnd = compact.size() - padding;
-    if (compact.find('=') < dataEnd) return CryptoResult::Failure("base64: padding inside the text");
+    while (firstOther < text.size() && SextetOf(text[firstOther]) < 64) ++firstOther;
 
-    std::vector<uint8_t> out;
-    out.reserve(compact.size() / 4 * 3);
-    for (std::size_t i = 0; i < compact.size(); i += 4) {
-        std::array<int, 4> s{};
-        int present = 0;
-        for (int k = 0; k < 4; ++k) {
-            const char c = compact[i + static_cast<std::size_t>(k)];
-            s[static_cast<std::size_t>(k)] = c == '=' ? 0 : SextetOf(c);
-            if (c != '=') ++present;
-        }
-        const uint32_t v = (static_cast<uint32_t>(s[0]) << 18) | (static_cast<uint32_t>(s[1]) << 12) |
-                           (static_cast<uint32_t>(s[2]) << 6) | static_cast<uint32_t>(s[3]);
-        out.push_back(static_cast<uint8_t>(v >> 16));
-        if (present >= 3) out.push_back(static_cast<uint8_t>(v >> 8));
-        if (present == 4) out.push_back(static_cast<uint8_t>(v));
-        // Bits below the last whole byte must be zero, or two texts would decode alike.
-        if ((present == 2 && (v & 0xFFFF) != 0) || (present == 3 && (v & 0xFF) != 0)) {
-            return CryptoResult::Failure("base64: non-zero bits in the padding");
-        }
+    bool spaced = false;
+    for (std::size_t i = firstOther; i < text.size(); ++i) {
+        const uint8_t s = SextetOf(text[i]);
+        if (s == kStray) return CryptoResult::Failure("base64: invalid character");
+        if (s == kSpace) spaced = true;
     }
-    return CryptoResult::Success(std::move(out));
+    std::string compact;
+    std::string_view digits = text;
+    if (spaced) {
+        compact.reserve(text.size());
+        for (const char c : text) {
+            if (SextetOf(c) != kSpace) compact.push_back(c);
+        }
+        digits = compact;
+    }
+    if (digits.size() % 4 != 0) return CryptoResult::Failure("base64: length is not a multiple of 4");
+    std::size_t padding = 0;
+    while (padding < digits.size() && padding < 3 && digits[digits.size() - 1 - padding] == '=') ++padding;
+    if (padding > 2) return CryptoResult::Failure("base64: too much padding");
+    const std::size_t dataEnd = digits.size() - padding;
+    if (digits.find('=', spaced ? 0 : firstOther) < dataEnd) {
+        return CryptoResult::Failure("base64: padding inside the text");
+    }
+    return DecodeChecked(digits);
 }
 
 }  // namespace engine

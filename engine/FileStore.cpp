@@ -53,17 +53,26 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
 }
 
 // Reads `fd` to its end into `out`; 0 or the errno of the failed read.
-int ReadAll(int fd, std::string& out) {
-    char buffer[1 << 16];
+// Reads straight into `out`, sized for `expected` bytes with room to notice growth, so a
+// large file is neither copied through a buffer nor regrown step by step.
+int ReadAll(int fd, std::string& out, std::size_t expected = 0) {
+    constexpr std::size_t kMore = 1 << 16;
+    std::size_t got = out.size();
+    out.resize(got + expected + kMore);
     while (true) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (got == out.size()) out.resize(got + kMore);
+        const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return errno;
+            const int error = errno;
+            out.resize(got);
+            return error;
         }
-        if (n == 0) return 0;
-        out.append(buffer, static_cast<std::size_t>(n));
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
     }
+    out.resize(got);
+    return 0;
 }
 
 // A folder below `dir`, never through a link.
@@ -88,18 +97,24 @@ FileStore::EntryKind KindOfMode(mode_t mode) {
 
 // Reads `fd` to its end into `out`, but never more than `limit` + 1 bytes: one byte past
 // the limit is enough to know it is too long. 0 or the errno of the failed read.
-int ReadAllUpTo(int fd, int64_t limit, std::string& out) {
-    char buffer[1 << 16];
-    while (static_cast<int64_t>(out.size()) <= limit) {
-        const auto room = static_cast<std::size_t>(limit + 1 - static_cast<int64_t>(out.size()));
-        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, room));
+// As ReadAll, but stops one byte past `limit`, so a caller can tell the file grew too far.
+int ReadAllUpTo(int fd, int64_t limit, std::string& out, std::size_t expected = 0) {
+    const auto cap = static_cast<std::size_t>(limit) + 1;
+    std::size_t got = out.size();
+    out.resize(std::min(cap, got + expected + 1));
+    while (got < cap) {
+        if (got == out.size()) out.resize(std::min(cap, got + (std::size_t{1} << 16)));
+        const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return errno;
+            const int error = errno;
+            out.resize(got);
+            return error;
         }
-        if (n == 0) return 0;
-        out.append(buffer, static_cast<std::size_t>(n));
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
     }
+    out.resize(got);
     return 0;
 }
 
@@ -290,6 +305,10 @@ void FileStore::FailNext(Operation op, int count, std::string message) {
     faults_[op] = Fault{count, std::move(message)};
 }
 
+void FileStore::AlterNextWrite(Operation op, std::function<std::string(std::string_view)> change) {
+    alterations_[op] = std::move(change);
+}
+
 std::optional<FileResult> FileStore::TakeFault(Operation op) {
     auto found = faults_.find(op);
     if (found == faults_.end()) return std::nullopt;
@@ -408,8 +427,9 @@ FileValue<std::string> FileStore::ReadFile(std::string_view path, Operation op) 
         ::close(fd);
         return Text::Failure("not a file: " + Quote(path));
     }
+    const auto expected = static_cast<std::size_t>(info.st_size);
     std::string data;
-    const int error = ReadAll(fd, data);
+    const int error = ReadAll(fd, data, expected);
     ::close(fd);
     if (error != 0) return Text::Failure("cannot read " + Quote(path) + ": " + ErrnoText(error));
     return Text::Success(std::move(data));
@@ -466,7 +486,7 @@ FileStore::TextRead FileStore::ReadAllTextUpTo(std::string_view path, int64_t li
         ::close(fd);
         return tooLarge(info.st_size);
     } else {
-        error = ReadAllUpTo(fd, limit, data);
+        error = ReadAllUpTo(fd, limit, data, static_cast<std::size_t>(info.st_size));
     }
     ::close(fd);
     if (error != 0) return fail(Status::Failed, "cannot read " + Quote(path) + ": " + ErrnoText(error));
@@ -474,7 +494,8 @@ FileStore::TextRead FileStore::ReadAllTextUpTo(std::string_view path, int64_t li
     if (static_cast<int64_t>(data.size()) > limit) return tooLarge(static_cast<int64_t>(data.size()));
     read.status = Status::Read;
     read.size = static_cast<int64_t>(data.size());
-    read.text = Utf8::Decode(std::string_view(data));
+    Utf8::DecodeInPlace(data);
+    read.text = std::move(data);
     return read;
 }
 
@@ -482,6 +503,13 @@ FileResult FileStore::WriteFile(std::string_view path, const char* data, std::si
     if (auto refused = Begin(op, {path})) return FileResult::Failure(*refused);
     const Place place = Locate(path, true);
     if (!place.error.empty()) return FileResult::Failure(place.error);
+    std::string altered;
+    if (auto found = alterations_.find(op); found != alterations_.end()) {
+        altered = found->second(std::string_view(data, size));
+        alterations_.erase(found);
+        data = altered.data();
+        size = altered.size();
+    }
     const int fd = ::openat(place.folder, place.name.c_str(),
                             O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -506,11 +534,12 @@ FileResult FileStore::WriteFile(std::string_view path, const char* data, std::si
 
 FileValue<std::string> FileStore::ReadAllText(std::string_view path) {
     auto raw = ReadFile(path, Operation::ReadText);
-    if (!raw) return raw;
-    return FileValue<std::string>::Success(Utf8::Decode(std::string_view(*raw.value)));
+    if (raw) Utf8::DecodeInPlace(*raw.value);
+    return raw;
 }
 
 FileResult FileStore::WriteAllText(std::string_view path, std::string_view text) {
+    if (Utf8::IsValid(text)) return WriteFile(path, text.data(), text.size(), Operation::WriteText);
     const std::string clean = Utf8::Sanitize(text);
     return WriteFile(path, clean.data(), clean.size(), Operation::WriteText);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -175,7 +176,13 @@ public:
 
     // Tests: the next `count` calls of `op` fail with `message` and do nothing.
     void FailNext(Operation op, int count, std::string message);
-    void ClearFaults() { faults_.clear(); }
+    // Tests: the next write of `op` (WriteText or WriteBytes) puts `change(bytes)` on disk
+    // instead of the bytes and reports success, as a disk that loses or alters data.
+    void AlterNextWrite(Operation op, std::function<std::string(std::string_view bytes)> change);
+    void ClearFaults() {
+        faults_.clear();
+        alterations_.clear();
+    }
 
 private:
     struct Fault {
@@ -200,6 +207,7 @@ private:
     int lockFd_ = -1;
     std::string rootError_;
     std::map<Operation, Fault> faults_;
+    std::map<Operation, std::function<std::string(std::string_view)>> alterations_;
 };
 
 }  // namespace engine

@@ -431,6 +431,17 @@ std::string Format::Trim(std::string_view text) {
     return std::string(text.substr(points[first].begin, points[last - 1].end - points[first].begin));
 }
 
+bool Format::IsBlank(std::string_view text) {
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t begin = pos;
+        const char32_t cp = Utf8::Next(text, pos);
+        if (pos == begin) ++pos;
+        if (!IsWhiteSpace(cp)) return false;
+    }
+    return true;
+}
+
 std::string Format::ToUpperAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out)

@@ -82,6 +82,9 @@ public:
     // Text helpers over UTF-8. Positions and lengths of Find and Substring count 16-bit
     // text units, as the game's texts were measured.
     static std::string Trim(std::string_view text);  // Unicode white space, U+3000 included
+    // Whether Trim would leave nothing; stops at the first other character, so a long
+    // text costs no more than its leading white space.
+    static bool IsBlank(std::string_view text);
     static std::string ToUpperAscii(std::string_view text);
     static bool Contains(std::string_view text, std::string_view part);
     static std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);

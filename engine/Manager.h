@@ -1,7 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <type_traits>
-#include <typeindex>
 
 #include "engine/Component.h"
 #include "engine/Log.h"
@@ -38,7 +38,7 @@ public:
 
     bool IsRegisteredInstance() const {
         const Scene* scene = GetScene();
-        return scene != nullptr && scene->RegisteredManager(std::type_index(typeid(T))) == this;
+        return scene != nullptr && scene->RegisteredManager(Scene::ManagerSlot<T>()) == this;
     }
 
     std::unique_ptr<Component> Clone() const override {
@@ -53,17 +53,27 @@ public:
 protected:
     bool EngineBeforeAwake() override;
     void EngineAfterDestroy() override;
+
+private:
+    // Instance() when no live instance is registered: find one in the scene or make one.
+    [[gnu::noinline]] static T* FindOrCreate(Scene* scene);
 };
 
 template <class T>
 T* Manager<T>::Instance() {
+    // The common case, kept small enough to inline: the registered instance, alive.
     Scene* scene = Scene::Current();
     if (scene == nullptr) return nullptr;
-    const std::type_index type(typeid(T));
-    if (Component* registered = scene->RegisteredManager(type);
+    if (Component* registered = scene->RegisteredManager(Scene::ManagerSlot<T>());
         registered != nullptr && !registered->IsDestroyed()) {
         return static_cast<T*>(registered);
     }
+    return FindOrCreate(scene);
+}
+
+template <class T>
+T* Manager<T>::FindOrCreate(Scene* scene) {
+    const std::size_t type = Scene::ManagerSlot<T>();
     for (T* found : scene->FindAll<T>(true)) {
         if (found->IsPendingDestroy()) continue;
         scene->RegisterManager(type, found);
@@ -83,7 +93,7 @@ template <class T>
 bool Manager<T>::EngineBeforeAwake() {
     Scene* scene = GetScene();
     if (scene == nullptr) return true;
-    const std::type_index type(typeid(T));
+    const std::size_t type = Scene::ManagerSlot<T>();
     Component* registered = scene->RegisteredManager(type);
     if (registered != nullptr && registered != this && !registered->IsDestroyed()) {
         scene->Destroy(GetObject());
@@ -95,7 +105,7 @@ bool Manager<T>::EngineBeforeAwake() {
 
 template <class T>
 void Manager<T>::EngineAfterDestroy() {
-    if (Scene* scene = GetScene()) scene->UnregisterManager(std::type_index(typeid(T)), this);
+    if (Scene* scene = GetScene()) scene->UnregisterManager(Scene::ManagerSlot<T>(), this);
 }
 
 }  // namespace engine

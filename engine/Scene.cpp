@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -106,10 +107,6 @@ Scene::~Scene() {
     Discard(templates_);
     objects_.clear();
     components_.clear();
-}
-
-Scene* Scene::Current() {
-    return Context::HasCurrent() ? Context::Current().FindScene() : nullptr;
 }
 
 // --- objects ----------------------------------------------------------------------------
@@ -672,18 +669,19 @@ void Scene::Quit() {
 
 // --- managers ---------------------------------------------------------------------------
 
-Component* Scene::RegisteredManager(std::type_index type) const {
-    auto found = managers_.find(type);
-    return found == managers_.end() ? nullptr : found->second;
+std::size_t Scene::NextManagerSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-void Scene::RegisterManager(std::type_index type, Component* instance) {
-    if (instance != nullptr) managers_.insert_or_assign(type, instance);
+void Scene::RegisterManager(std::size_t slot, Component* instance) {
+    if (instance == nullptr) return;
+    if (slot >= managers_.size()) managers_.resize(slot + 1, nullptr);
+    managers_[slot] = instance;
 }
 
-void Scene::UnregisterManager(std::type_index type, const Component* instance) {
-    auto found = managers_.find(type);
-    if (found != managers_.end() && found->second == instance) managers_.erase(found);
+void Scene::UnregisterManager(std::size_t slot, const Component* instance) {
+    if (slot < managers_.size() && managers_[slot] == instance) managers_[slot] = nullptr;
 }
 
 }  // namespace engine

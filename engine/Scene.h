@@ -5,11 +5,10 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Context.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -37,7 +36,7 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     // The current Context's scene; nullptr when there is no Context.
-    static Scene* Current();
+    static Scene* Current() { return Context::HasCurrent() ? Context::Current().FindScene() : nullptr; }
 
     // --- objects --------------------------------------------------------------------
     // A new empty object, a root or the last child of `parent`. Under a template
@@ -115,15 +114,26 @@ public:
     bool IsReverseStartOrder() const { return reverseStart_; }
 
     // --- manager registry (used by Manager<T>) --------------------------------------
-    Component* RegisteredManager(std::type_index type) const;
-    void RegisterManager(std::type_index type, Component* instance);
+    // Every manager type is numbered once per process, on first use; the number is its
+    // slot in each scene's registry, so finding the registered instance is one index.
+    template <class T>
+    static std::size_t ManagerSlot() {
+        static const std::size_t slot = NextManagerSlot();
+        return slot;
+    }
+    Component* RegisteredManager(std::size_t slot) const {
+        return slot < managers_.size() ? managers_[slot] : nullptr;
+    }
+    void RegisterManager(std::size_t slot, Component* instance);
     // Only when `instance` is the registered one.
-    void UnregisterManager(std::type_index type, const Component* instance);
+    void UnregisterManager(std::size_t slot, const Component* instance);
 
 private:
     friend class Object;
     friend class Component;
     friend class RoutineHandle;
+
+    static std::size_t NextManagerSlot();
 
     struct DestroyRequest {
         std::shared_ptr<Object> object;
@@ -188,7 +198,8 @@ private:
     std::vector<DelayedCall> delays_;
     std::vector<Posted> posted_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
-    std::unordered_map<std::type_index, Component*> managers_;
+    // Registered managers by slot; null where a type has none.
+    std::vector<Component*> managers_;
 
     int64_t frame_ = 0;
     double time_ = 0.0;

@@ -1,5 +1,7 @@
 #include "engine/Utf8.h"
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
@@ -89,6 +91,18 @@ std::string Utf8::Sanitize(std::string_view text) {
 bool Utf8::IsValid(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
+        // Plain ASCII, eight bytes at a time: most of a save file is.
+        while (pos + 8 <= text.size()) {
+            uint64_t word = 0;
+            std::memcpy(&word, text.data() + pos, sizeof word);
+            if ((word & 0x8080808080808080ull) != 0) break;
+            pos += 8;
+        }
+        if (pos == text.size()) break;
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
         const std::size_t start = pos;
         const char32_t cp = Next(text, pos);
         // A genuine U+FFFD in the text is three bytes; a replacement for bad input is not
@@ -99,6 +113,7 @@ bool Utf8::IsValid(std::string_view text) {
 }
 
 std::vector<uint8_t> Utf8::Encode(std::string_view text) {
+    if (IsValid(text)) return std::vector<uint8_t>(text.begin(), text.end());
     const std::string clean = Sanitize(text);
     return std::vector<uint8_t>(clean.begin(), clean.end());
 }
@@ -106,6 +121,11 @@ std::vector<uint8_t> Utf8::Encode(std::string_view text) {
 std::string Utf8::Decode(std::string_view bytes) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     return Sanitize(bytes);
+}
+
+void Utf8::DecodeInPlace(std::string& bytes) {
+    if (std::string_view(bytes).substr(0, 3) == "\xEF\xBB\xBF") bytes.erase(0, 3);
+    if (!IsValid(bytes)) bytes = Sanitize(bytes);
 }
 
 std::string Utf8::Decode(std::span<const uint8_t> bytes) {

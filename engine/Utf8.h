@@ -18,6 +18,8 @@ public:
     // Bytes to text; a leading BOM is dropped.
     static std::string Decode(std::span<const uint8_t> bytes);
     static std::string Decode(std::string_view bytes);
+    // The same, in place: text that is already valid is not copied.
+    static void DecodeInPlace(std::string& bytes);
 
     // Each maximal ill-formed subsequence replaced by one U+FFFD.
     static std::string Sanitize(std::string_view text);

@@ -2,9 +2,11 @@
 
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/GameData.h"
@@ -400,6 +402,68 @@ TEST_F(SaveTest, FailuresDuringASaveKeepTheNewestReadableFile) {
         }
         EXPECT_EQ(counter(Save::Beifencundang), c.backup);
         EXPECT_EQ(files.Exists(Save::Linshicundang).ValueOr(false), c.tmpLeft);
+    }
+}
+
+// The disk reports the write as done but holds something else. The check after writing
+// must refuse the new file whatever it became, keep main and backup as they were, and let
+// the next save through.
+TEST_F(SaveTest, AWriteThatLandsShortOrChangedIsRefused) {
+    struct Case {
+        const char* name;
+        std::function<std::string(std::string_view)> change;
+        const char* logged;
+        bool tmpLeft;  // a text that does not decrypt is kept for a look, one that does is deleted
+    };
+    const Case cases[] = {
+        {"nothing lands", [](std::string_view) { return std::string(); }, "存档写入失败:临时文件无效", false},
+        {"last character lost",
+         [](std::string_view bytes) { return std::string(bytes.substr(0, bytes.size() - 1)); },
+         "存档保存失败: base64", true},
+        {"last group lost",
+         [](std::string_view bytes) { return std::string(bytes.substr(0, bytes.size() - 4)); },
+         "存档保存失败: AES decrypt", true},
+        {"one group too many", [](std::string_view bytes) { return "QUJD" + std::string(bytes); },
+         "存档保存失败: AES decrypt", true},
+        {"a character changed",
+         [](std::string_view bytes) {
+             std::string changed(bytes);
+             char& c = changed[changed.size() / 2];
+             c = c == 'A' ? 'B' : 'A';
+             return changed;
+         },
+         "存档写入失败:临时文件无效", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Context local;
+        Configure(local);
+        Save* s = Save::Instance();
+        engine::FileStore& files = local.GetFiles();
+        s->gameData.Jueselist.push_back(SX{});
+        for (int32_t n = 1; n <= 2; ++n) {
+            s->gameData.leijitianshu = n;
+            ASSERT_TRUE(s->SaveGameData());
+        }
+        const std::string main = files.ReadAllText(Save::Zhucundang).ValueOr("");
+        const std::string backup = files.ReadAllText(Save::Beifencundang).ValueOr("");
+        local.GetLog().Clear();
+
+        files.AlterNextWrite(Op::WriteText, c.change);
+        s->gameData.leijitianshu = 3;
+        EXPECT_FALSE(s->SaveGameData());
+        EXPECT_TRUE(local.GetLog().Contains(c.logged)) << c.logged;
+        EXPECT_EQ(files.ReadAllText(Save::Zhucundang).ValueOr(""), main);
+        EXPECT_EQ(files.ReadAllText(Save::Beifencundang).ValueOr(""), backup);
+        EXPECT_EQ(files.Exists(Save::Linshicundang).ValueOr(false), c.tmpLeft);
+
+        EXPECT_TRUE(s->SaveGameData());
+        EXPECT_EQ(files.ReadAllText(Save::Beifencundang).ValueOr(""), main);
+        const auto plain = Save::Decrypt(files.ReadAllText(Save::Zhucundang).ValueOr(""), kKey, kIv);
+        ASSERT_TRUE(plain.ok()) << plain.message;
+        const auto file = engine::Json::FromText<SaveFile>(*plain.value);
+        ASSERT_TRUE(file.has_value());
+        EXPECT_EQ(file->Cundanglist.at(0)->leijitianshu, 3);
     }
 }
 

@@ -146,27 +146,66 @@ TEST(CryptoBase64, DecodingIgnoresAsciiWhiteSpace) {
     }
 }
 
-TEST(CryptoBase64, RejectsMalformedText) {
-    const std::vector<std::string> cases = {
-        "Zg",                // missing padding
-        "Zg=",               // bad length
-        "Zm9vY",             // bad length
-        "Z===",              // three padding characters
-        "====",              // padding only
-        "Zm=v",              // padding in the middle of a group
-        "Zg==Zg==",          // padding before the end
-        "Zh==",              // non-zero bits under the padding
-        "Zm9=",              // non-zero bits under the padding
-        "Zm9v!",             // stray character
-        "Zm-_",              // URL-safe alphabet is not ours
-        "Zm9v\xe4\xb8\xad",  // non-ASCII
-        std::string("Zm9v\0YmFy", 9),
-        "Zm9v\x01YmFy",  // a control character that is not white space
+TEST(CryptoBase64, RejectsMalformedTextForItsFirstFault) {
+    // A long valid prefix puts the fault past the groups decoded in one go.
+    const std::string prefix = Crypto::Base64Encode(std::vector<uint8_t>(300, 0x5a));
+    struct Case {
+        std::string text;
+        const char* messagePart;
     };
-    for (const std::string& text : cases) {
-        const CryptoResult r = Crypto::Base64Decode(text);
-        EXPECT_FALSE(r) << "accepted: " << text;
-        EXPECT_FALSE(r.message.empty()) << text;
+    const std::vector<Case> cases = {
+        {"Zg", "multiple of 4"},                    // missing padding
+        {"Zg=", "multiple of 4"},                   // bad length
+        {"Zm9vY", "multiple of 4"},                 // bad length
+        {"Z===", "too much padding"},               // three padding characters
+        {"====", "too much padding"},               // padding only
+        {"Zm=v", "padding inside"},                 // padding in the middle of a group
+        {"Zg==Zg==", "padding inside"},             // padding before the end
+        {"Zh==", "non-zero bits"},                  // non-zero bits under the padding
+        {"Zm9=", "non-zero bits"},                  // non-zero bits under the padding
+        {"Zm9v!", "invalid character"},             // stray character
+        {"Zm-_", "invalid character"},              // URL-safe alphabet is not ours
+        {"Zm9v\xe4\xb8\xad", "invalid character"},  // non-ASCII
+        {std::string("Zm9v\0YmFy", 9), "invalid character"},
+        {"Zm9v\x01YmFy", "invalid character"},  // a control character that is not white space
+        // A stray character anywhere wins over a bad length or padding found before it.
+        {"Zm=v!", "invalid character"},
+        {"Zg==Zg==!", "invalid character"},
+        {prefix + "Zm9v*", "invalid character"},
+        {prefix + "Zm=v", "padding inside"},
+        {prefix.substr(0, 40) + "=" + prefix.substr(41), "padding inside"},
+        {prefix + "Zh==", "non-zero bits"},
+        {prefix + "Z", "multiple of 4"},
+        {prefix + " Z", "multiple of 4"},
+        {prefix + "\nZ===", "too much padding"},
+    };
+    for (const Case& c : cases) {
+        const CryptoResult r = Crypto::Base64Decode(c.text);
+        EXPECT_FALSE(r) << "accepted: " << c.text;
+        EXPECT_TRUE(r.bytes.empty()) << c.text;
+        EXPECT_NE(r.message.find(c.messagePart), std::string::npos) << c.text << ": " << r.message;
+    }
+}
+
+TEST(CryptoBase64, EveryLengthRoundTripsWithAndWithoutWhiteSpace) {
+    std::vector<uint8_t> bytes;
+    uint32_t state = 99;
+    for (std::size_t n = 0; n <= 200; ++n) {
+        const std::string text = Crypto::Base64Encode(bytes);
+        ASSERT_EQ(text.size(), (n + 2) / 3 * 4) << n;
+        const CryptoResult back = Crypto::Base64Decode(text);
+        ASSERT_TRUE(back) << n << ": " << back.message;
+        EXPECT_EQ(back.bytes, bytes) << n;
+
+        std::string spaced;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            spaced += (i % 7 == 3 ? "\r\n" : "") + text.substr(i, 1);
+        const CryptoResult spacedBack = Crypto::Base64Decode(" " + spaced + "\n");
+        ASSERT_TRUE(spacedBack) << n << ": " << spacedBack.message;
+        EXPECT_EQ(spacedBack.bytes, bytes) << n;
+
+        state = state * 1664525u + 1013904223u;
+        bytes.push_back(static_cast<uint8_t>(state >> 24));
     }
 }
 

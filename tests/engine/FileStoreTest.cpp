@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Context.h"
@@ -590,6 +591,31 @@ TEST_F(FileStoreTest, AFailedStepOfACheckedWriteLeavesTheOldFileAndNoTemporary) 
         EXPECT_EQ(OnDisk("set.json.bak"), "backup");
         EXPECT_FALSE(ExistsOnDisk("set.json.tmp"));
     }
+}
+
+TEST_F(FileStoreTest, AlteredWriteLandsOnceAndStillReportsSuccess) {
+    files.AlterNextWrite(FileStore::Operation::WriteText,
+                         [](std::string_view bytes) { return std::string(bytes.substr(0, 2)); });
+    EXPECT_TRUE(files.WriteAllBytes("b.bin", {1, 2, 3}));  // another operation is not altered
+    EXPECT_EQ(OnDisk("b.bin"), "\x01\x02\x03");
+    EXPECT_TRUE(files.WriteAllText("f.txt", "abcdef"));
+    EXPECT_EQ(OnDisk("f.txt"), "ab");
+    EXPECT_TRUE(files.WriteAllText("f.txt", "abcdef"));
+    EXPECT_EQ(OnDisk("f.txt"), "abcdef");
+
+    files.AlterNextWrite(FileStore::Operation::WriteBytes, [](std::string_view) { return std::string("x"); });
+    files.ClearFaults();
+    EXPECT_TRUE(files.WriteAllBytes("b.bin", {4}));
+    EXPECT_EQ(OnDisk("b.bin"), "\x04");
+}
+
+TEST_F(FileStoreTest, TextWrittenIsRepairedUtf8) {
+    ASSERT_TRUE(files.WriteAllText("t.txt",
+                                   "a\xff\xe4\xb8"
+                                   "b"));
+    EXPECT_EQ(OnDisk("t.txt"),
+              "a\xEF\xBF\xBD\xEF\xBF\xBD"
+              "b");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "engine/Context.h"
 #include "engine/Format.h"
@@ -225,6 +226,28 @@ TEST(FormatText, TrimUpperContainsReplace) {
         {"金币金币", "金币", "G", "GG"}, {"aaaa", "aa", "a", "aa"}, {"", "a", "b", ""},
     };
     for (const auto& r : replaces) EXPECT_EQ(Format::ReplaceAll(r.text, r.from, r.to), r.expected) << r.text;
+}
+
+TEST(FormatText, BlankIsWhatTrimEmpties) {
+    engine::Context ctx;
+    const struct {
+        std::string_view text;
+        bool blank;
+    } cases[] = {
+        {"", true},
+        {" \t\r\n\v\f", true},
+        {"\u3000\u00a0\u2003\u2028\u202f\u205f\u0085\u1680", true},
+        {" \u3000x", false},
+        {"x \u3000", false},
+        {"\u200b", false},                    // zero-width space is not white space
+        {"\xff", false},                      // a damaged byte is a character, not a gap
+        {" \xe3\x80", false},                 // a cut-off U+3000 is damage, not white space
+        {std::string_view(" \0", 2), false},  // NUL is a character
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Format::IsBlank(c.text), c.blank) << '"' << c.text << '"';
+        EXPECT_EQ(Format::Trim(c.text).empty(), c.blank) << '"' << c.text << '"';
+    }
 }
 
 TEST(FormatText, PositionsCountSixteenBitUnits) {

@@ -2,15 +2,20 @@
 
 #include <bit>
 #include <cfloat>
+#include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "engine/Context.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 
 namespace {
 
@@ -478,6 +483,326 @@ TEST(JsonRead, DeepNestingAndEnormousTextsDoNotCrash) {
     const auto back = engine::Json::FromText<Text>(engine::Json::ToText(big));
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->s.size(), big.s.size());
+}
+
+// --- reading without a tree, and copying without a text ---------------------------------
+
+// A plot with its energy under an alias, inside a record of every other kind of field.
+struct Mixed {
+    Everything e;
+    std::vector<Plot> plots{Plot{}};
+    std::vector<std::shared_ptr<Plot>> shared{nullptr, std::make_shared<Plot>()};
+    std::unique_ptr<int32_t> boxed;
+    uint64_t big = 1;
+    uint8_t small = 1;
+    std::vector<std::vector<bool>> flags{{true}};
+    ENGINE_JSON(e, plots, shared, boxed, big, small, flags)
+};
+
+// Random JSON built from the member names the records read, and some they do not: a
+// member may be missing, repeated, null, of another type or under its alias.
+class TextMaker {
+public:
+    explicit TextMaker(uint32_t seed) : state_(seed) {}
+
+    std::string Object(int depth) {
+        static const char* const kNames[] = {
+            "e",    "plots", "shared", "boxed",     "big",       "small", "flags",  "hidden",
+            "flag", "i32",   "i64",    "f",         "d",         "text",  "colour", "numbers",
+            "bits", "grid",  "inner",  "inners",    "owned",     "pos",   "cell",   "a",
+            "s",    "x",     "y",      "Nengliang", "Teshuzhi1", "Level", "other",  "",
+        };
+        std::string out = "{";
+        const int members = Below(depth > 3 ? 3 : 7);
+        for (int i = 0; i < members; ++i) {
+            if (i > 0) out += ',';
+            out += '"';
+            out += kNames[Below(sizeof kNames / sizeof kNames[0])];
+            out += "\":";
+            out += Value(depth + 1);
+        }
+        return out + "}";
+    }
+
+private:
+    int Below(size_t n) {
+        state_ = state_ * 1664525u + 1013904223u;
+        return static_cast<int>((state_ >> 8) % n);
+    }
+
+    std::string Value(int depth) {
+        static const char* const kScalars[] = {
+            "null",
+            "true",
+            "false",
+            "0",
+            "-0",
+            "7",
+            "-7",
+            "2.5",
+            "-3.9",
+            "1e30",
+            "1e300",
+            "-1e300",
+            "255",
+            "300",
+            "-129",
+            "2147483648",
+            "9223372036854775807",
+            "9223372036854775808",
+            "18446744073709551615",
+            "18446744073709551616",
+            "-9223372036854775809",
+            "1e-320",
+            "16777217",
+            "\"\"",
+            "\"文字\"",
+            "\"a\\u0000b\"",
+            "\"\\ud83d\\ude00\"",
+            "\"x\\\"y\"",
+        };
+        const int kind = Below(depth > 4 ? 1 : 4);
+        if (kind == 0) return kScalars[Below(sizeof kScalars / sizeof kScalars[0])];
+        if (kind == 1) return Object(depth);
+        std::string out = "[";
+        const int elements = Below(4);
+        for (int i = 0; i < elements; ++i) {
+            if (i > 0) out += ',';
+            out += Value(depth + 1);
+        }
+        return out + "]";
+    }
+
+    uint32_t state_;
+};
+
+TEST(JsonRead, ReadingWithoutATreeGivesWhatTheTreeGives) {
+    engine::Context ctx;
+    std::vector<std::string> texts = {
+        R"({"e":{"i32":1},"e":{"i64":2}})",  // a record named twice: only the last one counts
+        R"({"e":{"inner":{"a":5}},"e":{"inner":{"s":"t"}}})",
+        R"({"plots":[{"Teshuzhi1":3,"Level":1,"Teshuzhi1":4}]})",
+        R"({"plots":[{"Nengliang":"x","Teshuzhi1":4}]})",  // the exact name wins even when wrong
+        R"({"plots":[{"Teshuzhi1":4,"Nengliang":null}]})",
+        R"({"plots":[null,7,[],{"Level":2}],"shared":[null,{},5,{"Level":3}]})",
+        R"({"boxed":{},"big":18446744073709551615,"small":-1,"flags":[[1,true,null],{},[[false]]]})",
+        R"({"e":{"bits":[true,0,"1",null,[true]],"grid":[[1,2.9,"3"],5,null,{}],"cell":{"x":1e30}}})",
+        R"({"e":{"pos":{"x":1,"x":2,"y":"3"},"owned":[],"shared":{"a":9}}})",
+        R"({"e":5,"plots":{},"shared":"x","flags":[[],[]]})",
+    };
+    TextMaker maker(2024);
+    for (int i = 0; i < 3000; ++i) texts.push_back(maker.Object(0));
+
+    using Outcome = engine::detail::JsonReader::Outcome;
+    int streamed = 0;
+    int ambiguous = 0;
+    for (const std::string& text : texts) {
+        Mixed viaTree;
+        const bool treeRead = engine::Json::Overwrite(text, viaTree);
+        Mixed viaEvents;
+        switch (engine::detail::JsonReader::Run(text, engine::detail::SlotOf(viaEvents))) {
+            case Outcome::Read:
+                ++streamed;
+                ASSERT_TRUE(treeRead) << text;
+                ASSERT_EQ(engine::Json::ToText(viaEvents), engine::Json::ToText(viaTree)) << text;
+                break;
+            case Outcome::Refused:
+                ASSERT_FALSE(treeRead) << text;
+                break;
+            case Outcome::Ambiguous:
+                ++ambiguous;
+                break;
+        }
+        // Whichever way it went, FromText answers what the tree gives.
+        const std::optional<Mixed> read = engine::Json::FromText<Mixed>(text);
+        ASSERT_EQ(read.has_value(), treeRead) << text;
+        if (read) {
+            ASSERT_EQ(engine::Json::ToText(*read), engine::Json::ToText(viaTree)) << text;
+        }
+    }
+    // Both ways were taken often enough to mean something.
+    EXPECT_GT(streamed, 1000);
+    EXPECT_GT(ambiguous, 50);
+}
+
+TEST(JsonWrite, StringsAreEscapedAsTheLibraryWritesThem) {
+    engine::Context ctx;
+    // Bytes that need escaping, that start or break UTF-8 sequences, and plain ones.
+    const std::string pieces[] = {
+        "a",
+        "Z",
+        " ",
+        "/",
+        "\x7f",
+        "\"",
+        "\\",
+        "\b",
+        "\f",
+        "\n",
+        "\r",
+        "\t",
+        std::string("\0", 1),
+        "\x01",
+        "\x1f",
+        "中",
+        "é",
+        "😀",
+        "\xef\xbf\xbd",
+        "\xe2\x80\xa8",
+        "\xff",
+        "\x80",
+        "\xc0\xaf",
+        "\xe4\xb8",
+        "\xed\xa0\x80",
+        "\xf4\x90\x80\x80",
+        "\xf0\x9f\x98",
+    };
+    uint32_t state = 7;
+    for (int i = 0; i < 4000; ++i) {
+        std::string value;
+        const int length = i % 23;
+        for (int k = 0; k < length; ++k) {
+            state = state * 1664525u + 1013904223u;
+            value += pieces[(state >> 8) % (sizeof pieces / sizeof pieces[0])];
+        }
+        Text t;
+        t.s = value;
+        const std::string library =
+            nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        ASSERT_EQ(engine::Json::ToText(t), "{\"s\":" + library + "}") << i;
+    }
+}
+
+TEST(JsonCopy, CopyIsWhatWritingThenReadingGives) {
+    engine::Context ctx;
+    Mixed m;
+    m.e.f = NAN;
+    m.e.d = -INFINITY;
+    m.e.text = "bad\xff\xe4\xb8 end";
+    m.e.inner.s = "\x01\"\\";
+    m.e.inners = {Inner{-1, "\xc0\xaf"}, Inner{}};
+    m.e.owned = std::make_unique<Inner>(Inner{4, "o"});
+    m.e.shared.reset();
+    m.e.pos = {-0.0f, INFINITY};
+    m.e.bits = {true, false, true};
+    m.e.grid = {{}, {1, 2}, {}};
+    m.plots = {Plot{5, 6}, Plot{-7, 8}};
+    m.shared = {nullptr, std::make_shared<Plot>(Plot{1, 2}), nullptr};
+    m.boxed = std::make_unique<int32_t>(3);
+    m.big = std::numeric_limits<uint64_t>::max();
+    m.small = 200;
+    m.flags = {{}, {false, true}};
+    m.e.SetHidden(-5);
+
+    const auto logged = [&ctx](const std::function<void()>& run) {
+        ctx.GetLog().Clear();
+        run();
+        std::vector<std::string> lines;
+        for (const engine::LogLine& line : ctx.GetLog().Lines()) lines.push_back(line.text);
+        return lines;
+    };
+    std::optional<Mixed> throughText;
+    const auto textLog =
+        logged([&] { throughText = engine::Json::FromText<Mixed>(engine::Json::ToText(m)); });
+    ASSERT_TRUE(throughText.has_value());
+    Mixed copy;
+    const auto copyLog = logged([&] { copy = engine::Json::Copy(m); });
+    EXPECT_EQ(copyLog, textLog);
+    EXPECT_EQ(copyLog.size(), 3u);  // NaN, -inf and the infinity in pos, each with its member's name
+    EXPECT_EQ(engine::Json::ToText(copy), engine::Json::ToText(*throughText));
+    EXPECT_FALSE(std::signbit(copy.e.pos.x));  // -0 is written "-0", which reads as the integer 0
+    EXPECT_EQ(copy.big, static_cast<uint64_t>(std::numeric_limits<int64_t>::max()));
+    EXPECT_EQ(copy.boxed, nullptr);  // a pointer reads only an object
+    ASSERT_NE(copy.e.shared, nullptr);
+    EXPECT_EQ(copy.e.shared->s, "in");
+    EXPECT_EQ(copy.e.unsaved, 99);
+
+    // Every float and double, whatever its bits, comes back as the text would bring it.
+    uint32_t state = 99;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 1664525u + 1013904223u;
+        Floats f;
+        f.f = std::bit_cast<float>(state);
+        f.d = std::bit_cast<double>((static_cast<uint64_t>(state) << 32) | (state * 2654435761u));
+        if (!std::isfinite(f.f) || !std::isfinite(f.d)) continue;
+        const Floats c = engine::Json::Copy(f);
+        const auto t = engine::Json::FromText<Floats>(engine::Json::ToText(f));
+        ASSERT_TRUE(t.has_value());
+        ASSERT_EQ(std::bit_cast<uint32_t>(c.f), std::bit_cast<uint32_t>(t->f)) << f.f;
+        ASSERT_EQ(std::bit_cast<uint64_t>(c.d), std::bit_cast<uint64_t>(t->d)) << f.d;
+    }
+}
+
+// Like a masked amount: every record made draws a key from the cryptographic source.
+struct Keyed {
+    int64_t key = Draw();
+    static int64_t Draw() {
+        uint8_t byte = 0;
+        engine::Random::CryptoBytes(std::span<uint8_t>(&byte, 1));
+        return byte;
+    }
+    ENGINE_JSON(key)
+};
+
+struct KeyedBox {
+    Keyed own;
+    std::unique_ptr<Keyed> inner;
+    ENGINE_JSON(own, inner)
+};
+
+struct KeyedHolder {
+    KeyedBox first;
+    std::unique_ptr<KeyedBox> absent;
+    std::vector<KeyedBox> list = std::vector<KeyedBox>(2);
+    std::vector<std::shared_ptr<Keyed>> pointers{nullptr, std::make_shared<Keyed>(), nullptr};
+    ENGINE_JSON(first, absent, list, pointers)
+};
+
+TEST(JsonCopy, RecordsAreMadeInTheOrderWritingThenReadingMakesThem) {
+    engine::Context ctx;
+    uint8_t next = 0;
+    ctx.GetRandom().SetCryptoSource([&next](std::span<uint8_t> bytes) {
+        for (uint8_t& b : bytes) b = next++;
+    });
+    KeyedHolder holder;
+    holder.list[1].inner = std::make_unique<Keyed>();
+
+    // A copy through the text: the record copied into, then the text, then the read.
+    const uint8_t start = next;
+    KeyedHolder throughText;
+    ASSERT_TRUE(engine::Json::Overwrite(engine::Json::ToText(holder), throughText));
+    const uint8_t drawsThroughText = next - start;
+    next = start;
+    const KeyedHolder copy = engine::Json::Copy(holder);
+    EXPECT_EQ(next - start, drawsThroughText);
+    // The keys of the absent records are the fresh ones the writer made: the same draws.
+    EXPECT_EQ(engine::Json::ToText(copy), engine::Json::ToText(throughText));
+}
+
+struct Node {
+    int32_t v = 0;
+    std::vector<Node> kids;
+    ENGINE_JSON(v, kids)
+};
+
+TEST(JsonCopy, TooDeepForTheTextIsTooDeepForTheCopy) {
+    engine::Context ctx;
+    // Each level nests an object and a list: 256 levels reach the reader's limit of 512.
+    for (const int levels : {256, 257}) {
+        Node root;
+        Node* at = &root;
+        for (int i = 1; i < levels; ++i) {
+            at->v = i;
+            at->kids.emplace_back();
+            at = &at->kids.back();
+        }
+        const Node copy = engine::Json::Copy(root);
+        const auto back = engine::Json::FromText<Node>(engine::Json::ToText(root));
+        EXPECT_EQ(back.has_value(), levels == 256);
+        EXPECT_EQ(engine::Json::ToText(copy),
+                  back ? engine::Json::ToText(*back) : engine::Json::ToText(Node{}))
+            << levels;
+    }
 }
 
 }  // namespace

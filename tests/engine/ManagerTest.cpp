@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <typeindex>
-
 #include "engine/Context.h"
 #include "engine/Manager.h"
 #include "engine/Ref.h"
@@ -63,7 +61,7 @@ TEST(ManagerInstance, FindsAnUnregisteredCopyInTheSceneEvenHidden) {
     Object* host = scene.CreateObject("GameManager");
     auto* placed = host->AddComponent<GameManagerLike>();
     host->SetActive(false);
-    scene.UnregisterManager(std::type_index(typeid(GameManagerLike)), placed);
+    scene.UnregisterManager(Scene::ManagerSlot<GameManagerLike>(), placed);
     ASSERT_FALSE(placed->IsRegisteredInstance());
 
     EXPECT_EQ(GameManagerLike::Instance(), placed);

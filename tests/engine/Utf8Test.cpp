@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Utf8.h"
@@ -50,6 +51,19 @@ TEST(Utf8Decode, StripsLeadingBomAndReplacesEachIllFormedSequence) {
         EXPECT_EQ(Utf8::Decode(std::span<const uint8_t>(raw)), c.text) << c.name;
         // What Decode gives is always valid, and valid text passes through untouched.
         EXPECT_TRUE(Utf8::IsValid(c.text)) << c.name;
+        std::string inPlace = c.bytes;
+        Utf8::DecodeInPlace(inPlace);
+        EXPECT_EQ(inPlace, c.text) << c.name;
+        // Long plain runs around the bytes (read eight at a time) change nothing.
+        for (std::size_t before = 0; before <= 17; ++before) {
+            const std::string plain(before, 'p');
+            const std::string framed = plain + c.bytes + "tail-of-nine";
+            // Only a BOM at the very start goes; these BOM cases are otherwise valid.
+            const bool bomLed = c.bytes.rfind("\xEF\xBB\xBF", 0) == 0;
+            const std::string expected = plain + (bomLed && before > 0 ? c.bytes : c.text) + "tail-of-nine";
+            EXPECT_EQ(Utf8::Decode(std::string_view(framed)), expected) << c.name << " after " << before;
+            EXPECT_EQ(Utf8::IsValid(framed), Utf8::IsValid(c.bytes)) << c.name << " after " << before;
+        }
     }
 }
 
