@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -52,29 +53,6 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-// Reads `fd` to its end into `out`; 0 or the errno of the failed read.
-// Reads straight into `out`, sized for `expected` bytes with room to notice growth, so a
-// large file is neither copied through a buffer nor regrown step by step.
-int ReadAll(int fd, std::string& out, std::size_t expected = 0) {
-    constexpr std::size_t kMore = 1 << 16;
-    std::size_t got = out.size();
-    out.resize(got + expected + kMore);
-    while (true) {
-        if (got == out.size()) out.resize(got + kMore);
-        const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            out.resize(got);
-            return error;
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    out.resize(got);
-    return 0;
-}
-
 // A folder below `dir`, never through a link.
 int OpenFolder(int dir, const char* name) {
     return ::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -96,14 +74,16 @@ FileStore::EntryKind KindOfMode(mode_t mode) {
 }
 
 // Reads `fd` to its end into `out`, but never more than `limit` + 1 bytes: one byte past
-// the limit is enough to know it is too long. 0 or the errno of the failed read.
-// As ReadAll, but stops one byte past `limit`, so a caller can tell the file grew too far.
+// the limit is enough to know it is too long. It reads straight into `out`, sized for
+// `expected` bytes, so a large file is neither copied through a buffer nor regrown step
+// by step. 0 or the errno of the failed read.
 int ReadAllUpTo(int fd, int64_t limit, std::string& out, std::size_t expected = 0) {
+    constexpr std::size_t kMore = 1 << 16;
     const auto cap = static_cast<std::size_t>(limit) + 1;
     std::size_t got = out.size();
     out.resize(std::min(cap, got + expected + 1));
     while (got < cap) {
-        if (got == out.size()) out.resize(std::min(cap, got + (std::size_t{1} << 16)));
+        if (got == out.size()) out.resize(std::min(cap, got + kMore));
         const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -116,6 +96,11 @@ int ReadAllUpTo(int fd, int64_t limit, std::string& out, std::size_t expected = 
     }
     out.resize(got);
     return 0;
+}
+
+// Reads `fd` to its end; 0 or the errno of the failed read.
+int ReadAll(int fd, std::string& out, std::size_t expected = 0) {
+    return ReadAllUpTo(fd, std::numeric_limits<int64_t>::max() - 1, out, expected);
 }
 
 bool IsLink(int dir, const std::string& name) {

@@ -64,9 +64,7 @@ TEST_F(ZhandouJieshu, ExperienceOfAWonFight) {
             k.Id = Kongdiid::Xunlianchang;
             Cundang().Kongdilist().push_back(k);
         }
-        player->shuxinglist.clear();
-        player->wanjialiebiao.clear();
-        enemy->shuxinglist.clear();
+        Qingkong();
         Nanduxuanze::Instance()->nandu = h.nandu;
         jisuan->Setfloor(h.floor);
         jisuan->wujinjieduan = h.wujinjieduan;
@@ -254,9 +252,7 @@ TEST_F(ZhandouJieshu, RunOverDecisions) {
     };
     for (const Hang& h : biao) {
         SCOPED_TRACE(h.what);
-        player->shuxinglist.clear();
-        player->wanjialiebiao.clear();
-        enemy->shuxinglist.clear();
+        Qingkong();
         zhandou->youxijieshu = false;
         Zhukongscripts::Instance()->jieju = Jieju::Likai;
         Cundang().DQshijie = h.shijie;

@@ -72,9 +72,7 @@ TEST_F(ZhandouXunhuan, OrderOfActionByWorldAndEnemiesFirst) {
     };
     for (const Hang& h : biao) {
         SCOPED_TRACE(h.what);
-        player->shuxinglist.clear();
-        player->wanjialiebiao.clear();
-        enemy->shuxinglist.clear();
+        Qingkong();
         Cundang().DQshijie = h.shijie;
         Cundang().Direnxianshou = h.xianshou;
         for (std::size_t i = 0; i < h.yingxiongsudu.size(); ++i)
@@ -217,9 +215,7 @@ TEST_F(ZhandouXunhuan, KillingTheLastEnemyStillRunsTheHerosUpkeep) {
 TEST_F(ZhandouXunhuan, BothSidesFallenIsADefeatAlsoInAPortalFight) {
     for (const bool chuansongmen : {false, true}) {
         SCOPED_TRACE(chuansongmen ? "portal fight" : "floor fight");
-        player->shuxinglist.clear();
-        player->wanjialiebiao.clear();
-        enemy->shuxinglist.clear();
+        Qingkong();
         zhandou->youxijieshu = false;
         Zhukongscripts::Instance()->jieju = Jieju::Likai;
         Cundang().Chuansongmen.Tiaozhan = chuansongmen;
@@ -383,9 +379,7 @@ TEST_F(ZhandouXunhuan, FatigueStacksAndMessagesByRound) {
     const std::string diertiao = "战斗疲劳(双方生命恢复大幅降低)(伤害减免大幅降低)";
     for (const Biao& biao : biaolist) {
         SCOPED_TRACE(biao.bosszhan ? "boss schedule" : "normal schedule");
-        player->shuxinglist.clear();
-        player->wanjialiebiao.clear();
-        enemy->shuxinglist.clear();
+        Qingkong();
         zhandou->bosszhan = biao.bosszhan;
         auto h = Yingxiong("勇者", 100, 0);
         auto e = Diren("史莱姆", 100, 0);

@@ -97,6 +97,13 @@ protected:
 
     static GameData& Cundang() { return Save::Dangqiancundang(); }
 
+    // Both sides empty again, for the next case of a table.
+    void Qingkong() {
+        player->shuxinglist.clear();
+        player->wanjialiebiao.clear();
+        enemy->shuxinglist.clear();
+    }
+
     void Kaishi(bool chuansongmen = false) { Shijian::Instance()->Kaishizhandou(chuansongmen); }
 
     // The unit whose turn it is, or none.

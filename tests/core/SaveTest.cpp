@@ -33,6 +33,15 @@ using Op = engine::FileStore::Operation;
 
 class SaveTest : public SaveFixture {};
 
+// A hero in the slot and two saves, so that a main file and its backup both exist.
+void SaveTwice(Save& save) {
+    save.gameData.Jueselist.push_back(SX{});
+    for (int32_t n = 1; n <= 2; ++n) {
+        save.gameData.leijitianshu = n;
+        ASSERT_TRUE(save.SaveGameData());
+    }
+}
+
 TEST_F(SaveTest, EncryptDecryptRoundTripAndRefusals) {
     const std::string plain = "{\"Cundangmingcheng\":\"存档一\"}";
     const auto cipher = Save::Encrypt(plain, kKey, kIv);
@@ -363,11 +372,7 @@ TEST_F(SaveTest, FailuresDuringASaveKeepTheNewestReadableFile) {
         Configure(local);
         Save* s = Save::Instance();
         engine::FileStore& files = local.GetFiles();
-        s->gameData.Jueselist.push_back(SX{});
-        for (int32_t n = 1; n <= 2; ++n) {
-            s->gameData.leijitianshu = n;
-            ASSERT_TRUE(s->SaveGameData());
-        }
+        ASSERT_NO_FATAL_FAILURE(SaveTwice(*s));
         if (c.before == B::DeleteMain) {
             ASSERT_TRUE(files.Delete(Save::Zhucundang).ok);
         }
@@ -440,11 +445,7 @@ TEST_F(SaveTest, AWriteThatLandsShortOrChangedIsRefused) {
         Configure(local);
         Save* s = Save::Instance();
         engine::FileStore& files = local.GetFiles();
-        s->gameData.Jueselist.push_back(SX{});
-        for (int32_t n = 1; n <= 2; ++n) {
-            s->gameData.leijitianshu = n;
-            ASSERT_TRUE(s->SaveGameData());
-        }
+        ASSERT_NO_FATAL_FAILURE(SaveTwice(*s));
         const std::string main = files.ReadAllText(Save::Zhucundang).ValueOr("");
         const std::string backup = files.ReadAllText(Save::Beifencundang).ValueOr("");
         local.GetLog().Clear();

@@ -80,9 +80,7 @@ TEST_F(ShijianCengshu, NextFloorRaisesTheFloorOnlyInFloorWorldsAndNotWhenResumin
     };
     for (const Hang& h : biao) {
         SCOPED_TRACE(h.what);
-        player->shuxinglist.clear();
-        player->wanjialiebiao.clear();
-        enemy->shuxinglist.clear();
+        Qingkong();
         Cundang().DQshijie = h.shijie;
         Loadyouxizhong::Instance()->jiazaiyouxi = h.jiazai;
         jisuan->Setfloor(12);
