@@ -100,3 +100,8 @@ void Debuffliebiao::Buffwenbengengxin(const Shuxing& jichu) {
     // The side texts join here with the status texts' own work.
     (void)jichu;
 }
+
+void Debuffliebiao::Chakanzhuangtai(const std::shared_ptr<Shuxing>& jichu) {
+    // The status panel joins here with the status texts' own work.
+    (void)jichu;
+}

@@ -52,6 +52,9 @@ public:
     // Rewrites the short status text of the side of `jichu`.
     void Buffwenbengengxin(const Shuxing& jichu);
 
+    // Opens the status panel on the statuses of `jichu`.
+    void Chakanzhuangtai(const std::shared_ptr<Shuxing>& jichu);
+
     // True when one of the status's clear conditions holds.
     static bool Qingchutiaojian(const Zhuangtai& z);
 
