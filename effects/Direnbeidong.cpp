@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "battle/Zhandou.h"
@@ -41,21 +41,29 @@ using Danwei = std::shared_ptr<Shuxing>;
 // The floor from which 1055 "火之活力" grows its hit points and fire resistance.
 constexpr int32_t kHuozhihuoligaojiceng = 75;
 
-int64_t Trunc(float v) { return engine::TruncToInt64(v); }
+int64_t Trunc(float v) {
+    return engine::TruncToInt64(v);
+}
 
 // ---- The shared arithmetic of the cases. ----
 
-int64_t T(const Chufajing& c) { return c.jichu->DQTeshuzhijiacheng(); }
+int64_t T(const Chufajing& c) {
+    return c.jichu->DQTeshuzhijiacheng();
+}
 
 // (T + k) / 100, the rate most cases grow with the special-value bonus.
-float Bili(const Chufajing& c, int64_t k) { return static_cast<float>(Baohejisuan::Jia(T(c), k)) / 100.0f; }
+float Bili(const Chufajing& c, int64_t k) {
+    return static_cast<float>(Baohejisuan::Jia(T(c), k)) / 100.0f;
+}
 
 int64_t G(const Chufajing& c, int64_t shuzhi, int64_t xishushuzhi) {
     return Jinengjisuan::Gongshi(*c.jichu, c.B, shuzhi, xishushuzhi);
 }
 
 // k x level, saturating.
-int64_t KL(const Chufajing& c, int64_t k) { return Baohejisuan::Cheng(k, c.L); }
+int64_t KL(const Chufajing& c, int64_t k) {
+    return Baohejisuan::Cheng(k, c.L);
+}
 
 // A roll that the owner's probability bonus raises.
 bool Gailvchenggong(const Chufajing& c, float p) {
@@ -63,13 +71,21 @@ bool Gailvchenggong(const Chufajing& c, float p) {
 }
 
 // A roll against p alone.
-bool Chungailvchenggong(float p) { return engine::Random::Value() < p; }
+bool Chungailvchenggong(float p) {
+    return engine::Random::Value() < p;
+}
 
 // The enemy's strength multiplier grown with the endless stage: beilv x (sqrt(stage) + 1).
 float E(const Shuxing& jichu) {
     const Jisuan* jisuan = Jisuan::Instance();
     const int32_t jieduan = jisuan != nullptr ? jisuan->wujinjieduan : 0;
     return jichu.beilv * (std::sqrt(static_cast<float>(std::max(jieduan, 0))) + 1.0f);
+}
+
+// The run's current floor; 0 with no run counters.
+int32_t Cengshu() {
+    const Jisuan* jisuan = Jisuan::Instance();
+    return jisuan != nullptr ? jisuan->floor() : 0;
 }
 
 // An integer drawn in [a, b) times E, truncated.
@@ -189,7 +205,9 @@ constexpr std::array<Danqianghua, 6> kDanqianghua{{
     {id::Fashuchuantouqianghua, {SX::Fsct, 2, 6}},
 }};
 
-void Qianghuagei(Shuxing& jichu, const Qianghua& q) { Linshi(jichu, q.leixing, RE(jichu, q.a, q.b)); }
+void Qianghuagei(Shuxing& jichu, const Qianghua& q) {
+    Linshi(jichu, q.leixing, RE(jichu, q.a, q.b));
+}
 
 // 1051: the attack and spell power of the saved layers become a store that feeds the
 // illusory shield and statuses of every attack; the attributes themselves are gone for
@@ -220,7 +238,8 @@ void Zhandoukaishi(const Chufajing& c) {
 
     switch (jid) {
         case id::Wangling:
-            Zhuangtaigei(c, u, {.id = Zhuangtaiid::Busi, .mag = Baohejisuan::Cheng(c.L, Baohejisuan::Jia(T(c), 1))});
+            Zhuangtaigei(
+                c, u, {.id = Zhuangtaiid::Busi, .mag = Baohejisuan::Cheng(c.L, Baohejisuan::Jia(T(c), 1))});
             break;
         case id::Bingdongmianyi:
             Mianyi(u, {Zhuangtaiid::Dongshang});
@@ -235,11 +254,13 @@ void Zhandoukaishi(const Chufajing& c) {
             Hudun(c, Trunc(0.5f * static_cast<float>(u.HP())), 3, false);
             break;
         case id::Shikong:
-            Zhuangtaigei(c, u, {.id = Zhuangtaiid::Shikong, .mag = 1, .buxianshiwenben = true, .kequsan = false});
+            Zhuangtaigei(c, u,
+                         {.id = Zhuangtaiid::Shikong, .mag = 1, .buxianshiwenben = true, .kequsan = false});
             break;
         case id::Shoulingqianghua:
-            Zhuangtaigei(c, u,
-                         {.id = Zhuangtaiid::Shoulingqianghua, .mag = 1, .buxianshiwenben = true, .kequsan = false});
+            Zhuangtaigei(
+                c, u,
+                {.id = Zhuangtaiid::Shoulingqianghua, .mag = 1, .buxianshiwenben = true, .kequsan = false});
             // Each gain is drawn on its own, in this order.
             for (const Qianghua& q : kShoulingqianghua) Qianghuagei(u, q);
             break;
@@ -247,7 +268,8 @@ void Zhandoukaishi(const Chufajing& c) {
             Linshi(u, SX::Per, 0, engine::Random::Range(0.05f, 0.35f));
             break;
         case id::Bati:
-            Mianyi(u, {Zhuangtaiid::Chenmo, Zhuangtaiid::Jiaoxie, Zhuangtaiid::Xuanyun, Zhuangtaiid::Bingdong});
+            Mianyi(u,
+                   {Zhuangtaiid::Chenmo, Zhuangtaiid::Jiaoxie, Zhuangtaiid::Xuanyun, Zhuangtaiid::Bingdong});
             break;
         case id::Bingyuansu:
             Linshiyuansu(u, SL::Bing, YL::Jianshang, 0, Bili(c, 10));
@@ -262,7 +284,7 @@ void Zhandoukaishi(const Chufajing& c) {
             Mianyi(u, {Zhuangtaiid::Moqiqinshi});
             break;
         case id::Huozhihuoli:
-            if (Jisuan::Instance()->floor() >= kHuozhihuoligaojiceng) c.jineng.Miaoshu = Huozhihuoligaojimiaoshu;
+            if (Cengshu() >= kHuozhihuoligaojiceng) c.jineng.Miaoshu = Huozhihuoligaojimiaoshu;
             break;
         case id::Bingshuanghujia:
             Linshiyuansu(u, SL::Bing, YL::Kangxing, G(c, Baohejisuan::Jia(KL(c, 10), 30), 0));
@@ -275,8 +297,8 @@ void Zhandoukaishi(const Chufajing& c) {
             break;
         case id::Guangyaohudun:
             Linshiyuansu(u, SL::Guangming, YL::Kangxing, G(c, Baohejisuan::Jia(KL(c, 2), 5), 0));
-            Hudun(c, Trunc(static_cast<float>(u.HP()) * Bili(c, 30)), Baohejisuan::Int32(Baohejisuan::Jia(T(c), 5)),
-                  false);
+            Hudun(c, Trunc(static_cast<float>(u.HP()) * Bili(c, 30)),
+                  Baohejisuan::Int32(Baohejisuan::Jia(T(c), 5)), false);
             break;
         case id::Xukonghudun:
             Hudun(c, Trunc(static_cast<float>(u.HP()) * Bili(c, 20)),
@@ -302,13 +324,13 @@ void Zhandoukaishi(const Chufajing& c) {
 constexpr int64_t kNengliangxishoujiange = 6;
 
 constexpr std::array<int32_t, 10> kMohuacengshu{
-    Zhuangtaiid::Zhongdu, Zhuangtaiid::Dongshang,      Zhuangtaiid::Ranshao,        Zhuangtaiid::Liuxue,
-    Zhuangtaiid::Ronghua, Zhuangtaiid::Zhongshang,     Zhuangtaiid::Xuhuanshanghai, Zhuangtaiid::Cuiruo,
+    Zhuangtaiid::Zhongdu,      Zhuangtaiid::Dongshang,   Zhuangtaiid::Ranshao,        Zhuangtaiid::Liuxue,
+    Zhuangtaiid::Ronghua,      Zhuangtaiid::Zhongshang,  Zhuangtaiid::Xuhuanshanghai, Zhuangtaiid::Cuiruo,
     Zhuangtaiid::Zhiliaoyizhi, Zhuangtaiid::Manxingdusu,
 };
 constexpr std::array<int32_t, 6> kMohuashijian{
-    Zhuangtaiid::Zuzhou, Zhuangtaiid::Fengyin, Zhuangtaiid::Chenmo,
-    Zhuangtaiid::Jiaoxie, Zhuangtaiid::Kongju, Zhuangtaiid::Shanghen,
+    Zhuangtaiid::Zuzhou,  Zhuangtaiid::Fengyin, Zhuangtaiid::Chenmo,
+    Zhuangtaiid::Jiaoxie, Zhuangtaiid::Kongju,  Zhuangtaiid::Shanghen,
 };
 
 // 1054: half the hits put on a stacking affliction, the others a timed one.
@@ -345,7 +367,8 @@ void Gongji(const Chufajing& c) {
             for (const Fanhuishuju& r : jilu) {
                 if (!r.Gongjixiaoguo) continue;
                 if (!Gailvchenggong(c, 0.05f + 0.5f * Queshi(m))) continue;
-                chansheng.push_back(Shanghai(c, m, G(c, KL(c, 5), Trunc(0.5f * static_cast<float>(u.DQMAG()))), SL::Heian));
+                chansheng.push_back(
+                    Shanghai(c, m, G(c, KL(c, 5), Trunc(0.5f * static_cast<float>(u.DQMAG()))), SL::Heian));
                 Zhuangtaigei(c, m,
                              {.id = Zhuangtaiid::Kongju,
                               .time = Baohejisuan::Int32(Baohejisuan::Jia(T(c), 3)),
@@ -368,12 +391,14 @@ void Gongji(const Chufajing& c) {
             Hebing(c, chansheng);
             break;
         case id::Chire:
-            for (std::size_t i = 0; i < jilu.size(); ++i) Zhuangtaigei(c, m, {.id = Zhuangtaiid::Ronghua, .mag = G(c, c.L, 0)});
+            for (std::size_t i = 0; i < jilu.size(); ++i)
+                Zhuangtaigei(c, m, {.id = Zhuangtaiid::Ronghua, .mag = G(c, c.L, 0)});
             break;
         case id::Guizepohuaizhe: {
             for (std::size_t i = 0; i < jilu.size(); ++i) {
-                const float f = (1.0f + 0.2f * static_cast<float>(c.jineng.Jieduan)) * static_cast<float>(m.HP()) *
-                                static_cast<float>(Baohejisuan::Jia(T(c), 1)) / 100.0f;
+                const float f = (1.0f + 0.2f * static_cast<float>(c.jineng.Jieduan)) *
+                                static_cast<float>(m.HP()) * static_cast<float>(Baohejisuan::Jia(T(c), 1)) /
+                                100.0f;
                 chansheng.push_back(Shanghai(c, m, Trunc(f), SL::Zhenshi));
             }
             // Once per firing, however many records it held.
@@ -399,7 +424,8 @@ void Gongji(const Chufajing& c) {
         case id::Huoyuansu: {
             const int32_t z = c.jineng.Id == id::Bingyuansu ? Zhuangtaiid::Dongshang : Zhuangtaiid::Ranshao;
             for (std::size_t i = 0; i < jilu.size(); ++i)
-                Zhuangtaigei(c, m, {.id = z, .mag = G(c, KL(c, 5), Trunc(0.1f * static_cast<float>(u.DQMAG())))});
+                Zhuangtaigei(c, m,
+                             {.id = z, .mag = G(c, KL(c, 5), Trunc(0.1f * static_cast<float>(u.DQMAG())))});
             break;
         }
         case id::Zhongshanggongji:
@@ -429,7 +455,8 @@ void Gongji(const Chufajing& c) {
                 if (!r.Gongjixiaoguo) continue;
                 m.Tianjiakongzhi(Jinengjisuan::Gailv(u, gailv), Baohejisuan::Int32(Baohejisuan::Jia(T(c), 1)),
                                  Kongzhileixing::Xuanyun);
-                if (Gailvchenggong(c, gailv)) Linshi(m, SX::Def, -Trunc(0.1f * static_cast<float>(m.DQDEF())));
+                if (Gailvchenggong(c, gailv))
+                    Linshi(m, SX::Def, -Trunc(0.1f * static_cast<float>(m.DQDEF())));
             }
             break;
         }
@@ -466,10 +493,8 @@ void Kuangbao(const Chufajing& c) {
     const float xian = static_cast<float>(u.HP()) * static_cast<float>(Baohejisuan::Jia(50, T(c))) / 100.0f;
     if (static_cast<float>(u.DQHP()) <= xian) {
         if (c.jineng.Shengxiaozhong) return;
-        Zhuangtaigei(c, u,
-                     {.id = Zhuangtaiid::Kuangbao,
-                      .mag = Baohejisuan::Jia(T(c), 1),
-                      .buxianshiwenben = true});
+        Zhuangtaigei(
+            c, u, {.id = Zhuangtaiid::Kuangbao, .mag = Baohejisuan::Jia(T(c), 1), .buxianshiwenben = true});
         c.jineng.Shengxiaozhong = true;
         return;
     }
@@ -504,7 +529,9 @@ void Shoudaoshanghai(const Chufajing& c) {
             const float xian = 0.1f * static_cast<float>(u.HP());
             for (const Fanhuishuju& r : jilu)
                 if (static_cast<float>(r.Yuanshi) >= xian)
-                    Zhuangtaigei(c, a, {.id = Zhuangtaiid::Xuhuanshanghai, .mag = G(c, 0, u.DQMAG()), .kequsan = false});
+                    Zhuangtaigei(
+                        c, a,
+                        {.id = Zhuangtaiid::Xuhuanshanghai, .mag = G(c, 0, u.DQMAG()), .kequsan = false});
             break;
         }
         case id::Bingshuanghujia:
@@ -550,7 +577,7 @@ void Huozhihuoli(const Chufajing& c) {
     Shuxing& u = *c.jichu;
     u.Zhiliao(G(c, KL(c, 5), 0), 0.0f, true, 0.0f, false);
     const float bili = Bili(c, 1);
-    if (Jisuan::Instance()->floor() >= kHuozhihuoligaojiceng) {
+    if (Cengshu() >= kHuozhihuoligaojiceng) {
         u.SetJCHP(Baohejisuan::Jia(u.JCHP(), KL(c, 5)));
         Linshiyuansu(u, SL::Huo, YL::Kangxing, c.L);
         u.Zhiliao(Trunc(static_cast<float>(u.HP()) * bili), 0.0f, true, 0.0f, false);
@@ -562,7 +589,7 @@ void Huozhihuoli(const Chufajing& c) {
 }  // namespace
 
 bool Youxiaoguo(int32_t jid) {
-    // Every id from 1017 to 1056 is a passive; the active skills of the range lie beyond it.
+    // 1017 to 1056 are passives without a gap; past 1056 they lie among the active skills.
     if (jid >= id::Wulidikangxiao && jid <= id::Chongji) return true;
     switch (jid) {
         case id::Jinu:

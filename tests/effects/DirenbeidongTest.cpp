@@ -1,5 +1,3 @@
-#include "effects/Direnbeidong.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include "core/Jisuan.h"
 #include "core/Shuxing.h"
 #include "effects/Debuffliebiao.h"
+#include "effects/Direnbeidong.h"
 #include "effects/Wenbenxianshi.h"
 #include "effects/Zhuangtaiid.h"
 #include "engine/Context.h"
@@ -88,13 +87,15 @@ protected:
     }
 
     // One firing of one skill, answered as the dispatcher answers it.
-    static std::optional<Fanhuishuju> Fa(Chufa chufa, const Danwei& jichu, Jineng& j, const Danwei& mubiao = nullptr,
+    static std::optional<Fanhuishuju> Fa(Chufa chufa, const Danwei& jichu, Jineng& j,
+                                         const Danwei& mubiao = nullptr,
                                          std::vector<Fanhuishuju>* jieguo = nullptr) {
         std::optional<Fanhuishuju> daan;
         const Mubiao m{mubiao, jieguo};
         const int32_t L = std::min(j.Level, Choujiang::Instance()->Chazhaojineng(j.Id)->Dengjishangxian);
         const float B = jichu->DQjinengxiaoguo() + 0.1f * static_cast<float>(j.Juwaishengji);
-        Direnbeidong::Zhixing({.chufa = chufa, .jichu = jichu, .mubiao = m, .jineng = j, .L = L, .B = B, .daan = daan});
+        Direnbeidong::Zhixing(
+            {.chufa = chufa, .jichu = jichu, .mubiao = m, .jineng = j, .L = L, .B = B, .daan = daan});
         return daan;
     }
 
@@ -136,70 +137,118 @@ TEST_F(DirenbeidongTest, FightStartGrants) {
     };
     // DEF 50, RES 40, HP 1000, level 3.
     const std::vector<Kaishihang> biao = {
-        {"1017: G(L) and 20 %", id::Wulidikangxiao, {}, [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiDEF(), 3 + 10); }},
+        {"1017: G(L) and 20 %",
+         id::Wulidikangxiao,
+         {},
+         [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiDEF(), 3 + 10); }},
         {"1017 at T 10", id::Wulidikangxiao, [](Shuxing& d) { d.Teshuzhijiacheng = 10; },
          [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiDEF(), 3 + 15); }},
-        {"1018", id::Wulidikangzhong, {}, [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiDEF(), 6 + 25); }},
+        {"1018",
+         id::Wulidikangzhong,
+         {},
+         [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiDEF(), 6 + 25); }},
         {"1019", id::Wulidikangda, {}, [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiDEF(), 9 + 62); }},
         {"1019 at effect bonus 1.5", id::Wulidikangda, [](Shuxing& d) { d.Jinengxiaoguo = 1.5f; },
          [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiDEF(), 13 + 62); }},
         {"1020", id::Wulidikangji, {}, [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiDEF(), 12 + 100); }},
         {"1021", id::Fashudikangxiao, {}, [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiRES(), 3 + 8); }},
-        {"1022", id::Fashudikangzhong, {}, [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiRES(), 6 + 20); }},
+        {"1022",
+         id::Fashudikangzhong,
+         {},
+         [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiRES(), 6 + 20); }},
         {"1023", id::Fashudikangda, {}, [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiRES(), 9 + 50); }},
-        {"1024", id::Fashudikangji, {}, [](Shuxing& d, const Jineng&) {
+        {"1024",
+         id::Fashudikangji,
+         {},
+         [](Shuxing& d, const Jineng&) {
              EXPECT_EQ(d.LinshiRES(), 12 + 80);
              EXPECT_EQ(d.LinshiDEF(), 0);
          }},
         {"1025: L x (T + 1) at T 2", id::Wangling, [](Shuxing& d) { d.Teshuzhijiacheng = 2; },
          [&](Shuxing& d, const Jineng&) { zhuangtai(d, Zhuangtaiid::Busi, 9, false, true); }},
-        {"1034: 5L + 20", id::Fuhuo, {}, [&](Shuxing& d, const Jineng&) { zhuangtai(d, Zhuangtaiid::Fuhuo, 35, false, true); }},
-        {"1035: half the hit points for 3 rounds", id::Fangyupingzhang, {}, [&](Shuxing& d, const Jineng&) { hudun(d, 500, 3); }},
+        {"1034: 5L + 20",
+         id::Fuhuo,
+         {},
+         [&](Shuxing& d, const Jineng&) { zhuangtai(d, Zhuangtaiid::Fuhuo, 35, false, true); }},
+        {"1035: half the hit points for 3 rounds",
+         id::Fangyupingzhang,
+         {},
+         [&](Shuxing& d, const Jineng&) { hudun(d, 500, 3); }},
         {"1035 with the shield bonus", id::Fangyupingzhang, [](Shuxing& d) { d.Hudunjiacheng = 1.5f; },
          [&](Shuxing& d, const Jineng&) { hudun(d, 750, 3); }},
-        {"1037", id::Shikong, {}, [&](Shuxing& d, const Jineng&) { zhuangtai(d, Zhuangtaiid::Shikong, 1, true, false); }},
-        {"1039: R[5, 15) x E", id::Gongjiqianghua, wujin, [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiATK(), 10 * 6); }},
-        {"1040", id::Fashuqiangduqianghua, wujin, [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiMAG(), 15 * 6); }},
-        {"1041", id::Fangyuqianghua, wujin, [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiDEF(), 3 * 6); }},
-        {"1042", id::Fashukangxingqianghua, wujin, [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiRES(), 3 * 6); }},
+        {"1037",
+         id::Shikong,
+         {},
+         [&](Shuxing& d, const Jineng&) { zhuangtai(d, Zhuangtaiid::Shikong, 1, true, false); }},
+        {"1039: R[5, 15) x E", id::Gongjiqianghua, wujin,
+         [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiATK(), 10 * 6); }},
+        {"1040", id::Fashuqiangduqianghua, wujin,
+         [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiMAG(), 15 * 6); }},
+        {"1041", id::Fangyuqianghua, wujin,
+         [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiDEF(), 3 * 6); }},
+        {"1042", id::Fashukangxingqianghua, wujin,
+         [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiRES(), 3 * 6); }},
         {"1043: between 5 % and 35 %", id::Baojiqianghua, [this](Shuxing&) { Jiaoben({0.5f}); },
          [](Shuxing& d, const Jineng&) { EXPECT_NEAR(d.LinshiPER(), 0.2f, 1e-6f); }},
-        {"1044", id::Hujiachuantouqianghua, wujin, [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiHJCT(), 4 * 6); }},
-        {"1045", id::Fashuchuantouqianghua, wujin, [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiFSCT(), 4 * 6); }},
-        {"1048: ice reduction (T + 10) %", id::Bingyuansu, {},
+        {"1044", id::Hujiachuantouqianghua, wujin,
+         [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiHJCT(), 4 * 6); }},
+        {"1045", id::Fashuchuantouqianghua, wujin,
+         [](Shuxing& d, const Jineng&) { EXPECT_EQ(d.LinshiFSCT(), 4 * 6); }},
+        {"1048: ice reduction (T + 10) %",
+         id::Bingyuansu,
+         {},
          [](Shuxing& d, const Jineng&) { EXPECT_FLOAT_EQ(d.Huoquyuansu(SL::Bing).LinshiJianshang(), 0.1f); }},
         {"1049: fire reduction", id::Huoyuansu, [](Shuxing& d) { d.Teshuzhijiacheng = 10; },
          [](Shuxing& d, const Jineng&) {
              EXPECT_FLOAT_EQ(d.Huoquyuansu(SL::Huo).LinshiJianshang(), 0.2f);
              EXPECT_FLOAT_EQ(d.Huoquyuansu(SL::Bing).LinshiJianshang(), 0.0f);
          }},
-        {"1062: ice resistance G(10L + 30)", id::Bingshuanghujia, {},
+        {"1062: ice resistance G(10L + 30)",
+         id::Bingshuanghujia,
+         {},
          [&](Shuxing& d, const Jineng&) { EXPECT_EQ(kangxing(d, SL::Bing), 60); }},
-        {"1070: lightning resistance", id::Dianchang, {}, [&](Shuxing& d, const Jineng&) { EXPECT_EQ(kangxing(d, SL::Leidian), 60); }},
-        {"1074: dark resistance G(8L + 20)", id::Anyingzhiqu, {},
+        {"1070: lightning resistance",
+         id::Dianchang,
+         {},
+         [&](Shuxing& d, const Jineng&) { EXPECT_EQ(kangxing(d, SL::Leidian), 60); }},
+        {"1074: dark resistance G(8L + 20)",
+         id::Anyingzhiqu,
+         {},
          [&](Shuxing& d, const Jineng&) { EXPECT_EQ(kangxing(d, SL::Heian), 44); }},
-        {"1078: light resistance and a shield", id::Guangyaohudun, {}, [&](Shuxing& d, const Jineng&) {
+        {"1078: light resistance and a shield",
+         id::Guangyaohudun,
+         {},
+         [&](Shuxing& d, const Jineng&) {
              EXPECT_EQ(kangxing(d, SL::Guangming), 11);
              hudun(d, 300, 5);
          }},
-        {"1078 at T 10", id::Guangyaohudun, [](Shuxing& d) { d.Teshuzhijiacheng = 10; }, [&](Shuxing& d, const Jineng&) {
+        {"1078 at T 10", id::Guangyaohudun, [](Shuxing& d) { d.Teshuzhijiacheng = 10; },
+         [&](Shuxing& d, const Jineng&) {
              EXPECT_EQ(kangxing(d, SL::Guangming), 11);
              hudun(d, 400, 15);
          }},
-        {"1081: a shield and dark resistance", id::Xukonghudun, {}, [&](Shuxing& d, const Jineng&) {
+        {"1081: a shield and dark resistance",
+         id::Xukonghudun,
+         {},
+         [&](Shuxing& d, const Jineng&) {
              hudun(d, 200, 10);
              EXPECT_EQ(kangxing(d, SL::Heian), 95);
          }},
-        {"1085: 5L + 10 without the effect bonus", id::Guozaileishu, [](Shuxing& d) { d.Jinengxiaoguo = 1.5f; },
+        {"1085: 5L + 10 without the effect bonus", id::Guozaileishu,
+         [](Shuxing& d) { d.Jinengxiaoguo = 1.5f; },
          [&](Shuxing& d, const Jineng&) { EXPECT_EQ(kangxing(d, SL::Leidian), 25); }},
         {"1086", id::Guiwumiman, [](Shuxing& d) { d.Jinengxiaoguo = 1.5f; },
          [&](Shuxing& d, const Jineng&) { EXPECT_EQ(kangxing(d, SL::Heian), 25); }},
         {"1055 below floor 75 keeps its text", id::Huozhihuoli, [this](Shuxing&) { jisuan->Setfloor(74); },
-         [](Shuxing&, const Jineng& j) { EXPECT_EQ(j.Miaoshu, Choujiang::Instance()->Chazhaojineng(id::Huozhihuoli)->Miaoshu); }},
-        {"1055 from floor 75 tells of its growth", id::Huozhihuoli, [this](Shuxing&) { jisuan->Setfloor(75); },
+         [](Shuxing&, const Jineng& j) {
+             EXPECT_EQ(j.Miaoshu, Choujiang::Instance()->Chazhaojineng(id::Huozhihuoli)->Miaoshu);
+         }},
+        {"1055 from floor 75 tells of its growth", id::Huozhihuoli,
+         [this](Shuxing&) { jisuan->Setfloor(75); },
          [](Shuxing&, const Jineng& j) {
              EXPECT_EQ(j.Miaoshu,
-                       "每回合提升(5*技能等级)的临时生命值上限和(技能等级)的火焰抗性\n并恢复(5*技能等级)+<color=#3FA941>(1%"
+                       "每回合提升(5*技能等级)的临时生命值上限和(技能等级)的火焰抗性\n并恢复(5*技能等级)+<"
+                       "color=#3FA941>(1%"
                        "最大生命值)</color>的生命值");
          }},
     };
@@ -264,8 +313,8 @@ TEST_F(DirenbeidongTest, BossStrengtheningScalesEightSeparateDrawsByE) {
         Jiaoben(h.jiaoben);
         Fa(Chufa::Zhandoukaishi, d, *j);
         EXPECT_EQ(ctx.GetRandom().ScriptRemaining(), 0u);
-        const std::vector<int64_t> zengjia = {d->HP() - 1000,  d->LinshiMP(),  d->LinshiATK(),  d->LinshiMAG(),
-                                              d->LinshiDEF(),  d->LinshiRES(), d->LinshiHPH(), d->LinshiMPH()};
+        const std::vector<int64_t> zengjia = {d->HP() - 1000, d->LinshiMP(),  d->LinshiATK(), d->LinshiMAG(),
+                                              d->LinshiDEF(), d->LinshiRES(), d->LinshiHPH(), d->LinshiMPH()};
         EXPECT_EQ(zengjia, h.qiwang);
         EXPECT_EQ(d->DQHP(), 1000 + h.qiwang[0]);  // the gain fills the unit too
         ASSERT_EQ(Geshu(*d, Zhuangtaiid::Shoulingqianghua), 1);
@@ -338,7 +387,11 @@ TEST_F(DirenbeidongTest, AttackPassives) {
         EXPECT_EQ(a->Shiji, v);
     };
     const std::vector<Gongjihang> biao = {
-        {"1029 on success: dark hit, fear and lowered attack", id::Kongjugongji, 3, {0.0f}, {},
+        {"1029 on success: dark hit, fear and lowered attack",
+         id::Kongjugongji,
+         3,
+         {0.0f},
+         {},
          [&](Shuxing& d, Shuxing& h, const Jineng&, const auto& a) {
              EXPECT_EQ(h.DQHP(), 1000 - (15 + 40));
              ASSERT_EQ(Geshu(h, Zhuangtaiid::Kongju), 1);
@@ -351,57 +404,96 @@ TEST_F(DirenbeidongTest, AttackPassives) {
              EXPECT_EQ(h.LinshiMAG(), -(6 + 2));
              shiji(a, 55);
          }},
-        {"1029 misses at full health above 5 %", id::Kongjugongji, 3, {0.05f}, {},
+        {"1029 misses at full health above 5 %",
+         id::Kongjugongji,
+         3,
+         {0.05f},
+         {},
          [&](Shuxing&, Shuxing& h, const Jineng&, const auto& a) {
              EXPECT_EQ(h.DQHP(), 1000);
              EXPECT_TRUE(h.Zhuangtailist.empty());
              wu(a);
          }},
-        {"1029's chance grows with the target's missing health", id::Kongjugongji, 3, {0.29f},
+        {"1029's chance grows with the target's missing health",
+         id::Kongjugongji,
+         3,
+         {0.29f},
          [](Shuxing&, Shuxing& h) { h.SetDQHP(500); },
          [&](Shuxing&, Shuxing& h, const Jineng&, const auto& a) {
              EXPECT_EQ(h.DQHP(), 500 - 55);
              shiji(a, 55);
          }},
-        {"1032 drinks what its dark hit dealt", id::Xixuegongji, 3, {}, [](Shuxing& d, Shuxing&) { d.SetDQHP(900); },
+        {"1032 drinks what its dark hit dealt",
+         id::Xixuegongji,
+         3,
+         {},
+         [](Shuxing& d, Shuxing&) { d.SetDQHP(900); },
          [&](Shuxing& d, Shuxing& h, const Jineng&, const auto& a) {
              EXPECT_EQ(h.DQHP(), 985);
              EXPECT_EQ(d.DQHP(), 915);
              shiji(a, 15);
          }},
-        {"1033 melts on every record", id::Chire, 3, {}, {},
+        {"1033 melts on every record",
+         id::Chire,
+         3,
+         {},
+         {},
          [&](Shuxing&, Shuxing& h, const Jineng&, const auto& a) {
              EXPECT_EQ(Cengshu(h, Zhuangtaiid::Ronghua), 6);
              wu(a);
          }},
-        {"1036: 1 % of the target's maximum per record", id::Guizepohuaizhe, 3, {}, {},
+        {"1036: 1 % of the target's maximum per record",
+         id::Guizepohuaizhe,
+         3,
+         {},
+         {},
          [&](Shuxing&, Shuxing& h, const Jineng& j, const auto& a) {
              EXPECT_EQ(h.DQHP(), 980);
              EXPECT_EQ(j.Jieduan, 1);
              shiji(a, 10);
          }},
-        {"1048 frostbite G(5L, 0.1 MAG)", id::Bingyuansu, 3, {}, {},
+        {"1048 frostbite G(5L, 0.1 MAG)",
+         id::Bingyuansu,
+         3,
+         {},
+         {},
          [&](Shuxing&, Shuxing& h, const Jineng&, const auto& a) {
              EXPECT_EQ(Cengshu(h, Zhuangtaiid::Dongshang), 2 * 23);
              wu(a);
          }},
-        {"1049 burning", id::Huoyuansu, 3, {}, {},
+        {"1049 burning",
+         id::Huoyuansu,
+         3,
+         {},
+         {},
          [&](Shuxing&, Shuxing& h, const Jineng&, const auto& a) {
              EXPECT_EQ(Cengshu(h, Zhuangtaiid::Ranshao), 2 * 23);
              EXPECT_EQ(Cengshu(h, Zhuangtaiid::Dongshang), 0);
              wu(a);
          }},
-        {"1050 grievous wounds G(15L)", id::Zhongshanggongji, 3, {}, {},
+        {"1050 grievous wounds G(15L)",
+         id::Zhongshanggongji,
+         3,
+         {},
+         {},
          [&](Shuxing&, Shuxing& h, const Jineng&, const auto& a) {
              EXPECT_EQ(Cengshu(h, Zhuangtaiid::Zhongshang), 2 * 45);
              wu(a);
          }},
-        {"1053 dark touch on attack effects only", id::Heianzhichu, 3, {}, {},
+        {"1053 dark touch on attack effects only",
+         id::Heianzhichu,
+         3,
+         {},
+         {},
          [&](Shuxing&, Shuxing& h, const Jineng&, const auto& a) {
              EXPECT_EQ(h.DQHP(), 1000 - 31);
              shiji(a, 31);
          }},
-        {"1054 stacking branch", id::Mohua, 3, {0.2f, 0.0f}, {},
+        {"1054 stacking branch",
+         id::Mohua,
+         3,
+         {0.2f, 0.0f},
+         {},
          [&](Shuxing&, Shuxing& h, const Jineng&, const auto& a) {
              ASSERT_EQ(Geshu(h, Zhuangtaiid::Zhongdu), 1);
              EXPECT_EQ(h.Zhuangtailist.size(), 1u);
@@ -409,7 +501,11 @@ TEST_F(DirenbeidongTest, AttackPassives) {
              EXPECT_TRUE(h.Zhuangtailist[0]->Chixu);
              wu(a);
          }},
-        {"1054 timed branch takes the row's lasting flag", id::Mohua, 3, {0.5f, 0.0f}, {},
+        {"1054 timed branch takes the row's lasting flag",
+         id::Mohua,
+         3,
+         {0.5f, 0.0f},
+         {},
          [&](Shuxing&, Shuxing& h, const Jineng&, const auto& a) {
              ASSERT_EQ(Geshu(h, Zhuangtaiid::Zuzhou), 1);
              const auto& z = h.Zhuangtailist[0];
@@ -418,25 +514,43 @@ TEST_F(DirenbeidongTest, AttackPassives) {
              EXPECT_EQ(z->Wenbenxianshi, Wenbenxianshi::Time);
              wu(a);
          }},
-        {"1056 stuns and breaks armour", id::Chongji, 50, {0.1f, 0.1f}, [](Shuxing&, Shuxing& h) { h.SetGDDEF(100); },
+        {"1056 stuns and breaks armour",
+         id::Chongji,
+         50,
+         {0.1f, 0.1f},
+         [](Shuxing&, Shuxing& h) { h.SetGDDEF(100); },
          [&](Shuxing&, Shuxing& h, const Jineng&, const auto& a) {
              ASSERT_EQ(Geshu(h, Zhuangtaiid::Xuanyun), 1);
              EXPECT_EQ(h.Zhuangtailist[0]->Time, 1);  // T + 1 rounds
              EXPECT_EQ(h.LinshiDEF(), -10);
              wu(a);
          }},
-        {"1056 misses both rolls", id::Chongji, 50, {0.5f, 0.5f}, [](Shuxing&, Shuxing& h) { h.SetGDDEF(100); },
+        {"1056 misses both rolls",
+         id::Chongji,
+         50,
+         {0.5f, 0.5f},
+         [](Shuxing&, Shuxing& h) { h.SetGDDEF(100); },
          [&](Shuxing&, Shuxing& h, const Jineng&, const auto&) {
              EXPECT_TRUE(h.Zhuangtailist.empty());
              EXPECT_EQ(h.LinshiDEF(), 0);
          }},
-        {"1085 shocks on a quarter of attack effects", id::Guozaileishu, 3, {0.2f}, {},
+        {"1085 shocks on a quarter of attack effects",
+         id::Guozaileishu,
+         3,
+         {0.2f},
+         {},
          [&](Shuxing&, Shuxing& h, const Jineng&, const auto& a) {
              EXPECT_EQ(Cengshu(h, Zhuangtaiid::Dianliao), 32);
              wu(a);
          }},
-        {"1085 probability bonus", id::Guozaileishu, 3, {0.4f}, [](Shuxing& d, Shuxing&) { d.Gailvjiacheng = 1.0f; },
-         [&](Shuxing&, Shuxing& h, const Jineng&, const auto&) { EXPECT_EQ(Cengshu(h, Zhuangtaiid::Dianliao), 32); }},
+        {"1085 probability bonus",
+         id::Guozaileishu,
+         3,
+         {0.4f},
+         [](Shuxing& d, Shuxing&) { d.Gailvjiacheng = 1.0f; },
+         [&](Shuxing&, Shuxing& h, const Jineng&, const auto&) {
+             EXPECT_EQ(Cengshu(h, Zhuangtaiid::Dianliao), 32);
+         }},
     };
     for (const Gongjihang& g : biao) {
         SCOPED_TRACE(g.what);
@@ -519,8 +633,8 @@ TEST_F(DirenbeidongTest, EnergyDrainOnEverySeventhRecord) {
 // whose death has completed, which takes nothing and dies no second time.
 TEST_F(DirenbeidongTest, PerRecordHitsOnATargetTheAttackKilled) {
     auto* beidong = Cejiaobeidong::Anzhuang(ctx);
-    const std::vector<int32_t> ids = {id::Kongjugongji, id::Xixuegongji, id::Guizepohuaizhe, id::Nengliangxishou,
-                                      id::Heianzhichu};
+    const std::vector<int32_t> ids = {id::Kongjugongji, id::Xixuegongji, id::Guizepohuaizhe,
+                                      id::Nengliangxishou, id::Heianzhichu};
     for (int32_t jid : ids) {
         SCOPED_TRACE(jid);
         Qingkong();
@@ -597,50 +711,71 @@ struct Shoushanghang {
 // The enemy owns the passive and takes the hit; the hero is the attacker.
 TEST_F(DirenbeidongTest, DamageTakenReactions) {
     const std::vector<Shoushanghang> biao = {
-        {"1031 on every step", id::Bumiezhihun, {}, {},
+        {"1031 on every step",
+         id::Bumiezhihun,
+         {},
+         {},
          [](Shuxing& d, Shuxing&, const auto& a) {
              EXPECT_EQ(d.LinshiATK(), 6);
              EXPECT_EQ(d.LinshiMAG(), 6);
              EXPECT_FLOAT_EQ(d.LinshiZengshang(), 0.02f);
              EXPECT_FALSE(a.has_value());
          }},
-        {"1058 on every step", id::Jinu, {}, {},
+        {"1058 on every step",
+         id::Jinu,
+         {},
+         {},
          [](Shuxing& d, Shuxing&, const auto&) {
              EXPECT_EQ(d.LinshiATK(), 6);
              EXPECT_EQ(d.LinshiMAG(), 0);
          }},
-        {"1052 from a tenth of the maximum", id::Jingtihudun, {Jilu(99, true), Jilu(100, false), Jilu(150, true)}, {},
+        {"1052 from a tenth of the maximum",
+         id::Jingtihudun,
+         {Jilu(99, true), Jilu(100, false), Jilu(150, true)},
+         {},
          [](Shuxing&, Shuxing& h, const auto&) {
              EXPECT_EQ(Geshu(h, Zhuangtaiid::Xuhuanshanghai), 1);
              EXPECT_EQ(Cengshu(h, Zhuangtaiid::Xuhuanshanghai), 2 * 2 * 80);
              EXPECT_FALSE(h.Zhuangtailist[0]->Kequsan);
          }},
-        {"1062 on physical hits", id::Bingshuanghujia, {Jilu(10, true, SL::Fashu), Jilu(10, false, SL::Wuli)}, {},
+        {"1062 on physical hits",
+         id::Bingshuanghujia,
+         {Jilu(10, true, SL::Fashu), Jilu(10, false, SL::Wuli)},
+         {},
          [](Shuxing& d, Shuxing& h, const auto&) {
              EXPECT_EQ(Cengshu(h, Zhuangtaiid::Dongshang), 2 * 15);
              EXPECT_EQ(h.Zhuangtailist[0]->Gongjizhe.lock().get(), &d);
          }},
-        {"1070 shocks back on attack effects, leaving the answer alone", id::Dianchang,
-         {Jilu(10, true), Jilu(10, false)}, {},
+        {"1070 shocks back on attack effects, leaving the answer alone",
+         id::Dianchang,
+         {Jilu(10, true), Jilu(10, false)},
+         {},
          [](Shuxing&, Shuxing& h, const auto& a) {
              EXPECT_EQ(h.DQHP(), 1000 - 2 * 15);
              EXPECT_FALSE(a.has_value());
          }},
-        {"1074 weakens on half the attack effects", id::Anyingzhiqu, {Jilu(10, true), Jilu(10, true), Jilu(10, false)},
+        {"1074 weakens on half the attack effects",
+         id::Anyingzhiqu,
+         {Jilu(10, true), Jilu(10, true), Jilu(10, false)},
          {0.1f, 0.6f, 0.1f, 0.6f},
          [](Shuxing&, Shuxing& h, const auto&) {
              EXPECT_EQ(h.LinshiATK(), -2 * 9);
              EXPECT_EQ(h.LinshiMAG(), -2 * 9);
          }},
-        {"1086 marks once for three records", id::Guiwumiman, {Jilu(50, true), Jilu(50, true), Jilu(50, true)}, {},
+        {"1086 marks once for three records",
+         id::Guiwumiman,
+         {Jilu(50, true), Jilu(50, true), Jilu(50, true)},
+         {},
          [](Shuxing& d, Shuxing& h, const auto&) {
              // Two firings outside an action of the hero: each marks once.
              EXPECT_EQ(Cengshu(h, Zhuangtaiid::Manxingdusu), 2 * 15);
              EXPECT_FLOAT_EQ(h.LinshiZengshang(), -0.6f);
              EXPECT_EQ(h.Zhuangtailist[0]->Gongjizhe.lock().get(), &d);
          }},
-        {"1086 passes over empty and reflected records", id::Guiwumiman,
-         {Jilu(0, true), Jilu(50, true, SL::Wuli, true)}, {},
+        {"1086 passes over empty and reflected records",
+         id::Guiwumiman,
+         {Jilu(0, true), Jilu(50, true, SL::Wuli, true)},
+         {},
          [](Shuxing&, Shuxing& h, const auto&) {
              EXPECT_TRUE(h.Zhuangtailist.empty());
              EXPECT_FLOAT_EQ(h.LinshiZengshang(), 0.0f);
