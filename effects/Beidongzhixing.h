@@ -22,10 +22,10 @@ struct Beidongzhixing {
     const std::shared_ptr<Shuxing>& jichu;  // never none inside a call
     const Mubiao& mubiao;
     bool yichujineng;
-    int32_t s;    // -1 while a learnt skill is taken back, else +1
-    int32_t L;    // the level, capped by the catalogue's Dengjishangxian
-    float B;      // the effect bonus: owner's DQjinengxiaoguo + 0.1 x the skill's Juwaishengji
-    int32_t C;    // the cooldown a case that starts its own cooldown sets
+    int32_t s;  // -1 while a learnt skill is taken back, else +1
+    int32_t L;  // the level, capped by the catalogue's Dengjishangxian
+    float B;    // the effect bonus: owner's DQjinengxiaoguo + 0.1 x the skill's Juwaishengji
+    int32_t C;  // the cooldown a case that starts its own cooldown sets
     std::optional<Fanhuishuju>& A;  // the call's answer; none until a case answers
 
     // The owner's special-value bonus, read at the moment of use.

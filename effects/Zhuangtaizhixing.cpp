@@ -5,9 +5,13 @@
 #include "engine/Num.h"
 #include "skills/Jinengjisuan.h"
 
-int64_t Zhuangtaizhixing::Quzheng(float x) { return engine::TruncToInt64(x); }
+int64_t Zhuangtaizhixing::Quzheng(float x) {
+    return engine::TruncToInt64(x);
+}
 
-int64_t Zhuangtaizhixing::D() const { return Baohejisuan::Jia(z.Mag, Baohejisuan::Cheng(z.Shengxiaoshuzhi, -1)); }
+int64_t Zhuangtaizhixing::D() const {
+    return Baohejisuan::Jia(z.Mag, Baohejisuan::Cheng(z.Shengxiaoshuzhi, -1));
+}
 
 void Zhuangtaizhixing::YingyongD(const Dbiandong& biandong) {
     const int64_t d = D();
@@ -31,9 +35,12 @@ void Zhuangtaizhixing::Yingyongyici(const Gudingbiandong& biandong) {
                                                      biandong.yongjiu, biandong.xiuzheng, false, false));
 }
 
-void Zhuangtaizhixing::Jianban() { z.Mag = Quzheng(static_cast<float>(z.Mag) * 0.5f); }
+void Zhuangtaizhixing::Jianban() {
+    z.Mag = Quzheng(static_cast<float>(z.Mag) * 0.5f);
+}
 
-Fanhuishuju Zhuangtaizhixing::Shanghai(const std::shared_ptr<Shuxing>& shoushang, const Zhuangtaishanghai& bu) const {
+Fanhuishuju Zhuangtaizhixing::Shanghai(const std::shared_ptr<Shuxing>& shoushang,
+                                       const Zhuangtaishanghai& bu) const {
     if (shoushang == nullptr) return Fanhuishuju();
     return shoushang->Zaochengshanghai(bu.shuzhi, bu.leixing, bu.gongjizhe, bu.per, bu.wushihudun, 0.0f, 0.0f,
                                        false, bu.chixushanghai, bu.fanshang);
@@ -43,9 +50,13 @@ Fanhuishuju Zhuangtaizhixing::Zhiliao(const Zhuangtaizhiliao& bu) const {
     return jichu->Zhiliao(bu.shuzhi, bu.baifenbi, bu.zhiliaoxiaoguo, 0.0f, bu.huifump);
 }
 
-void Zhuangtaizhixing::Paidui(const Zhuangtaicanshu& canshu) { dengdai.push_back(std::make_shared<Zhuangtai>(canshu)); }
+void Zhuangtaizhixing::Paidui(const Zhuangtaicanshu& canshu) {
+    dengdai.push_back(std::make_shared<Zhuangtai>(canshu));
+}
 
-void Zhuangtaizhixing::Fanhui(const Fanhuishuju& jilu) { daan.push_back(jilu); }
+void Zhuangtaizhixing::Fanhui(const Fanhuishuju& jilu) {
+    daan.push_back(jilu);
+}
 
 int64_t Zhuangtaizhixing::Gongshi(int64_t shuzhi, int64_t xishushuzhi, float ewaijinengxiaoguo,
                                   float ewaixishujiacheng) const {
@@ -53,4 +64,6 @@ int64_t Zhuangtaizhixing::Gongshi(int64_t shuzhi, int64_t xishushuzhi, float ewa
                                  ewaixishujiacheng);
 }
 
-int64_t Zhuangtaizhixing::Shiyingjiacheng() const { return Jinengjisuan::Shiyingjiacheng(*jichu); }
+int64_t Zhuangtaizhixing::Shiyingjiacheng() const {
+    return Jinengjisuan::Shiyingjiacheng(*jichu);
+}

@@ -65,7 +65,7 @@ struct Zhuangtaizhixing {
     // min(1 - owner's Chixujianmian, 1), deliberately not floored: a reduction above
     // 100 % makes damage over time negative, and the damage step decides what that does.
     float k;
-    std::vector<Fanhuishuju>& daan;                     // merged into the walk's answer
+    std::vector<Fanhuishuju>& daan;                    // merged into the walk's answer
     std::vector<std::shared_ptr<Zhuangtai>>& dengdai;  // added to the owner after the walk
 
     // A single-precision amount as a 64-bit one: toward zero, saturating.

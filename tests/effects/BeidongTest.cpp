@@ -55,7 +55,8 @@ protected:
     std::shared_ptr<Shuxing> u = std::make_shared<Shuxing>();
 
     std::shared_ptr<Jineng> Xue(int32_t id, std::vector<Chufa> chufa, int32_t level = 1) {
-        auto j = std::make_shared<Jineng>(Jinengcanshu{.id = id, .level = level, .juwaishengji = 0, .chufa = chufa});
+        auto j = std::make_shared<Jineng>(
+            Jinengcanshu{.id = id, .level = level, .juwaishengji = 0, .chufa = chufa});
         u->Beidongjinenglist.push_back(j);
         return j;
     }
@@ -129,8 +130,8 @@ TEST_F(BeidongDispatch, EachRunStartsFromSLBAndC) {
     u->Cdjianshao = 0.5f;
     u->GDCdjianshao = 1;
     u->Zuizhongcdjianshao = 1;
-    auto j = std::make_shared<Jineng>(
-        Jinengcanshu{.id = 38, .cd = 7, .level = 5, .juwaishengji = 3, .chufa = {C::Xuexijineng, C::Shengjijineng}});
+    auto j = std::make_shared<Jineng>(Jinengcanshu{
+        .id = 38, .cd = 7, .level = 5, .juwaishengji = 3, .chufa = {C::Xuexijineng, C::Shengjijineng}});
     beidong->Chufabeidong(C::Xuexijineng, u, {}, true, j.get());
     beidong->Chufabeidong(C::Xuexijineng, u, {}, false, j.get());
     beidong->Chufabeidong(C::Shengjijineng, u, {}, true, j.get());

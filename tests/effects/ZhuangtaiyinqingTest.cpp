@@ -116,7 +116,8 @@ TEST_F(Zhuangtaiyinqing, SpentStatusesAreFlaggedAndRemoved) {
         x.Yingyongyici({.leixing = shuxingleixing::Atk, .shuzhi = 10});
         x.Jianban();
     };
-    for (int32_t id : {Zhuangtaiid::Zhongdu, Zhuangtaiid::Liuxue, Zhuangtaiid::Ranshao, Zhuangtaiid::Dongshang})
+    for (int32_t id :
+         {Zhuangtaiid::Zhongdu, Zhuangtaiid::Liuxue, Zhuangtaiid::Ranshao, Zhuangtaiid::Dongshang})
         debuff->anli[id] = jianban;
 
     debuff->Chufazhuangtai(C::Xingdongjieshu, u);
@@ -139,8 +140,8 @@ TEST_F(Zhuangtaiyinqing, StatusesAddedDuringTheWalkWaitForTheNextTrigger) {
     Fang(Zhuangtaiid::Nuhuo, 5, {C::Xingdongjieshu}, {Q::Wu});
     debuff->anli[Zhuangtaiid::Nuhuo] = [](Zhuangtaizhixing& x) {
         x.Paidui({.id = Zhuangtaiid::Zhongdu, .mag = 3, .zhuangtaichufa = {C::Xingdongjieshu, C::Liji}});
-        x.jichu->Tianjiabuff(std::make_shared<Zhuangtai>(
-            Zhuangtaicanshu{.id = Zhuangtaiid::Liuxue, .mag = 2, .zhuangtaichufa = {C::Xingdongjieshu, C::Liji}}));
+        x.jichu->Tianjiabuff(std::make_shared<Zhuangtai>(Zhuangtaicanshu{
+            .id = Zhuangtaiid::Liuxue, .mag = 2, .zhuangtaichufa = {C::Xingdongjieshu, C::Liji}}));
     };
     debuff->anli[Zhuangtaiid::Zhongdu] = [](Zhuangtaizhixing&) {};
     debuff->anli[Zhuangtaiid::Liuxue] = [](Zhuangtaizhixing&) {};
@@ -274,8 +275,8 @@ TEST_F(Zhuangtaiyinqing, ApplyDAppliesTheIncreaseOnly) {
         x.YingyongDyuansu(Shanghaileixing::Huo, Shuxingyuansu::Leixing::Shanghai);
     };
     const auto tianjia = [&](int32_t id, int64_t mag) {
-        u->Tianjiabuff(std::make_shared<Zhuangtai>(
-            Zhuangtaicanshu{.id = id, .mag = mag, .time = 3, .zhuangtaidiejia = Zhuangtaidiejia::Qiangdudiejia}));
+        u->Tianjiabuff(std::make_shared<Zhuangtai>(Zhuangtaicanshu{
+            .id = id, .mag = mag, .time = 3, .zhuangtaidiejia = Zhuangtaidiejia::Qiangdudiejia}));
     };
     tianjia(Zhuangtaiid::Gongjishangsheng, 20);
     tianjia(Zhuangtaiid::Gongjishangsheng, 30);
@@ -448,7 +449,8 @@ TEST_F(Zhuangtaiwenben, ShortTextShowsTheFirstFivePlaces) {
 TEST_F(Zhuangtaiwenben, PanelListsEveryStatusWithPlainNumbers) {
     debuff->Chakanzhuangtai(u);
     EXPECT_TRUE(beijing->activeSelf());
-    EXPECT_EQ(mianban->text, "[封印]不能被动\n[中毒3]每回合\n[护盾1500]吸收\n[愤怒123456]增伤\n[迟缓6]减速\n");
+    EXPECT_EQ(mianban->text,
+              "[封印]不能被动\n[中毒3]每回合\n[护盾1500]吸收\n[愤怒123456]增伤\n[迟缓6]减速\n");
     debuff->Chakanbufffanhui();
     EXPECT_FALSE(beijing->activeSelf());
 }
