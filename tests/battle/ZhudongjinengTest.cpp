@@ -91,7 +91,8 @@ protected:
         auto hero = Yingxiong("勇者", 1000, 0);
         hero->SetGDMP(1000);
         hero->SetDQMP(50);
-        for (std::size_t i = 0; i < direnhp.size(); ++i) Diren("史莱姆" + std::to_string(i + 1), direnhp[i], 0);
+        for (std::size_t i = 0; i < direnhp.size(); ++i)
+            Diren("史莱姆" + std::to_string(i + 1), direnhp[i], 0);
         Kaishi();
         Qingchu();
         return hero;
@@ -162,40 +163,109 @@ TEST_F(ZhudongjinengShifang, RefusalsInOrder) {
     };
     auto chenmo = zhuangtai(Zhuangtaiid::Chenmo);
     auto jiaoxie = zhuangtai(Zhuangtaiid::Jiaoxie);
-    const std::string fali = "法力不足\n释放技能需要消耗<color=#0066FF>30</color>法力\n当前法力值<color=#0066FF>10</color>";
+    const std::string fali =
+        "法力不足\n释放技能需要消耗<color=#0066FF>30</color>法力\n当前法力值<color=#0066FF>10</color>";
     const std::vector<Hang> biao = {
-        {"no fight running", true, {.id = kAnliid}, 50,
-         [](Zhandou& z, Shuxing&) { z.zhandoukaishi = false; }, "", "", 0, false},
+        {"no fight running",
+         true,
+         {.id = kAnliid},
+         50,
+         [](Zhandou& z, Shuxing&) { z.zhandoukaishi = false; },
+         "",
+         "",
+         0,
+         false},
         {"the id that never casts", true, {.id = Zhudongjineng::kBukeshifangid}, 50, {}, "", "", 0, false},
-        {"controlled, before cooldown and mana", true, {.id = kAnliid, .mpxh = 30, .dqcd = 1}, 10, kongzhi,
-         "受到控制效果", "", 0, false},
+        {"controlled, before cooldown and mana",
+         true,
+         {.id = kAnliid, .mpxh = 30, .dqcd = 1},
+         10,
+         kongzhi,
+         "受到控制效果",
+         "",
+         0,
+         false},
         {"a controlled enemy refuses silently", false, {.id = kAnliid}, 50, kongzhi, "", "", 0, false},
-        {"usable under control, but cooling down", true, {.id = kAnliid, .dqcd = 1, .kongzhikeyong = true}, 50,
-         kongzhi, "技能冷却中", "", 0, false},
-        {"cooling down, before mana", true, {.id = kAnliid, .mpxh = 30, .dqcd = 1}, 10, {}, "技能冷却中", "", 0,
+        {"usable under control, but cooling down",
+         true,
+         {.id = kAnliid, .dqcd = 1, .kongzhikeyong = true},
+         50,
+         kongzhi,
+         "技能冷却中",
+         "",
+         0,
+         false},
+        {"cooling down, before mana",
+         true,
+         {.id = kAnliid, .mpxh = 30, .dqcd = 1},
+         10,
+         {},
+         "技能冷却中",
+         "",
+         0,
          false},
         {"a cooling enemy refuses silently", false, {.id = kAnliid, .dqcd = 1}, 50, {}, "", "", 0, false},
         {"mana short, before silence", true, {.id = kAnliid, .mpxh = 30}, 10, chenmo, fali, "", 0, false},
-        {"an enemy short of mana refuses silently", false, {.id = kAnliid, .mpxh = 30}, 10, {}, "", "", 0,
+        {"an enemy short of mana refuses silently",
+         false,
+         {.id = kAnliid, .mpxh = 30},
+         10,
+         {},
+         "",
+         "",
+         0,
          false},
         {"silenced", true, {.id = kAnliid}, 50, chenmo, "", "沉默无法使用技能", 0, false},
-        {"a silenced enemy is logged too", false, {.id = kAnliid}, 50, chenmo, "", "沉默无法使用技能", 0, false},
-        {"disarmed, an attack-effect skill", true, {.id = kAnliid, .name = "重击", .gongjixiaoguo = true}, 50,
-         jiaoxie, "", "[缴械]无法使用[重击]", 0, false},
-        {"silenced and disarmed: silence first", true, {.id = kAnliid, .name = "重击", .gongjixiaoguo = true},
+        {"a silenced enemy is logged too",
+         false,
+         {.id = kAnliid},
+         50,
+         chenmo,
+         "",
+         "沉默无法使用技能",
+         0,
+         false},
+        {"disarmed, an attack-effect skill",
+         true,
+         {.id = kAnliid, .name = "重击", .gongjixiaoguo = true},
+         50,
+         jiaoxie,
+         "",
+         "[缴械]无法使用[重击]",
+         0,
+         false},
+        {"silenced and disarmed: silence first",
+         true,
+         {.id = kAnliid, .name = "重击", .gongjixiaoguo = true},
          50,
          [&](Zhandou& z, Shuxing& s) {
              chenmo(z, s);
              jiaoxie(z, s);
          },
-         "", "沉默无法使用技能", 0, false},
-        {"life as the cost skips the mana test, and is paid before silence", true,
-         {.id = kAnliid, .mpxh = 30, .xiaohaohp = true}, 0, chenmo, "", "沉默无法使用技能", 30, false},
+         "",
+         "沉默无法使用技能",
+         0,
+         false},
+        {"life as the cost skips the mana test, and is paid before silence",
+         true,
+         {.id = kAnliid, .mpxh = 30, .xiaohaohp = true},
+         0,
+         chenmo,
+         "",
+         "沉默无法使用技能",
+         30,
+         false},
         {"an id without a case", true, {.id = kWuanliid}, 50, {}, "当前技能未学习", "", 0, false},
         {"an enemy's id without a case", false, {.id = kWuanliid}, 50, {}, "", "", 0, false},
-        {"the case gives up", true, {.id = kAnliid, .mpxh = 30}, 50,
+        {"the case gives up",
+         true,
+         {.id = kAnliid, .mpxh = 30},
+         50,
          [this](Zhandou&, Shuxing&) { zhudong->anli = [](Shifang& s) { s.Weixingdong("热能不足"); }; },
-         "热能不足", "", 0, true},
+         "热能不足",
+         "",
+         0,
+         true},
     };
     for (const Hang& h : biao) {
         SCOPED_TRACE(h.what);
@@ -244,10 +314,11 @@ TEST_F(ZhudongjinengShifang, RandomTargetsAreDrawnBeforeAnyRefusal) {
     for (const Hang& h : biao) {
         SCOPED_TRACE(h.what);
         auto hero = Xinzhandou({1000, 1000});
-        auto jineng = Xinjineng({.id = kAnliid, .name = "乱射", .dqcd = h.dqcd, .gongjimubiao = {Gongjimubiao::Suiji}});
+        auto jineng =
+            Xinjineng({.id = kAnliid, .name = "乱射", .dqcd = h.dqcd, .gongjimubiao = {Gongjimubiao::Suiji}});
         if (h.chenmo)
-            hero->Tianjiabuff(
-                std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = Zhuangtaiid::Chenmo, .time = 5, .chixu = false}));
+            hero->Tianjiabuff(std::make_shared<Zhuangtai>(
+                Zhuangtaicanshu{.id = Zhuangtaiid::Chenmo, .time = 5, .chixu = false}));
         // 0.9 of two units picks the second.
         ctx.GetRandom().SetGameplayScript({0.9f});
         EXPECT_EQ(Shifangjineng(hero, jineng), h.shifang);
@@ -334,8 +405,11 @@ TEST_F(ZhudongjinengShifang, LevelEffectBonusAndHitsOfTheCast) {
         hero->Jinengxiaoguo = r.jinengxiaoguo;
         hero->Gongjicishujiacheng = r.ewai;
         zhudong->anli = [](Shifang& s) { s.jieshuhuihe = false; };
-        auto jineng = Xinjineng({.id = kAnliid, .gongjicishu = r.gongjicishu, .level = r.level,
-                                 .juwaishengji = r.juwai, .dengjishangxian = 1000000});
+        auto jineng = Xinjineng({.id = kAnliid,
+                                 .gongjicishu = r.gongjicishu,
+                                 .level = r.level,
+                                 .juwaishengji = r.juwai,
+                                 .dengjishangxian = 1000000});
         Shifangjineng(hero, jineng);
         ASSERT_EQ(zhudong->kanjian.size(), 1u);
         const Kanjian& k = zhudong->kanjian[0];
@@ -375,8 +449,9 @@ TEST_F(ZhudongjinengShifang, ExtraHitsRunTheStepPerHitAndTheTriggersPerTarget) {
                 jilu.emplace_back(m.Jieguo->size(), quanbu);
                 daan.Shiji = 5;
             } else if (chufa == Chufa::Gongjixiaoguo || chufa == Chufa::Jinengxiaoguo) {
-                shijian.push_back(std::string(chufa == Chufa::Gongjixiaoguo ? "Gongjixiaoguo" : "Jinengxiaoguo") +
-                                  ":" + m.Danwei->Name);
+                shijian.push_back(
+                    std::string(chufa == Chufa::Gongjixiaoguo ? "Gongjixiaoguo" : "Jinengxiaoguo") + ":" +
+                    m.Danwei->Name);
                 daan.Shiji = 1;
             }
             return std::optional<Fanhuishuju>(daan);
@@ -388,14 +463,19 @@ TEST_F(ZhudongjinengShifang, ExtraHitsRunTheStepPerHitAndTheTriggersPerTarget) {
                 return t->Zaochengshanghai(10, Shanghaileixing::Wuli, jichu);
             });
         };
-        auto jineng = Xinjineng({.id = kAnliid, .name = "连击", .gongjicishu = 1,
-                                 .gongjixiaoguo = h.gongjixiaoguo, .gongjimubiao = {Gongjimubiao::Quanti}});
+        auto jineng = Xinjineng({.id = kAnliid,
+                                 .name = "连击",
+                                 .gongjicishu = 1,
+                                 .gongjixiaoguo = h.gongjixiaoguo,
+                                 .gongjimubiao = {Gongjimubiao::Quanti}});
         EXPECT_TRUE(Shifangjineng(hero, jineng));
         const std::string x = h.xiaoguochufa;
-        EXPECT_EQ(shijian, (std::vector<std::string>{"hit:史莱姆1", "hit:史莱姆1", "hit:史莱姆1", "hit:史莱姆2",
-                                                     "hit:史莱姆2", "hit:史莱姆2", x + ":史莱姆1", "Gongji:史莱姆1",
-                                                     x + ":史莱姆2", "Gongji:史莱姆2"}));
-        EXPECT_EQ(jilu, (std::vector<std::pair<std::size_t, bool>>{{3, h.gongjixiaoguo}, {3, h.gongjixiaoguo}}));
+        EXPECT_EQ(shijian,
+                  (std::vector<std::string>{"hit:史莱姆1", "hit:史莱姆1", "hit:史莱姆1", "hit:史莱姆2",
+                                            "hit:史莱姆2", "hit:史莱姆2", x + ":史莱姆1", "Gongji:史莱姆1",
+                                            x + ":史莱姆2", "Gongji:史莱姆2"}));
+        EXPECT_EQ(jilu,
+                  (std::vector<std::pair<std::size_t, bool>>{{3, h.gongjixiaoguo}, {3, h.gongjixiaoguo}}));
         EXPECT_EQ(enemy->shuxinglist[0]->DQHP(), 970);
         EXPECT_EQ(enemy->shuxinglist[1]->DQHP(), 970);
         // 60 from the hits, 2 x 5 from Gongji, 2 x 1 from the effect trigger.
@@ -408,7 +488,9 @@ TEST_F(ZhudongjinengShifang, ExtraHitsRunTheStepPerHitAndTheTriggersPerTarget) {
 // make the logged total.
 TEST_F(ZhudongjinengShifang, ANonAttackSkillFiresNoTrigger) {
     auto hero = Xinzhandou();
-    auto jineng = Xinjineng({.id = kAnliid, .name = "祝福", .gongjixiaoguo = true,
+    auto jineng = Xinjineng({.id = kAnliid,
+                             .name = "祝福",
+                             .gongjixiaoguo = true,
                              .jinengleixing = {Jinengleixing::Zengyijineng, Jinengleixing::Teshujineng}});
     EXPECT_TRUE(Shifangjineng(hero, jineng));
     EXPECT_EQ(Gongjichufa(*hero), std::vector<std::string>{});
@@ -467,9 +549,29 @@ TEST_F(ZhudongjinengShifang, AnActiveUsePaysAndHandsOnARecastDoesNot) {
     };
     const std::vector<Hang> biao = {
         // The cooldown of 3 counts down once at the hero's action end.
-        {"an active use", true, false, false, 0, 50, true, 20, 2, 1, true,
+        {"an active use",
+         true,
+         false,
+         false,
+         0,
+         50,
+         true,
+         20,
+         2,
+         1,
+         true,
          {"勇者使用了[重击]造成10伤害", "史莱姆1使用了[普通攻击]造成0伤害"}},
-        {"a recast of a controlled hero with cooldown and no mana", false, true, false, 5, 0, true, 0, 5, 0, false,
+        {"a recast of a controlled hero with cooldown and no mana",
+         false,
+         true,
+         false,
+         5,
+         0,
+         true,
+         0,
+         5,
+         0,
+         false,
          {"勇者使用了[重击]造成10伤害"}},
         {"a silenced recast", false, false, true, 0, 50, false, 50, 0, 0, false, {"沉默无法使用技能"}},
     };
@@ -477,13 +579,13 @@ TEST_F(ZhudongjinengShifang, AnActiveUsePaysAndHandsOnARecastDoesNot) {
         SCOPED_TRACE(h.what);
         auto hero = Xinzhandou();
         Cundang().renwulist.clear();
-        Cundang().renwulist.emplace_back(Meirirenwuleixing::Teshuzhan, "使用[{0}]技能{1}次", true, false, false, 10,
-                                         std::nullopt, 0, 300, std::make_unique<Jineng>(Jinengcanshu{.id = kAnliid}),
-                                         false);
+        Cundang().renwulist.emplace_back(Meirirenwuleixing::Teshuzhan, "使用[{0}]技能{1}次", true, false,
+                                         false, 10, std::nullopt, 0, 300,
+                                         std::make_unique<Jineng>(Jinengcanshu{.id = kAnliid}), false);
         hero->Shoudaokongzhi = h.kongzhi;
         if (h.chenmo)
-            hero->Tianjiabuff(
-                std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = Zhuangtaiid::Chenmo, .time = 5, .chixu = false}));
+            hero->Tianjiabuff(std::make_shared<Zhuangtai>(
+                Zhuangtaicanshu{.id = Zhuangtaiid::Chenmo, .time = 5, .chixu = false}));
         hero->SetDQMP(h.fali);
         Qingchu();
         auto jineng = Xinjineng({.id = kAnliid, .name = "重击", .mpxh = 30, .cd = 3, .dqcd = h.dqcd});
@@ -496,7 +598,8 @@ TEST_F(ZhudongjinengShifang, AnActiveUsePaysAndHandsOnARecastDoesNot) {
         EXPECT_EQ(Dangqian(), hero);
         const std::vector<std::string> rizhi = Rizhi();
         ASSERT_GE(rizhi.size(), h.shou.size());
-        EXPECT_EQ(std::vector<std::string>(rizhi.begin(), rizhi.begin() + static_cast<std::ptrdiff_t>(h.shou.size())),
+        EXPECT_EQ(std::vector<std::string>(rizhi.begin(),
+                                           rizhi.begin() + static_cast<std::ptrdiff_t>(h.shou.size())),
                   h.shou);
         if (!h.jiaoxiaqu) {
             EXPECT_EQ(rizhi.size(), h.shou.size());
@@ -552,8 +655,8 @@ TEST_F(ZhudongjinengShifang, TheEnemyTriesItsNextSkillAfterARefusal) {
         e->Zhudongjinenglist = {Xinjineng({.id = 300, .name = "冷却", .dqcd = h.dqcd}),
                                 Xinjineng({.id = kAnliid, .name = "重击"})};
         if (h.chenmo)
-            e->Tianjiabuff(
-                std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = Zhuangtaiid::Chenmo, .time = 5, .chixu = false}));
+            e->Tianjiabuff(std::make_shared<Zhuangtai>(
+                Zhuangtaicanshu{.id = Zhuangtaiid::Chenmo, .time = 5, .chixu = false}));
         Kaishi();
         EXPECT_EQ(Jishu("沉默无法使用技能"), h.chenmohang);
         EXPECT_EQ(Youhang("史莱姆使用了[普通攻击]造成5伤害"), h.pugong);
@@ -580,7 +683,8 @@ TEST_F(ZhudongjinengShifang, APressWhoseHandOnEndsTheFightAndRebuildsTheButtons)
     for (const Hang& h : biao) {
         SCOPED_TRACE(h.what);
         auto hero = Xinzhandou({10});
-        auto jineng = Xinjineng({.id = kAnliid, .name = "重击", .cd = 3, .zhandoujieshubaoliucd = h.baoliucd});
+        auto jineng =
+            Xinjineng({.id = kAnliid, .name = "重击", .cd = 3, .zhandoujieshubaoliucd = h.baoliucd});
         hero->Zhudongjinenglist = {jineng};
         SkillClass* skill = SkillClass::Instance();
         skill->Chongjianjineng(hero);
@@ -620,7 +724,11 @@ TEST_F(ZhudongjinengShifang, DuocigongjiCallsPerTargetAndItsBound) {
         bool jinggao;
     };
     const std::vector<Hang> biao = {
-        {-3, 1, false}, {0, 1, false}, {1, 1, false}, {4, 4, false}, {5000, Zhandou::kZuiduogongjicishu, true},
+        {-3, 1, false},
+        {0, 1, false},
+        {1, 1, false},
+        {4, 4, false},
+        {5000, Zhandou::kZuiduogongjicishu, true},
     };
     for (const Hang& h : biao) {
         SCOPED_TRACE(h.gongjicishu);
@@ -635,7 +743,8 @@ TEST_F(ZhudongjinengShifang, DuocigongjiCallsPerTargetAndItsBound) {
         // Every other call records nothing.
         Zhudongjineng::Duocigongji(list, h.gongjicishu,
                                    [&](const std::shared_ptr<Shuxing>& t) -> std::optional<Fanhuishuju> {
-                                       if (shunxu.empty() || shunxu.back() != t->Name) shunxu.push_back(t->Name);
+                                       if (shunxu.empty() || shunxu.back() != t->Name)
+                                           shunxu.push_back(t->Name);
                                        if (n++ % 2 == 1) return std::nullopt;
                                        Fanhuishuju r;
                                        r.Shiji = n;

@@ -37,7 +37,8 @@ TEST(JinengjisuanTest, Gongshi) {
         SCOPED_TRACE(h.what);
         Shuxing s;
         s.Jinengxishujiacheng = h.xishujiacheng;
-        EXPECT_EQ(Jinengjisuan::Gongshi(s, h.xiaoguo, h.shuzhi, h.xishushuzhi, h.ewaixiaoguo, h.ewaixishu), h.zhi);
+        EXPECT_EQ(Jinengjisuan::Gongshi(s, h.xiaoguo, h.shuzhi, h.xishushuzhi, h.ewaixiaoguo, h.ewaixishu),
+                  h.zhi);
     }
 }
 
@@ -91,6 +92,8 @@ TEST(JinengjisuanTest, Lengque) {
         {"the fractional reduction stops at 80%", 11, 0.95f, 0, 0, 2},
         {"a final reduction past the cooldown", 1, 0.0f, 0, 3, -2},
         {"a flat reduction past the cooldown", 2, 0.0f, 5, 0, -3},
+        {"counts from a damaged save do not overflow", std::numeric_limits<int32_t>::max(), 0.0f,
+         std::numeric_limits<int32_t>::min(), 0, std::numeric_limits<int32_t>::max()},
     };
     for (const Hang& h : biao) {
         SCOPED_TRACE(h.what);
