@@ -149,8 +149,8 @@ void Zhudongjineng::Duocigongji(Mubiaoliebiao& mubiaoliebiao, int32_t gongjicish
                              std::to_string(Zhandou::kZuiduogongjicishu) + " of " + std::to_string(cishu));
         cishu = Zhandou::kZuiduogongjicishu;
     }
-    // By index: a step may reach code that adds to the list of a cast, never to this one,
-    // but an index walk stays valid whatever a step does.
+    // By index, each target held for its hits: a step that appends a target to the list
+    // leaves no reference into it dangling.
     for (std::size_t i = 0; i < mubiaoliebiao.size(); ++i) {
         const std::shared_ptr<Shuxing> mubiao = mubiaoliebiao[i].mubiao;
         for (int32_t n = 0; n < cishu; ++n) {
@@ -175,8 +175,8 @@ void Zhudongjineng::Anniuwenben(const std::shared_ptr<Jinenganniu>& jinenganniu,
 bool Zhudongjineng::Jineng(const std::shared_ptr<Jinenganniu>& jinenganniu,
                            const std::shared_ptr<Shuxing>& jichu,
                            const std::shared_ptr<::Jineng>& chuanrujineng, bool Zhudongshiyong) {
-    // Copies for the whole call: the hand-on may end the fight, and whatever then
-    // rebuilds the skill buttons drops the records the caller passed.
+    // A fresh state, holding copies for the whole call: the hand-on may end the fight,
+    // and whatever then rebuilds the skill buttons drops the records the caller passed.
     Shifang s;
     s.jinenganniu = jinenganniu;
     s.jichu = jichu;
@@ -199,15 +199,10 @@ bool Zhudongjineng::Jineng(const std::shared_ptr<Jinenganniu>& jinenganniu,
 
     s.gongjicishu =
         Baohejisuan::Int32(static_cast<int64_t>(jineng.Gongjicishu) + s.jichu->DQGongjicishujiacheng());
-    s.xiaohaofali = s.zengjiacd = true;
     if (!Kongzhijiancha(s)) return false;
 
-    s.tiaoguo = false;
-    s.jieguo = Fanhuishuju();
-    s.xianshiwenben = true;
     s.jinengxiaoguojiacheng = s.jichu->DQjinengxiaoguo() + 0.1f * static_cast<float>(jineng.Juwaishengji);
     s.jinengdengji = Youxiaodengji(jineng);
-    s.ewaiwenben.clear();
 
     if (!Jinengfenpai(s)) s.Weixingdong("当前技能未学习");
     return Jieshu(s);

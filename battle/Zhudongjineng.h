@@ -63,9 +63,9 @@ public:
         float jinengxiaoguojiacheng = 0.0f;        // the effect bonus Gongshi scales by
         int32_t gongjicishu = 1;                   // hits per target
         int32_t xiaohao = 0;                       // the mana cost
-        Mubiaoliebiao mubiaoliebiao;
-        Fanhuishuju jieguo;      // the merged result, made by the tail
-        std::string ewaiwenben;  // added to the log line after the name
+        Mubiaoliebiao mubiaoliebiao;               // the targets, in the order they were chosen
+        Fanhuishuju jieguo;                        // the merged result, made by the tail
+        std::string ewaiwenben;                    // added to the log line after the name
 
         // The standard skill value with the cast's effect bonus.
         int64_t Gongshi(int64_t shuzhi, int64_t xishushuzhi, float ewaijinengxiaoguo = 1.0f,
