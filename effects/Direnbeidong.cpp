@@ -47,27 +47,14 @@ int64_t Trunc(float v) {
 
 // ---- The shared arithmetic of the cases. ----
 
-int64_t T(const Chufajing& c) {
-    return c.jichu->DQTeshuzhijiacheng();
-}
-
 // (T + k) / 100, the rate most cases grow with the special-value bonus.
-float Bili(const Chufajing& c, int64_t k) {
-    return static_cast<float>(Baohejisuan::Jia(T(c), k)) / 100.0f;
-}
-
-int64_t G(const Chufajing& c, int64_t shuzhi, int64_t xishushuzhi) {
-    return Jinengjisuan::Gongshi(*c.jichu, c.B, shuzhi, xishushuzhi);
+float Bili(const Beidongzhixing& c, int64_t k) {
+    return static_cast<float>(Baohejisuan::Jia(c.T(), k)) / 100.0f;
 }
 
 // k x level, saturating.
-int64_t KL(const Chufajing& c, int64_t k) {
+int64_t KL(const Beidongzhixing& c, int64_t k) {
     return Baohejisuan::Cheng(k, c.L);
-}
-
-// A roll that the owner's probability bonus raises.
-bool Gailvchenggong(const Chufajing& c, float p) {
-    return engine::Random::Value() < Jinengjisuan::Gailv(*c.jichu, p);
 }
 
 // A roll against p alone.
@@ -113,41 +100,32 @@ void Mianyi(Shuxing& danwei, std::initializer_list<int32_t> ids) {
 }
 
 // A status from the skill's owner; the fields not named come from the catalogue.
-void Zhuangtaigei(const Chufajing& c, Shuxing& mubiao, Zhuangtaicanshu canshu) {
+void Zhuangtaigei(Beidongzhixing& c, Shuxing& mubiao, Zhuangtaicanshu canshu) {
     canshu.gongjizhe = c.jichu;
     mubiao.Tianjiabuff(std::make_shared<Zhuangtai>(canshu));
 }
 
 // A shield of the owner, grown by its shield bonus and gone when the fight ends.
-void Hudun(const Chufajing& c, int64_t shuzhi, int32_t time, bool xuhuan) {
+void Hudun(Beidongzhixing& c, int64_t shuzhi, int32_t time, bool xuhuan) {
     c.jichu->Tianjiahudun(shuzhi, time, xuhuan, Hudunchixu::Zhandoujieshuqingkong, true);
 }
 
 // A damage step on `mubiao` from the owner, with the skill's own critical and
 // attack-effect flags.
-Fanhuishuju Shanghai(const Chufajing& c, Shuxing& mubiao, int64_t shuzhi, SL leixing) {
+Fanhuishuju Shanghai(Beidongzhixing& c, Shuxing& mubiao, int64_t shuzhi, SL leixing) {
     return mubiao.Zaochengshanghai(shuzhi, leixing, c.jichu, c.jineng.Per, false, 0.0f, 0.0f,
                                    c.jineng.Gongjixiaoguo);
 }
 
 // A damage step with neither flag.
-Fanhuishuju Chunshanghai(const Chufajing& c, Shuxing& mubiao, int64_t shuzhi, SL leixing) {
+Fanhuishuju Chunshanghai(Beidongzhixing& c, Shuxing& mubiao, int64_t shuzhi, SL leixing) {
     return mubiao.Zaochengshanghai(shuzhi, leixing, c.jichu, false, false, 0.0f, 0.0f, false);
 }
 
 // The records of the firing as they stood when the case began: handlers further down
 // the chain may change the borrowed list.
-std::vector<Fanhuishuju> Jilu(const Chufajing& c) {
+std::vector<Fanhuishuju> Jilu(Beidongzhixing& c) {
     return c.mubiao.Jieguo != nullptr ? *c.mubiao.Jieguo : std::vector<Fanhuishuju>{};
-}
-
-// The two answers of a case that dealt damage: the merge of its records, or the last.
-void Hebing(const Chufajing& c, const std::vector<Fanhuishuju>& chansheng) {
-    if (!chansheng.empty()) c.daan = Shuxing::Hebingfanhuizhi(chansheng);
-}
-
-void Zuihou(const Chufajing& c, const std::vector<Fanhuishuju>& chansheng) {
-    if (!chansheng.empty()) c.daan = chansheng.back();
 }
 
 // Missing hit points over the maximum; 0 for a unit without hit points.
@@ -212,7 +190,7 @@ void Qianghuagei(Shuxing& jichu, const Qianghua& q) {
 // 1051: the attack and spell power of the saved layers become a store that feeds the
 // illusory shield and statuses of every attack; the attributes themselves are gone for
 // the rest of this enemy's life.
-void Yueguangchucun(const Chufajing& c) {
+void Yueguangchucun(Beidongzhixing& c) {
     Shuxing& u = *c.jichu;
     const float k = Bili(c, 100);
     const int64_t gongji =
@@ -228,18 +206,18 @@ void Yueguangchucun(const Chufajing& c) {
     u.SetJCMAG(0);
 }
 
-void Zhandoukaishi(const Chufajing& c) {
+void Zhandoukaishi(Beidongzhixing& c) {
     Shuxing& u = *c.jichu;
     const int32_t jid = c.jineng.Id;
     for (const Dikang& d : kDikang)
-        if (d.id == jid) return Linshi(u, d.leixing, G(c, KL(c, d.k), 0), Bili(c, d.jiao));
+        if (d.id == jid) return Linshi(u, d.leixing, c.Gongshi(KL(c, d.k), 0), Bili(c, d.jiao));
     for (const Danqianghua& d : kDanqianghua)
         if (d.id == jid) return Qianghuagei(u, d.qianghua);
 
     switch (jid) {
         case id::Wangling:
             Zhuangtaigei(
-                c, u, {.id = Zhuangtaiid::Busi, .mag = Baohejisuan::Cheng(c.L, Baohejisuan::Jia(T(c), 1))});
+                c, u, {.id = Zhuangtaiid::Busi, .mag = Baohejisuan::Cheng(c.L, Baohejisuan::Jia(c.T(), 1))});
             break;
         case id::Bingdongmianyi:
             Mianyi(u, {Zhuangtaiid::Dongshang});
@@ -287,23 +265,23 @@ void Zhandoukaishi(const Chufajing& c) {
             if (Cengshu() >= kHuozhihuoligaojiceng) c.jineng.Miaoshu = Huozhihuoligaojimiaoshu;
             break;
         case id::Bingshuanghujia:
-            Linshiyuansu(u, SL::Bing, YL::Kangxing, G(c, Baohejisuan::Jia(KL(c, 10), 30), 0));
+            Linshiyuansu(u, SL::Bing, YL::Kangxing, c.Gongshi(Baohejisuan::Jia(KL(c, 10), 30), 0));
             break;
         case id::Dianchang:
-            Linshiyuansu(u, SL::Leidian, YL::Kangxing, G(c, Baohejisuan::Jia(KL(c, 10), 30), 0));
+            Linshiyuansu(u, SL::Leidian, YL::Kangxing, c.Gongshi(Baohejisuan::Jia(KL(c, 10), 30), 0));
             break;
         case id::Anyingzhiqu:
-            Linshiyuansu(u, SL::Heian, YL::Kangxing, G(c, Baohejisuan::Jia(KL(c, 8), 20), 0));
+            Linshiyuansu(u, SL::Heian, YL::Kangxing, c.Gongshi(Baohejisuan::Jia(KL(c, 8), 20), 0));
             break;
         case id::Guangyaohudun:
-            Linshiyuansu(u, SL::Guangming, YL::Kangxing, G(c, Baohejisuan::Jia(KL(c, 2), 5), 0));
+            Linshiyuansu(u, SL::Guangming, YL::Kangxing, c.Gongshi(Baohejisuan::Jia(KL(c, 2), 5), 0));
             Hudun(c, Trunc(static_cast<float>(u.HP()) * Bili(c, 30)),
-                  Baohejisuan::Int32(Baohejisuan::Jia(T(c), 5)), false);
+                  Baohejisuan::Int32(Baohejisuan::Jia(c.T(), 5)), false);
             break;
         case id::Xukonghudun:
             Hudun(c, Trunc(static_cast<float>(u.HP()) * Bili(c, 20)),
-                  Baohejisuan::Int32(Baohejisuan::Jia(T(c), 10)), false);
-            Linshiyuansu(u, SL::Heian, YL::Kangxing, G(c, Baohejisuan::Jia(KL(c, 15), 50), 0));
+                  Baohejisuan::Int32(Baohejisuan::Jia(c.T(), 10)), false);
+            Linshiyuansu(u, SL::Heian, YL::Kangxing, c.Gongshi(Baohejisuan::Jia(KL(c, 15), 50), 0));
             break;
         // The two bosses' resistances carry no effect bonus.
         case id::Guozaileishu:
@@ -334,11 +312,11 @@ constexpr std::array<int32_t, 6> kMohuashijian{
 };
 
 // 1054: half the hits put on a stacking affliction, the others a timed one.
-void Mohua(const Chufajing& c, Shuxing& mubiao) {
+void Mohua(Beidongzhixing& c, Shuxing& mubiao) {
     if (Chungailvchenggong(0.5f)) {
         const int32_t z = kMohuacengshu[static_cast<std::size_t>(
             engine::Random::Range(0, static_cast<int>(kMohuacengshu.size())))];
-        const int64_t mag = G(c, 0, Trunc(0.25f * static_cast<float>(c.jichu->DQMAG())));
+        const int64_t mag = c.Gongshi(0, Trunc(0.25f * static_cast<float>(c.jichu->DQMAG())));
         Zhuangtaigei(c, mubiao, {.id = z, .mag = mag});
         return;
     }
@@ -348,12 +326,12 @@ void Mohua(const Chufajing& c, Shuxing& mubiao) {
     const Zhuangtai* hang = liebiao != nullptr ? liebiao->Zhuangtaihang(z) : nullptr;
     Zhuangtaigei(c, mubiao,
                  {.id = z,
-                  .time = Baohejisuan::Int32(Baohejisuan::Jia(T(c), 2)),
+                  .time = Baohejisuan::Int32(Baohejisuan::Jia(c.T(), 2)),
                   .chixu = hang != nullptr && hang->Chixu,
                   .wenbenxianshi = Wenbenxianshi::Time});
 }
 
-void Gongji(const Chufajing& c) {
+void Gongji(Beidongzhixing& c) {
     // 1051's shield comes once per firing and needs no target; every other part does.
     if (c.jineng.Id == id::Yueguangnengliang) Hudun(c, c.jineng.Zhudongxishu1, 3, true);
     if (c.mubiao.Danwei == nullptr || c.mubiao.Jieguo == nullptr) return;
@@ -366,44 +344,44 @@ void Gongji(const Chufajing& c) {
         case id::Kongjugongji:
             for (const Fanhuishuju& r : jilu) {
                 if (!r.Gongjixiaoguo) continue;
-                if (!Gailvchenggong(c, 0.05f + 0.5f * Queshi(m))) continue;
-                chansheng.push_back(
-                    Shanghai(c, m, G(c, KL(c, 5), Trunc(0.5f * static_cast<float>(u.DQMAG()))), SL::Heian));
+                if (!c.Chenggong(0.05f + 0.5f * Queshi(m))) continue;
+                chansheng.push_back(Shanghai(
+                    c, m, c.Gongshi(KL(c, 5), Trunc(0.5f * static_cast<float>(u.DQMAG()))), SL::Heian));
                 Zhuangtaigei(c, m,
                              {.id = Zhuangtaiid::Kongju,
-                              .time = Baohejisuan::Int32(Baohejisuan::Jia(T(c), 3)),
+                              .time = Baohejisuan::Int32(Baohejisuan::Jia(c.T(), 3)),
                               .chixu = false,
                               .wenbenxianshi = Wenbenxianshi::Time});
-                const int64_t jian = G(c, KL(c, 2), 0);
+                const int64_t jian = c.Gongshi(KL(c, 2), 0);
                 Linshi(m, SX::Atk, -jian, -Bili(c, 5));
                 Linshi(m, SX::Mag, -jian, -Bili(c, 5));
             }
-            Zuihou(c, chansheng);
+            c.Zuihoudaan(chansheng);
             break;
         case id::Xixuegongji:
             for (const Fanhuishuju& r : jilu) {
                 if (!r.Gongjixiaoguo) continue;
-                const Fanhuishuju d = Shanghai(c, m, G(c, KL(c, 5), 0), SL::Heian);
+                const Fanhuishuju d = Shanghai(c, m, c.Gongshi(KL(c, 5), 0), SL::Heian);
                 chansheng.push_back(d);
                 // A target whose death has completed takes nothing, and nothing is drunk.
                 u.Zhiliao(d.Shiji, 0.0f, true, 0.0f, false);
             }
-            Hebing(c, chansheng);
+            c.Hebingdaan(chansheng);
             break;
         case id::Chire:
             for (std::size_t i = 0; i < jilu.size(); ++i)
-                Zhuangtaigei(c, m, {.id = Zhuangtaiid::Ronghua, .mag = G(c, c.L, 0)});
+                Zhuangtaigei(c, m, {.id = Zhuangtaiid::Ronghua, .mag = c.Gongshi(c.L, 0)});
             break;
         case id::Guizepohuaizhe: {
             for (std::size_t i = 0; i < jilu.size(); ++i) {
                 const float f = (1.0f + 0.2f * static_cast<float>(c.jineng.Jieduan)) *
-                                static_cast<float>(m.HP()) * static_cast<float>(Baohejisuan::Jia(T(c), 1)) /
+                                static_cast<float>(m.HP()) * static_cast<float>(Baohejisuan::Jia(c.T(), 1)) /
                                 100.0f;
                 chansheng.push_back(Shanghai(c, m, Trunc(f), SL::Zhenshi));
             }
             // Once per firing, however many records it held.
             c.jineng.Jieduan = Baohejisuan::Int32(static_cast<int64_t>(c.jineng.Jieduan) + 1);
-            Zuihou(c, chansheng);
+            c.Zuihoudaan(chansheng);
             break;
         }
         case id::Nengliangxishou:
@@ -414,23 +392,23 @@ void Gongji(const Chufajing& c) {
                 }
                 c.jineng.Zhudongxishu1 = 0;
                 const int64_t a =
-                    Baohejisuan::Jia(G(c, KL(c, 3), 0), Trunc(static_cast<float>(m.MP()) * Bili(c, 20)));
+                    Baohejisuan::Jia(c.Gongshi(KL(c, 3), 0), Trunc(static_cast<float>(m.MP()) * Bili(c, 20)));
                 m.Zhiliao(Baohejisuan::Cheng(a, -1), 0.0f, false, 0.0f, true);
                 chansheng.push_back(Shanghai(c, m, a, SL::Zhenshi));
             }
-            Zuihou(c, chansheng);
+            c.Zuihoudaan(chansheng);
             break;
         case id::Bingyuansu:
         case id::Huoyuansu: {
             const int32_t z = c.jineng.Id == id::Bingyuansu ? Zhuangtaiid::Dongshang : Zhuangtaiid::Ranshao;
             for (std::size_t i = 0; i < jilu.size(); ++i)
-                Zhuangtaigei(c, m,
-                             {.id = z, .mag = G(c, KL(c, 5), Trunc(0.1f * static_cast<float>(u.DQMAG())))});
+                Zhuangtaigei(
+                    c, m, {.id = z, .mag = c.Gongshi(KL(c, 5), Trunc(0.1f * static_cast<float>(u.DQMAG())))});
             break;
         }
         case id::Zhongshanggongji:
             for (std::size_t i = 0; i < jilu.size(); ++i)
-                Zhuangtaigei(c, m, {.id = Zhuangtaiid::Zhongshang, .mag = G(c, KL(c, 15), 0)});
+                Zhuangtaigei(c, m, {.id = Zhuangtaiid::Zhongshang, .mag = c.Gongshi(KL(c, 15), 0)});
             break;
         case id::Yueguangnengliang: {
             const int64_t chucun = c.jineng.Zhudongxishu1;
@@ -439,10 +417,10 @@ void Gongji(const Chufajing& c) {
             break;
         }
         case id::Heianzhichu: {
-            const int64_t d = G(c, KL(c, 5), Trunc(0.2f * static_cast<float>(u.DQMAG())));
+            const int64_t d = c.Gongshi(KL(c, 5), Trunc(0.2f * static_cast<float>(u.DQMAG())));
             for (const Fanhuishuju& r : jilu)
                 if (r.Gongjixiaoguo) chansheng.push_back(Shanghai(c, m, d, SL::Heian));
-            Hebing(c, chansheng);
+            c.Hebingdaan(chansheng);
             break;
         }
         case id::Mohua:
@@ -453,16 +431,15 @@ void Gongji(const Chufajing& c) {
             const float gailv = 0.01f * static_cast<float>(c.L);
             for (const Fanhuishuju& r : jilu) {
                 if (!r.Gongjixiaoguo) continue;
-                m.Tianjiakongzhi(Jinengjisuan::Gailv(u, gailv), Baohejisuan::Int32(Baohejisuan::Jia(T(c), 1)),
+                m.Tianjiakongzhi(c.Gailv(gailv), Baohejisuan::Int32(Baohejisuan::Jia(c.T(), 1)),
                                  Kongzhileixing::Xuanyun);
-                if (Gailvchenggong(c, gailv))
-                    Linshi(m, SX::Def, -Trunc(0.1f * static_cast<float>(m.DQDEF())));
+                if (c.Chenggong(gailv)) Linshi(m, SX::Def, -Trunc(0.1f * static_cast<float>(m.DQDEF())));
             }
             break;
         }
         case id::Guozaileishu:
             for (const Fanhuishuju& r : jilu)
-                if (r.Gongjixiaoguo && Gailvchenggong(c, 0.25f))
+                if (r.Gongjixiaoguo && c.Chenggong(0.25f))
                     Zhuangtaigei(c, m, {.id = Zhuangtaiid::Dianliao, .mag = Baohejisuan::Jia(KL(c, 8), 8)});
             break;
         default:
@@ -473,9 +450,9 @@ void Gongji(const Chufajing& c) {
 // ---- Damage taken: the attacker, when there is one, and the record of the hit. ----
 
 // The hits of one attack reach the damaged unit as damage steps of their own, so 1086
-// marks an attacker once per action: the action is the round with the attacker's place
-// in the order of action, and 0 stands for a hit from outside its own action (each such
-// firing counts on its own).
+// marks an attacker once per action: the action is the round, the attacker's place in the
+// order of action and its extra actions still to come (an extra action keeps the place).
+// 0 stands for a hit from outside its own action; each such firing counts on its own.
 int64_t Xingdongbiaoji(const Shuxing& gongjizhe) {
     const Zhandou* zhandou = Zhandou::Instance();
     const Jisuan* jisuan = Jisuan::Instance();
@@ -483,18 +460,20 @@ int64_t Xingdongbiaoji(const Shuxing& gongjizhe) {
     const int32_t i = zhandou->DQxingdong;
     if (i < 0 || static_cast<std::size_t>(i) >= zhandou->xingdongshuxinglist.size()) return 0;
     if (zhandou->xingdongshuxinglist[static_cast<std::size_t>(i)].get() != &gongjizhe) return 0;
-    return static_cast<int64_t>(jisuan->huiheshu()) * 65536 + i + 1;
+    const int64_t ewai = std::clamp<int64_t>(gongjizhe.Ewaixingdong, 0, 1023);
+    const int64_t weizhi = std::min<int64_t>(i, 1022) + 1;
+    return (static_cast<int64_t>(jisuan->huiheshu()) * 1024 + ewai) * 1024 + weizhi;
 }
 
 // 1028: the line is tested before the hit lands, so the rage comes with the hit after
 // the one that crosses it; once per fight.
-void Kuangbao(const Chufajing& c) {
+void Kuangbao(Beidongzhixing& c) {
     Shuxing& u = *c.jichu;
-    const float xian = static_cast<float>(u.HP()) * static_cast<float>(Baohejisuan::Jia(50, T(c))) / 100.0f;
+    const float xian = static_cast<float>(u.HP()) * static_cast<float>(Baohejisuan::Jia(50, c.T())) / 100.0f;
     if (static_cast<float>(u.DQHP()) <= xian) {
         if (c.jineng.Shengxiaozhong) return;
         Zhuangtaigei(
-            c, u, {.id = Zhuangtaiid::Kuangbao, .mag = Baohejisuan::Jia(T(c), 1), .buxianshiwenben = true});
+            c, u, {.id = Zhuangtaiid::Kuangbao, .mag = Baohejisuan::Jia(c.T(), 1), .buxianshiwenben = true});
         c.jineng.Shengxiaozhong = true;
         return;
     }
@@ -502,19 +481,19 @@ void Kuangbao(const Chufajing& c) {
         if (z != nullptr && z->Id == Zhuangtaiid::Kuangbao) z->Mag = 0;
 }
 
-void Shoudaoshanghai(const Chufajing& c) {
+void Shoudaoshanghai(Beidongzhixing& c) {
     Shuxing& u = *c.jichu;
     switch (c.jineng.Id) {
         case id::Kuangbao:
             Kuangbao(c);
             return;
         case id::Bumiezhihun:
-            Linshi(u, SX::Atk, G(c, c.L, 0));
-            Linshi(u, SX::Mag, G(c, c.L, 0));
+            Linshi(u, SX::Atk, c.Gongshi(c.L, 0));
+            Linshi(u, SX::Mag, c.Gongshi(c.L, 0));
             Linshi(u, SX::Zengshang, 0, Bili(c, 1));
             return;
         case id::Jinu:
-            Linshi(u, SX::Atk, G(c, c.L, 0));
+            Linshi(u, SX::Atk, c.Gongshi(c.L, 0));
             return;
         default:
             break;
@@ -529,25 +508,26 @@ void Shoudaoshanghai(const Chufajing& c) {
             const float xian = 0.1f * static_cast<float>(u.HP());
             for (const Fanhuishuju& r : jilu)
                 if (static_cast<float>(r.Yuanshi) >= xian)
-                    Zhuangtaigei(
-                        c, a,
-                        {.id = Zhuangtaiid::Xuhuanshanghai, .mag = G(c, 0, u.DQMAG()), .kequsan = false});
+                    Zhuangtaigei(c, a,
+                                 {.id = Zhuangtaiid::Xuhuanshanghai,
+                                  .mag = c.Gongshi(0, u.DQMAG()),
+                                  .kequsan = false});
             break;
         }
         case id::Bingshuanghujia:
             for (const Fanhuishuju& r : jilu)
                 if (r.Shanghaileixing == SL::Wuli)
-                    Zhuangtaigei(c, a, {.id = Zhuangtaiid::Dongshang, .mag = G(c, KL(c, 5), 0)});
+                    Zhuangtaigei(c, a, {.id = Zhuangtaiid::Dongshang, .mag = c.Gongshi(KL(c, 5), 0)});
             break;
         case id::Dianchang:
             // Plain damage: not an attack effect, so it sets off no reaction of this kind.
             for (const Fanhuishuju& r : jilu)
-                if (r.Gongjixiaoguo) Chunshanghai(c, a, G(c, KL(c, 5), 0), SL::Leidian);
+                if (r.Gongjixiaoguo) Chunshanghai(c, a, c.Gongshi(KL(c, 5), 0), SL::Leidian);
             break;
         case id::Anyingzhiqu:
             for (const Fanhuishuju& r : jilu) {
-                if (!r.Gongjixiaoguo || !Gailvchenggong(c, 0.5f)) continue;
-                const int64_t jian = G(c, KL(c, 3), 0);
+                if (!r.Gongjixiaoguo || !c.Chenggong(0.5f)) continue;
+                const int64_t jian = c.Gongshi(KL(c, 3), 0);
                 Linshi(a, SX::Atk, -jian);
                 Linshi(a, SX::Mag, -jian);
             }
@@ -573,9 +553,9 @@ void Shoudaoshanghai(const Chufajing& c) {
 
 // 1055: a heal, and from floor 75 more hit points, fire resistance and a heal of the
 // maximum; below it a heal of what is missing.
-void Huozhihuoli(const Chufajing& c) {
+void Huozhihuoli(Beidongzhixing& c) {
     Shuxing& u = *c.jichu;
-    u.Zhiliao(G(c, KL(c, 5), 0), 0.0f, true, 0.0f, false);
+    u.Zhiliao(c.Gongshi(KL(c, 5), 0), 0.0f, true, 0.0f, false);
     const float bili = Bili(c, 1);
     if (Cengshu() >= kHuozhihuoligaojiceng) {
         u.SetJCHP(Baohejisuan::Jia(u.JCHP(), KL(c, 5)));
@@ -607,7 +587,7 @@ bool Youxiaoguo(int32_t jid) {
     }
 }
 
-void Zhixing(const Chufajing& c) {
+void Zhixing(Beidongzhixing& c) {
     if (c.jichu == nullptr) return;
     switch (c.chufa) {
         case Chufa::Zhandoukaishi:

@@ -1,14 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <memory>
-#include <optional>
 
-#include "core/Fanhuishuju.h"
-#include "core/Mubiao.h"
-#include "effects/Chufa.h"
-
-class Jineng;
-class Shuxing;
+#include "effects/Beidongzhixing.h"
 
 // The ids of the passive skills only enemies are given, named after the skill.
 namespace Direnbeidongid {
@@ -69,22 +62,11 @@ inline constexpr int32_t Guiwumiman = 1086;             // 鬼雾弥漫
 // the units, never here.
 namespace Direnbeidong {
 
-// One skill answering one firing, as the dispatcher sees it.
-struct Chufajing {
-    ::Chufa chufa;
-    const std::shared_ptr<Shuxing>& jichu;  // the skill's owner
-    const Mubiao& mubiao;                   // the other unit and the event's records; either may be absent
-    Jineng& jineng;                         // the owner's copy of the skill
-    int32_t L = 0;                          // the level, capped by the catalogue
-    float B = 0.0f;                         // the effect bonus Gongshi scales the level term by
-    std::optional<Fanhuishuju>& daan;       // the firing's answer, replaced by cases that deal damage
-};
-
 // True for every id this file answers, the two that never act included.
 bool Youxiaoguo(int32_t id);
 
-// Runs the case of `chufajing.jineng.Id`; an id without a case does nothing.
-void Zhixing(const Chufajing& chufajing);
+// Runs the case of `zhixing.jineng.Id`; an id without a case does nothing.
+void Zhixing(Beidongzhixing& zhixing);
 
 // The description 1055 "火之活力" takes from floor 75 on, where its effect grows.
 extern const char* const Huozhihuoligaojimiaoshu;

@@ -11,6 +11,7 @@
 #include "core/Hudunchixu.h"
 #include "core/Jisuan.h"
 #include "core/Shuxing.h"
+#include "effects/Beidong.h"
 #include "effects/Debuffliebiao.h"
 #include "effects/Direnbeidong.h"
 #include "effects/Wenbenxianshi.h"
@@ -86,17 +87,11 @@ protected:
         return j;
     }
 
-    // One firing of one skill, answered as the dispatcher answers it.
+    // One firing of one skill through the passive dispatcher, as skill learning calls it.
     static std::optional<Fanhuishuju> Fa(Chufa chufa, const Danwei& jichu, Jineng& j,
                                          const Danwei& mubiao = nullptr,
                                          std::vector<Fanhuishuju>* jieguo = nullptr) {
-        std::optional<Fanhuishuju> daan;
-        const Mubiao m{mubiao, jieguo};
-        const int32_t L = std::min(j.Level, Choujiang::Instance()->Chazhaojineng(j.Id)->Dengjishangxian);
-        const float B = jichu->DQjinengxiaoguo() + 0.1f * static_cast<float>(j.Juwaishengji);
-        Direnbeidong::Zhixing(
-            {.chufa = chufa, .jichu = jichu, .mubiao = m, .jineng = j, .L = L, .B = B, .daan = daan});
-        return daan;
+        return Beidong::Instance()->Chufabeidong(chufa, jichu, Mubiao{mubiao, jieguo}, false, &j);
     }
 
     void Jiaoben(std::vector<float> zhi) { ctx.GetRandom().SetGameplayScript(std::move(zhi)); }
@@ -813,11 +808,18 @@ TEST_F(DirenbeidongTest, GhostMistMarksOncePerActionOfTheAttacker) {
     EXPECT_FLOAT_EQ(h->LinshiZengshang(), -0.3f);
 
     jisuan->Sethuiheshu(2);
+    h->Ewaixingdong = 1;
     std::vector<Fanhuishuju> jilu = {Jilu(40, true)};
     Fa(Chufa::Shoudaoshanghai, d, *j, h, &jilu);
     Fa(Chufa::Shoudaoshanghai, d, *j, h, &jilu);
     EXPECT_EQ(Cengshu(*h, Zhuangtaiid::Manxingdusu), 30);
     EXPECT_FLOAT_EQ(h->LinshiZengshang(), -0.6f);
+
+    // Its extra action, in the same round and place, is an action of its own.
+    h->Ewaixingdong = 0;
+    Fa(Chufa::Shoudaoshanghai, d, *j, h, &jilu);
+    Fa(Chufa::Shoudaoshanghai, d, *j, h, &jilu);
+    EXPECT_EQ(Cengshu(*h, Zhuangtaiid::Manxingdusu), 45);
 }
 
 // ---- The end of the owner's action. ----
@@ -882,6 +884,125 @@ TEST_F(DirenbeidongTest, AnswersExactlyTheEnemyPassiveIds) {
         EXPECT_TRUE(hang->Difangjineng) << i;
         EXPECT_EQ(hang->Beidong, Jinengzhudongbeidong::Beidong) << i;
     }
+}
+
+// ---- Through the effect bus, in fights. ----
+
+// The enemy's own attack kills the hero; its 1032 then hits the dead hero through the
+// attack trigger, deals nothing, drinks nothing and causes no second death.
+TEST_F(DirenbeidongTest, AnAttackThatKillsLeavesTheDrainWithNothing) {
+    Danwei h = Yingxiong_(100);
+    Danwei y = Yingxiong("队友", 1000, 0);
+    y->Zhanwei = 2;  // out of the front row: the enemy's attack reaches only the hero
+    Danwei d = Diren_();
+    d->SetGDATK(500);
+    Cundang().Direnxianshou = true;  // the enemy acts first
+    d->SetDQHP(500);
+    Gei(*d, id::Xixuegongji);
+    Kaishi();
+    EXPECT_FALSE(h->Cunhuo);
+    EXPECT_EQ(h->DQHP(), 0);
+    EXPECT_EQ(d->DQHP(), 500);
+    EXPECT_EQ(Jishu("勇者已经撤离"), 1);
+    EXPECT_TRUE(Youhang("敌人使用了[普通攻击]造成500伤害"));
+}
+
+// The fight's own triggers reach the enemy passives: the fight start grants the
+// defence, and the end of the enemy's first action heals it.
+TEST_F(DirenbeidongTest, FightStartAndActionEndThroughAFight) {
+    Danwei h = Yingxiong_();
+    Danwei d = Diren_();
+    d->SetDQHP(500);
+    jisuan->Setfloor(74);
+    Gei(*d, id::Wulidikangxiao);
+    Gei(*d, id::Huozhihuoli);
+    Cundang().Direnxianshou = true;
+    Kaishi();
+    EXPECT_EQ(d->LinshiDEF(), 13);
+    EXPECT_EQ(h->DQHP(), 1000 - 100);
+    EXPECT_EQ(d->DQHP(), 519);
+    EXPECT_EQ(Dangqian(), h);
+}
+
+// 1028 through real hits: the hit from 60 % to 40 % brings no rage, the next one does.
+TEST_F(DirenbeidongTest, RageThroughRealHits) {
+    Danwei h = Yingxiong_();
+    Danwei d = Diren_();
+    Gei(*d, id::Kuangbao);
+    d->SetDQHP(600);
+    d->Zaochengshanghai(200, SL::Zhenshi, h);
+    EXPECT_EQ(d->DQHP(), 400);
+    EXPECT_EQ(Geshu(*d, Zhuangtaiid::Kuangbao), 0);
+    d->Zaochengshanghai(10, SL::Zhenshi, h);
+    EXPECT_EQ(Cengshu(*d, Zhuangtaiid::Kuangbao), 1);
+}
+
+// 1052 judges the hit before the shields: a hit of 15 % that a shield swallows whole still
+// marks the attacker.
+TEST_F(DirenbeidongTest, CrystalShieldMarksWhateverTheShieldsAbsorb) {
+    Danwei h = Yingxiong_();
+    Danwei d = Diren_();
+    Gei(*d, id::Jingtihudun);
+    d->Tianjiahudun(10000, 5, false, Hudunchixu::Zhandoujieshuqingkong, false);
+    d->Zaochengshanghai(150, SL::Zhenshi, h);
+    EXPECT_EQ(d->DQHP(), 1000);
+    EXPECT_EQ(d->Hudun(), 10000 - 150);
+    EXPECT_EQ(Cengshu(*h, Zhuangtaiid::Xuhuanshanghai), 80);
+    d->Zaochengshanghai(99, SL::Zhenshi, h);
+    EXPECT_EQ(Cengshu(*h, Zhuangtaiid::Xuhuanshanghai), 80);
+}
+
+// A three-hit normal attack on 1086: one status and one lowering, and the same again on
+// the hero's next attack.
+TEST_F(DirenbeidongTest, GhostMistUnderAThreeHitAttack) {
+    Danwei h = Yingxiong_();
+    h->Speed = 100;
+    h->Gongjicishujiacheng = 2;
+    Danwei d = Diren("敌人", 100000, 0);
+    d->Jinengxiaoguo = 1.0f;
+    Gei(*d, id::Guiwumiman);
+    Kaishi();
+    ASSERT_EQ(Dangqian(), h);
+    zhandou->Putonggongji(h);
+    // The lowering weakens the hits after the first, once.
+    EXPECT_EQ(d->DQHP(), 100000 - (60 + 42 + 42));
+    EXPECT_EQ(Cengshu(*h, Zhuangtaiid::Manxingdusu), 15);
+    EXPECT_FLOAT_EQ(h->LinshiZengshang(), -0.3f);
+    ASSERT_EQ(Dangqian(), h);
+    zhandou->Putonggongji(h);
+    EXPECT_EQ(Cengshu(*h, Zhuangtaiid::Manxingdusu), 30);
+    EXPECT_FLOAT_EQ(h->LinshiZengshang(), -0.6f);
+}
+
+// 1086's poison stays on the hero after the fight while the enemy that gave it is let
+// go: the status outlives its source, and the next fight runs with it.
+TEST_F(DirenbeidongTest, GhostMistPoisonOutlivesItsSourceAcrossTwoFights) {
+    Danwei h = Yingxiong_();
+    h->Speed = 100;
+    h->SetGDATK(2000);
+    {
+        Danwei d = Diren_();
+        Gei(*d, id::Guiwumiman);
+        Kaishi();
+        zhandou->Putonggongji(h);
+        EXPECT_FALSE(d->Cunhuo);
+        ASSERT_EQ(Geshu(*h, Zhuangtaiid::Manxingdusu), 1);
+        EXPECT_EQ(Zhaozhuangtai(*h, Zhuangtaiid::Manxingdusu)->Gongjizhe.lock(), d);
+        enemy->direnliebiao.clear();
+        enemy->shuxinglist.clear();
+        zhandou->xingdongshuxinglist.clear();
+    }
+    const auto z = Zhaozhuangtai(*h, Zhuangtaiid::Manxingdusu);
+    ASSERT_NE(z, nullptr);
+    EXPECT_TRUE(z->Gongjizhe.expired());
+
+    Danwei d2 = Diren_();
+    Gei(*d2, id::Guiwumiman);
+    Kaishi();
+    ASSERT_EQ(Zhaozhuangtai(*h, Zhuangtaiid::Manxingdusu), z);
+    EXPECT_TRUE(z->Gongjizhe.expired());
+    zhandou->Putonggongji(h);
+    EXPECT_EQ(z->Gongjizhe.lock(), d2);  // the new mark merges in with its own source
 }
 
 }  // namespace
