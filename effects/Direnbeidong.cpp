@@ -22,7 +22,6 @@
 #include "engine/Num.h"
 #include "engine/Random.h"
 #include "skills/Jineng.h"
-#include "skills/Jinengjisuan.h"
 
 namespace Direnbeidong {
 
@@ -36,7 +35,6 @@ namespace id = Direnbeidongid;
 using SL = Shanghaileixing;
 using SX = shuxingleixing;
 using YL = Shuxingyuansu::Leixing;
-using Danwei = std::shared_ptr<Shuxing>;
 
 // The floor from which 1055 "火之活力" grows its hit points and fire resistance.
 constexpr int32_t kHuozhihuoligaojiceng = 75;
