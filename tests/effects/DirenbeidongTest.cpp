@@ -625,13 +625,27 @@ TEST_F(DirenbeidongTest, EnergyDrainOnEverySeventhRecord) {
 }
 
 // The hit of the attack has already killed the hero; the passive's own hits reach a unit
-// whose death has completed, which takes nothing and dies no second time.
+// whose death has completed, which takes nothing and dies no second time. The stand-in
+// only counts the triggers the cases set off; the skills run in the real dispatcher.
 TEST_F(DirenbeidongTest, PerRecordHitsOnATargetTheAttackKilled) {
     auto* beidong = Cejiaobeidong::Anzhuang(ctx);
-    const std::vector<int32_t> ids = {id::Kongjugongji, id::Xixuegongji, id::Guizepohuaizhe,
-                                      id::Nengliangxishou, id::Heianzhichu};
-    for (int32_t jid : ids) {
-        SCOPED_TRACE(jid);
+    struct Hang {
+        int32_t jid;
+        std::function<void(Shuxing& h, const Jineng& j)> jiancha;  // what shows the case ran
+    };
+    const std::vector<Hang> biao = {
+        {id::Kongjugongji, [](Shuxing& h, const Jineng&) { EXPECT_EQ(Geshu(h, Zhuangtaiid::Kongju), 1); }},
+        {id::Xixuegongji, [](Shuxing&, const Jineng&) {}},
+        {id::Guizepohuaizhe, [](Shuxing&, const Jineng& j) { EXPECT_EQ(j.Jieduan, 1); }},
+        {id::Nengliangxishou,
+         [](Shuxing& h, const Jineng& j) {
+             EXPECT_EQ(j.Zhudongxishu1, 0);
+             EXPECT_EQ(h.DQMP(), 200 - 49);
+         }},
+        {id::Heianzhichu, [](Shuxing&, const Jineng&) {}},
+    };
+    for (const Hang& hang : biao) {
+        SCOPED_TRACE(hang.jid);
         Qingkong();
         zhandou->messageQueue.clear();
         beidong->jilu.clear();
@@ -639,20 +653,23 @@ TEST_F(DirenbeidongTest, PerRecordHitsOnATargetTheAttackKilled) {
         d->SetDQHP(500);
         Danwei h = Yingxiong_();
         Yingxiong("队友", 1000, 0);  // the party is not emptied by the death
-        auto j = Gei(*d, jid);
+        auto j = Gei(*d, hang.jid);
         j->Zhudongxishu1 = 6;  // 1047's drain is due
         Fanhuishuju r = h->Zaochengshanghai(5000, SL::Wuli, d, false, false, 0.0f, 0.0f, true);
         ASSERT_FALSE(h->Cunhuo);
         r.Gongjixiaoguo = true;
         std::vector<Fanhuishuju> jilu = {r};
         Jiaoben({0.0f});
-        const auto daan = Fa(Chufa::Gongji, d, *j, h, &jilu);
-        EXPECT_EQ(h->DQHP(), 0);
-        EXPECT_EQ(d->DQHP(), 500);  // 1032 drinks the 0 it dealt
+        const auto daan = beidong->Beidong::Chufabeidong(Chufa::Gongji, d, Mubiao{h, &jilu}, false, j.get());
+        // Every one of them answers with the record of its own hit, which dealt nothing.
         ASSERT_TRUE(daan.has_value());
         EXPECT_EQ(daan->Shiji, 0);
+        EXPECT_EQ(h->DQHP(), 0);
+        EXPECT_EQ(d->DQHP(), 500);  // 1032 drinks the 0 it dealt
+        hang.jiancha(*h, *j);
         EXPECT_EQ(beidong->Zhi(Chufa::Jisha).size(), 1u);
         EXPECT_EQ(beidong->Zhi(Chufa::Siwang).size(), 1u);
+        EXPECT_EQ(beidong->Zhi(Chufa::Shoudaoshanghai).size(), 1u);  // the killing hit only
         EXPECT_EQ(Jishu("勇者已经撤离"), 1);
     }
 }
