@@ -1,9 +1,273 @@
 #include "battle/Zhudongjineng.h"
 
-bool Zhudongjineng::Jineng(const std::shared_ptr<Jinenganniu>& /*jinenganniu*/,
-                           const std::shared_ptr<Shuxing>& /*jichu*/,
-                           const std::shared_ptr<::Jineng>& /*chuanrujineng*/, bool /*Zhudongshiyong*/) {
-    return false;
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/Zhandou.h"
+#include "core/Baohejisuan.h"
+#include "core/Jisuan.h"
+#include "core/Shuxing.h"
+#include "core/Wenjian.h"
+#include "daily/Meirirenwu.h"
+#include "effects/Debuffliebiao.h"
+#include "effects/Zhuangtaiid.h"
+#include "engine/Button.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "skills/Choujiang.h"
+#include "skills/Jineng.h"
+#include "skills/Jinenganniu.h"
+#include "skills/Jinengjisuan.h"
+#include "skills/Jinengleixing.h"
+#include "skills/SkillClass.h"
+
+namespace {
+
+bool Youzhuangtai(const Shuxing& s, int32_t id) {
+    return std::any_of(s.Zhuangtailist.begin(), s.Zhuangtailist.end(),
+                       [id](const auto& z) { return z && z->Id == id; });
+}
+
+bool Gongjilei(const Jineng& jineng) {
+    return std::find(jineng.Jinengleixing.begin(), jineng.Jinengleixing.end(), Jinengleixing::Gongjijineng) !=
+           jineng.Jinengleixing.end();
+}
+
+void Tishi(const Zhudongjineng::Shifang& s, std::string_view wenben) {
+    if (Zhandou* zhandou = Zhandou::Instance()) zhandou->Xianshitishi(wenben, s.jichu);
+}
+
+void Rizhi(std::string_view wenben) {
+    if (Zhandou* zhandou = Zhandou::Instance()) zhandou->Wenbengengxin(wenben);
+}
+
+// The level a cast computes with: the skill's own, capped by its catalogue row (a unit's
+// copy may have been raised past the cap). A copy of an id the catalogue lacks keeps the
+// cap it carries.
+int32_t Youxiaodengji(const Jineng& jineng) {
+    const Choujiang* choujiang = Choujiang::Instance();
+    const Jineng* hang = choujiang != nullptr ? choujiang->quanjineng.Find(jineng.Id) : nullptr;
+    return std::min(jineng.Level, hang != nullptr ? hang->Dengjishangxian : jineng.Dengjishangxian);
+}
+
+// The refusals of an active use, in the order the player learns of them; true when the
+// cast may go on. A skill that costs life pays it here, before the later refusals.
+bool Zhudongjiancha(Zhudongjineng::Shifang& s) {
+    Shuxing& jichu = *s.jichu;
+    const Jineng& jineng = *s.jineng;
+    if (jichu.Shoudaokongzhi && !jineng.Kongzhikeyong) {
+        Tishi(s, "受到控制效果");
+        return false;
+    }
+    if (jineng.DQcd >= 1) {
+        Tishi(s, "技能冷却中");
+        return false;
+    }
+    if (jineng.XiaohaoHp) {
+        // The cost as life: a negative cost takes nothing, as it takes no mana.
+        jichu.Zaochengshanghai(s.xiaohao, Shanghaileixing::Shengmingliushi, nullptr);
+        return true;
+    }
+    if (jichu.DQMP() < s.xiaohao) {
+        Tishi(s, engine::Format::Compose("法力不足\n释放技能需要消耗<color=#0066FF>{0}</"
+                                         "color>法力\n当前法力值<color=#0066FF>{1}</color>",
+                                         s.xiaohao, jichu.DQMP()));
+        return false;
+    }
+    return true;
+}
+
+// Silence and disarm hold for recasts too; they are told in the combat log, for every side.
+bool Kongzhijiancha(const Zhudongjineng::Shifang& s) {
+    const Jineng& jineng = *s.jineng;
+    if (jineng.Kongzhikeyong) return true;
+    if (Youzhuangtai(*s.jichu, Zhuangtaiid::Chenmo)) {
+        Rizhi("沉默无法使用技能");
+        return false;
+    }
+    if (s.gongjixiaoguo && Youzhuangtai(*s.jichu, Zhuangtaiid::Jiaoxie)) {
+        Rizhi("[缴械]无法使用[" + jineng.Name + "]");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// The shared operations of a cast
+
+int64_t Zhudongjineng::Shifang::Gongshi(int64_t shuzhi, int64_t xishushuzhi, float ewaijinengxiaoguo,
+                                        float ewaixishujiacheng) const {
+    return Jinengjisuan::Gongshi(*jichu, jinengxiaoguojiacheng, shuzhi, xishushuzhi, ewaijinengxiaoguo,
+                                 ewaixishujiacheng);
+}
+
+float Zhudongjineng::Shifang::Gailv(float baifenbi) const {
+    return Jinengjisuan::Gailv(*jichu, baifenbi);
+}
+
+int64_t Zhudongjineng::Shifang::Teshuzhi(int64_t shuzhi) const {
+    return Jinengjisuan::Teshuzhi(*jichu, shuzhi);
+}
+
+int64_t Zhudongjineng::Shifang::Shiyingjiacheng() const {
+    return Jinengjisuan::Shiyingjiacheng(*jichu);
+}
+
+Shanghaileixing Zhudongjineng::Shifang::Shiyingshanghai() const {
+    return Jinengjisuan::Shiyingshanghai(*jichu);
+}
+
+void Zhudongjineng::Shifang::Weixingdong() {
+    jieshuhuihe = false;
+    zengjiacd = false;
+    tiaoguo = true;
+    xianshiwenben = false;
+}
+
+void Zhudongjineng::Shifang::Weixingdong(std::string_view tishi) {
+    Weixingdong();
+    Tishi(*this, tishi);
+}
+
+void Zhudongjineng::Shifang::Duocigongji(const Danci& danci) {
+    Zhudongjineng::Duocigongji(mubiaoliebiao, gongjicishu, danci);
+}
+
+void Zhudongjineng::Duocigongji(Mubiaoliebiao& mubiaoliebiao, int32_t gongjicishu, const Danci& danci) {
+    if (!danci) return;
+    int32_t cishu = std::max(gongjicishu, 1);
+    if (cishu > Zhandou::kZuiduogongjicishu) {
+        engine::Log::Warning("Zhudongjineng: a cast's hits stopped at " +
+                             std::to_string(Zhandou::kZuiduogongjicishu) + " of " + std::to_string(cishu));
+        cishu = Zhandou::kZuiduogongjicishu;
+    }
+    // By index, each target held for its hits: a step that appends a target to the list
+    // leaves no reference into it dangling.
+    for (std::size_t i = 0; i < mubiaoliebiao.size(); ++i) {
+        const std::shared_ptr<Shuxing> mubiao = mubiaoliebiao[i].mubiao;
+        for (int32_t n = 0; n < cishu; ++n) {
+            std::optional<Fanhuishuju> r = danci(mubiao);
+            if (r) mubiaoliebiao[i].jieguo.push_back(*r);
+        }
+    }
+}
+
+void Zhudongjineng::Anniuwenben(const std::shared_ptr<Jinenganniu>& jinenganniu, std::string_view s,
+                                bool baoliu) {
+    if (!jinenganniu) return;
+    engine::Text* text = jinenganniu->Chongnengtext.Get();
+    if (text == nullptr) return;
+    text->text = std::string(s);
+    jinenganniu->BaoliuChongnengwenben = baoliu;
+}
+
+// ---------------------------------------------------------------------------------------
+// The cast
+
+bool Zhudongjineng::Jineng(const std::shared_ptr<Jinenganniu>& jinenganniu,
+                           const std::shared_ptr<Shuxing>& jichu,
+                           const std::shared_ptr<::Jineng>& chuanrujineng, bool Zhudongshiyong) {
+    // A fresh state, holding copies for the whole call: the hand-on may end the fight,
+    // and whatever then rebuilds the skill buttons drops the records the caller passed.
+    Shifang s;
+    s.jinenganniu = jinenganniu;
+    s.jichu = jichu;
+    s.jineng = jinenganniu && jinenganniu->Jineng ? jinenganniu->Jineng : chuanrujineng;
+    s.Zhudongshiyong = Zhudongshiyong;
+    if (!s.jineng || !s.jichu) return false;
+    Zhandou* zhandou = Zhandou::Instance();
+    if (zhandou == nullptr || !zhandou->zhandoukaishi) return false;
+    ::Jineng& jineng = *s.jineng;
+    if (jineng.Id == kBukeshifangid) return false;
+
+    // Targets come before any refusal: a random target is drawn even for a cast refused
+    // afterwards, and seeded games replay that draw.
+    for (const auto& mubiao : Jisuan::Instance()->Xuandingmubiao(s.jichu, jineng.Gongjimubiao))
+        s.mubiaoliebiao.push_back({mubiao, {}});
+    s.gongjixiaoguo = jineng.Gongjixiaoguo;
+
+    s.xiaohao = Zhudongshiyong ? std::max(0, jineng.Mpxh) : 0;
+    if (Zhudongshiyong && !Zhudongjiancha(s)) return false;
+
+    s.gongjicishu =
+        Baohejisuan::Int32(static_cast<int64_t>(jineng.Gongjicishu) + s.jichu->DQGongjicishujiacheng());
+    if (!Kongzhijiancha(s)) return false;
+
+    s.jinengxiaoguojiacheng = s.jichu->DQjinengxiaoguo() + 0.1f * static_cast<float>(jineng.Juwaishengji);
+    s.jinengdengji = Youxiaodengji(jineng);
+
+    if (!Jinengfenpai(s)) s.Weixingdong("当前技能未学习");
+    return Jieshu(s);
+}
+
+bool Zhudongjineng::Jinengfenpai(Shifang& shifang) {
+    switch (shifang.jineng->Id) {
+        default:
+            return false;
+    }
+}
+
+bool Zhudongjineng::Jieshu(Shifang& s) {
+    if (s.tiaoguo) return false;
+    Shuxing& jichu = *s.jichu;
+    ::Jineng& jineng = *s.jineng;
+
+    if (!s.mubiaoliebiao.empty()) {
+        // The attack triggers fire once per target after all its hits, with its records.
+        const bool gongjilei = Gongjilei(jineng);
+        std::vector<Fanhuishuju> L;
+        for (auto& [mubiao, R] : s.mubiaoliebiao) {
+            if (gongjilei) {
+                Fanhuishuju xiaoguo;
+                if (s.gongjixiaoguo) {
+                    for (Fanhuishuju& r : R) r.Gongjixiaoguo = true;
+                    xiaoguo = jichu.Chufajinengxiaoguo(Chufa::Gongjixiaoguo, Mubiao{mubiao, &R});
+                } else {
+                    xiaoguo = jichu.Chufajinengxiaoguo(Chufa::Jinengxiaoguo, Mubiao{mubiao, &R});
+                }
+                const Fanhuishuju gongji = jichu.Chufajinengxiaoguo(Chufa::Gongji, Mubiao{mubiao, &R});
+                L.push_back(xiaoguo);
+                L.push_back(gongji);
+            }
+            L.insert(L.end(), R.begin(), R.end());
+        }
+        s.jieguo = Shuxing::Hebingfanhuizhi(L);
+    }
+
+    if (s.xianshiwenben) {
+        const std::string mingcheng = jineng.Tiaozhanyincang ? "???" : jineng.Name;
+        const std::string shanghai =
+            s.jieguo.Shiji >= 1 ? engine::Format::Compose("造成{0}伤害", s.jieguo.Shiji) : std::string();
+        Rizhi(jichu.Name + "使用了[" + mingcheng + "]" + s.ewaiwenben + shanghai);
+    }
+
+    if (s.Zhudongshiyong) {
+        if (jichu.Wanjia)
+            if (Meirirenwu* renwu = Meirirenwu::Instance()) renwu->Teshujinengjiance(jineng, false, 1);
+        if (s.xiaohaofali) jichu.SetDQMP(jichu.DQMP() - s.xiaohao);
+        if (s.zengjiacd) {
+            // Reductions can make the addition zero or negative; a banked negative
+            // cooldown would let the skill be cast several times running later.
+            const int64_t cd = static_cast<int64_t>(jineng.DQcd) + Jinengjisuan::Lengque(jichu, jineng);
+            jineng.DQcd = Baohejisuan::Int32(std::max<int64_t>(cd, 0));
+        }
+        if (Debuffliebiao* debuff = Debuffliebiao::Instance()) debuff->Buffwenbengengxin(jichu);
+        if (s.jieshuhuihe) {
+            if (Zhandou* zhandou = Zhandou::Instance()) zhandou->Xiayibuxingdong(s.jichu);
+            // Held since the head: if the chain ended the fight and the buttons were
+            // rebuilt, this record's widgets are gone and the redraw shows nothing.
+            if (s.jinenganniu) s.jinenganniu->UIgengxin();
+        }
+    }
+    return s.jieshuhuihe;
 }
 
 Fanhuishuju Zhudongjineng::Zhudongbeidong(Chufa chufa, const std::shared_ptr<Shuxing>& jichu,
@@ -15,4 +279,51 @@ Fanhuishuju Zhudongjineng::Zhudongbeidong(Chufa chufa, const std::shared_ptr<Shu
     (void)gudingjineng;
     // The hybrid skills' trigger-time cases join this handler with the casts' own work.
     return Fanhuishuju();
+}
+
+// ---------------------------------------------------------------------------------------
+// The special choice panel
+
+void Zhudongjineng::Qingchuteshujineng() {
+    SkillClass* skill = SkillClass::Instance();
+    if (skill == nullptr) return;
+    engine::Scene* scene = engine::Scene::Current();
+    auto& list = skill->Teshuobjlist;
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (engine::Object* obj = it->Get(); obj != nullptr && scene != nullptr) scene->Destroy(obj);
+    list.clear();
+}
+
+Zhudongjineng::Teshuanniu Zhudongjineng::Chuangjianteshujineng() {
+    SkillClass* skill = SkillClass::Instance();
+    Wenjian* wenjian = Wenjian::Instance();
+    engine::Scene* scene = engine::Scene::Current();
+    engine::Object* rongqi = skill != nullptr ? skill->Teshujinengcontent.Get() : nullptr;
+    const engine::Object* muban = wenjian != nullptr ? wenjian->anniu.Get() : nullptr;
+    if (rongqi == nullptr || muban == nullptr || scene == nullptr) {
+        engine::Log::Warning("Zhudongjineng: no special panel or no button template");
+        return {};
+    }
+    engine::Object* obj = scene->Instantiate(*muban, rongqi);
+    obj->SetAsFirstSibling();
+    obj->name = "";
+    Teshuanniu out;
+    out.obj = obj;
+    out.juxing = &obj->GetTransform();
+    if (engine::Object* label = obj->Find("按钮Button/名称Text")) {
+        out.wenben = label->GetComponent<engine::Text>();
+        if (engine::Text* text = out.wenben.Get()) text->text = "";
+    }
+    if (engine::Object* child = obj->Find("按钮Button")) out.anniu = child->GetComponent<engine::Button>();
+    skill->Teshuobjlist.emplace_back(obj);
+    return out;
+}
+
+void Zhudongjineng::Shezhicontent() {
+    SkillClass* skill = SkillClass::Instance();
+    engine::Object* rongqi = skill != nullptr ? skill->Teshujinengcontent.Get() : nullptr;
+    if (rongqi == nullptr) return;
+    const auto n = static_cast<int64_t>(skill->Teshuobjlist.size());
+    const float gao = n <= 9 ? 320.0f : static_cast<float>(n * 100 - 580);
+    rongqi->GetTransform().SetSizeDelta({0.0f, gao});
 }

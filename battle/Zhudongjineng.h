@@ -1,14 +1,28 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/Fanhuishuju.h"
 #include "core/Mubiao.h"
+#include "core/Shanghaileixing.h"
 #include "effects/Chufa.h"
 #include "engine/Manager.h"
+#include "engine/Ref.h"
 
 class Jineng;
 class Jinenganniu;
 class Shuxing;
+namespace engine {
+class Button;
+class Object;
+class Text;
+class Transform;
+}  // namespace engine
 
 // Active skill casts; on the effect bus, the trigger-time side of the hybrid skills.
 //
@@ -18,10 +32,63 @@ class Zhudongjineng : public engine::Manager<Zhudongjineng> {
 public:
     static constexpr const char* HostName = "GameManager";
 
+    // A skill of this id is never cast.
+    static constexpr int32_t kBukeshifangid = 999;
+
+    // One chosen target of a cast and the results its case produced on it.
+    struct Mubiaojieguo {
+        std::shared_ptr<Shuxing> mubiao;
+        std::vector<Fanhuishuju> jieguo;
+    };
+    using Mubiaoliebiao = std::vector<Mubiaojieguo>;
+    // A per-target step of a case: what it did to the target, or nothing to record.
+    using Danci = std::function<std::optional<Fanhuishuju>(const std::shared_ptr<Shuxing>&)>;
+
+    // The state of one cast, made fresh by every call (a cast may run inside another
+    // one: a hand-on plays enemy turns, a hybrid skill recasts on a trigger). Cases read
+    // it, compute with the operations below and may clear the three flags or set the
+    // extra log text.
+    struct Shifang {
+        std::shared_ptr<Shuxing> jichu;            // the caster
+        std::shared_ptr<::Jineng> jineng;          // the skill cast
+        std::shared_ptr<Jinenganniu> jinenganniu;  // the button pressed, or none
+        bool Zhudongshiyong = true;                // an active use, not a triggered recast
+        bool jieshuhuihe = true;                   // the cast ends the caster's action
+        bool xiaohaofali = true;                   // pay the mana cost at the end
+        bool zengjiacd = true;                     // start the cooldown at the end
+        bool tiaoguo = false;                      // the case gave up
+        bool xianshiwenben = true;                 // write the log line at the end
+        bool gongjixiaoguo = false;                // the skill's attack-effect flag, kept at the head
+        int32_t jinengdengji = 0;                  // the level, capped by the catalogue row
+        float jinengxiaoguojiacheng = 0.0f;        // the effect bonus Gongshi scales by
+        int32_t gongjicishu = 1;                   // hits per target
+        int32_t xiaohao = 0;                       // the mana cost
+        Mubiaoliebiao mubiaoliebiao;               // the targets, in the order they were chosen
+        Fanhuishuju jieguo;                        // the merged result, made by the tail
+        std::string ewaiwenben;                    // added to the log line after the name
+
+        // The standard skill value with the cast's effect bonus.
+        int64_t Gongshi(int64_t shuzhi, int64_t xishushuzhi, float ewaijinengxiaoguo = 1.0f,
+                        float ewaixishujiacheng = 1.0f) const;
+        float Gailv(float baifenbi) const;
+        int64_t Teshuzhi(int64_t shuzhi) const;
+        int64_t Shiyingjiacheng() const;
+        ::Shanghaileixing Shiyingshanghai() const;
+        // The case gives up: no log, no mana, no cooldown, no hand-on; the caster keeps
+        // its turn and the cast answers false.
+        void Weixingdong();
+        // The same, telling a hero why (the case's refusal text).
+        void Weixingdong(std::string_view tishi);
+        // Duocigongji over this cast's targets and hits.
+        void Duocigongji(const Danci& danci);
+    };
+
     // Casts one active skill of `jichu`: the skill of the button `jinenganniu`, or
     // `chuanrujineng` when no button is given. `Zhudongshiyong` marks a use from a button
-    // or an enemy's turn. True when the cast ended the unit's action; a refused cast
-    // answers false. This cast refuses every skill.
+    // or an enemy's turn (refusals, mana, cooldown and the hand-on apply); otherwise the
+    // cast is a triggered recast. True when the cast was made and ended the unit's
+    // action (a recast that is made also answers true); a refused or abandoned cast
+    // answers false.
     virtual bool Jineng(const std::shared_ptr<Jinenganniu>& jinenganniu,
                         const std::shared_ptr<Shuxing>& jichu, const std::shared_ptr<::Jineng>& chuanrujineng,
                         bool Zhudongshiyong);
@@ -31,4 +98,38 @@ public:
     virtual Fanhuishuju Zhudongbeidong(Chufa chufa, const std::shared_ptr<Shuxing>& jichu,
                                        const Mubiao& mubiao = {}, bool yichujineng = false,
                                        ::Jineng* gudingjineng = nullptr);
+
+    // Calls `danci` on each target, in target order, max(gongjicishu, 1) times in a row
+    // and keeps every result it gives with that target. The count is bounded like the
+    // normal attack's hits, so a count a save file blew up cannot hang a fight.
+    static void Duocigongji(Mubiaoliebiao& mubiaoliebiao, int32_t gongjicishu, const Danci& danci);
+
+    // Writes `s` on the button's charge label, if the button has one; `baoliu` keeps the
+    // label through the next fight start.
+    static void Anniuwenben(const std::shared_ptr<Jinenganniu>& jinenganniu, std::string_view s, bool baoliu);
+
+    // ---- The special choice panel that some skills fill. ----
+    // Destroys the panel's choice buttons, last first.
+    void Qingchuteshujineng();
+    // One new choice button, first in the panel and listed with the others; its label is
+    // empty and nothing is bound yet. Empty handles without the template or the panel.
+    struct Teshuanniu {
+        engine::Ref<engine::Button> anniu;
+        engine::Ref<engine::Text> wenben;
+        engine::Transform* juxing = nullptr;  // the new object's rectangle; use it at once
+        engine::Ref<engine::Object> obj;
+    };
+    Teshuanniu Chuangjianteshujineng();
+    // Sizes the panel's content to its buttons.
+    void Shezhicontent();
+
+protected:
+    // The case of the cast skill's id. False when the id has none; the cast then gives
+    // up as for a skill not learned.
+    virtual bool Jinengfenpai(Shifang& shifang);
+
+private:
+    // After the case: the attack triggers, the log line and, for an active use, the
+    // daily task, mana, cooldown, status text and hand-on. Answers the cast's result.
+    bool Jieshu(Shifang& shifang);
 };

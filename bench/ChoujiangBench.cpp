@@ -102,7 +102,8 @@ void BM_DrawAllDraws(benchmark::State& state) {
         const auto owned = static_cast<int32_t>(Save::Dangqiancundang().Jinenglist.size());
         const int32_t skillBand = owned <= 60 ? 1050 - 10 * owned : 450;
         const auto a = Clock::now();
-        for (int32_t i = 0; i < Choujiang::kZuidachouqushu; ++i) cj->Choujiangneirong(true, true);
+        // The draws of the draw-all, made as the button makes them.
+        cj->Lianchou(Choujiang::kZuidachouqushu, true, true);
         const auto b = Clock::now();
         for (int32_t i = 0; i < Choujiang::kZuidachouqushu; ++i)
             floor.Draw(rng, cj->wupinhuancunlist, skills, skillBand);

@@ -1,16 +1,24 @@
 #include "effects/Debuffliebiao.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/Chabiao.h"
+#include "core/Player.h"
 #include "core/Shuxing.h"
 #include "effects/Zhuangtaibiao.h"
 #include "engine/Button.h"
+#include "engine/Format.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
 
 void Debuffliebiao::Awake() {
     debuffzidian = Zhuangtaibiao::Jianli();
+}
+
+void Debuffliebiao::Start() {
+    if (engine::Button* button = Chakanbufffanhuibutton.Get())
+        button->onClick.AddListener([this] { Chakanbufffanhui(); });
 }
 
 void Debuffliebiao::VisitReferences(engine::ReferenceVisitor& visitor) {
@@ -58,7 +66,8 @@ Fanhuishuju Debuffliebiao::Chufazhuangtai(Chufa chufa, const std::shared_ptr<Shu
         liebiao = jichu->Zhuangtailist;
     if (liebiao.empty()) return Fanhuishuju();
 
-    Zhixing zhixing;
+    std::vector<Fanhuishuju> daan;
+    std::vector<std::shared_ptr<Zhuangtai>> dengdai;
     for (std::size_t i = 0; i < liebiao.size(); ++i) {
         // A save file can hold a list entry that is not a status at all; it reads as no
         // status and has nothing to run (the removal at the end drops it).
@@ -70,38 +79,94 @@ Fanhuishuju Debuffliebiao::Chufazhuangtai(Chufa chufa, const std::shared_ptr<Shu
             z.Qingchu = true;  // spent: no effect
             continue;
         }
-        const float k = std::min(1.0f - jichu->Chixujianmian, 1.0f);
-        Zhuangtaixiaoguo(z, chufa, jichu, mubiao, k, zhixing);
+        Zhuangtaizhixing zhixing{.z = z,
+                                 .chufa = chufa,
+                                 .jichu = jichu,
+                                 .mubiao = mubiao,
+                                 .k = std::min(1.0f - jichu->Chixujianmian, 1.0f),
+                                 .daan = daan,
+                                 .dengdai = dengdai};
+        if (!Ceshixiaoguo(zhixing)) Zhuangtaixiaoguo(zhixing);
         if (Qingchutiaojian(z)) z.Qingchu = true;
     }
 
-    const Fanhuishuju jieguo = Shuxing::Hebingfanhuizhi(zhixing.daan);
-    for (std::shared_ptr<Zhuangtai>& xin : zhixing.dengdai) jichu->Tianjiabuff(std::move(xin));
+    const Fanhuishuju jieguo = Shuxing::Hebingfanhuizhi(daan);
+    // Added while the spent statuses are still listed: a queued stack merges only into a
+    // status that stays, so stacks queued for one flagged in this walk start a new status
+    // instead of leaving with the old one.
+    for (std::shared_ptr<Zhuangtai>& xin : dengdai) jichu->Tianjiabuff(std::move(xin));
     jichu->Yichubuff();
     return jieguo;
 }
 
-void Debuffliebiao::Zhuangtaixiaoguo(Zhuangtai& z, Chufa chufa, const std::shared_ptr<Shuxing>& jichu,
-                                     const Mubiao& mubiao, float k, Zhixing& zhixing) {
-    (void)chufa;
-    (void)jichu;
-    (void)mubiao;
-    (void)k;
+bool Debuffliebiao::Ceshixiaoguo(Zhuangtaizhixing& zhixing) {
     (void)zhixing;
-    switch (z.Id) {
-        // The effects per status id join here with the status effects' own work; until
-        // then every status only takes part in the clear tests.
+    return false;
+}
+
+void Debuffliebiao::Zhuangtaixiaoguo(Zhuangtaizhixing& zhixing) {
+    switch (zhixing.z.Id) {
+        // One case per status id, in id order, each written in the operations of
+        // Zhuangtaizhixing. An id without a case has no effect of its own.
         default:
             break;
     }
 }
 
 void Debuffliebiao::Buffwenbengengxin(const Shuxing& jichu) {
-    // The side texts join here with the status texts' own work.
-    (void)jichu;
+    engine::Text* wenben = (jichu.Wanjia ? playerbufftext : enemybufftext).Get();
+    if (wenben == nullptr) return;
+    const Player* player = Player::Instance();
+    std::string text;
+    const std::size_t n = std::min<std::size_t>(jichu.Zhuangtailist.size(), 5);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Zhuangtai* z = jichu.Zhuangtailist[i].get();
+        if (z == nullptr) continue;
+        if (z->Buxianshiwenben) {
+            text += z->Name + "\n";
+            continue;
+        }
+        switch (z->Wenbenxianshi) {
+            case Wenbenxianshi::Time:
+                text += z->Name + std::to_string(z->Time) + "\n";
+                break;
+            case Wenbenxianshi::Mag:
+                text += z->Name +
+                        (player != nullptr ? player->Danweizhuanhuan(z->Mag) : std::to_string(z->Mag)) + "\n";
+                break;
+            case Wenbenxianshi::Moren:
+                break;
+        }
+    }
+    wenben->text = text;
 }
 
 void Debuffliebiao::Chakanzhuangtai(const std::shared_ptr<Shuxing>& jichu) {
-    // The status panel joins here with the status texts' own work.
-    (void)jichu;
+    if (engine::Object* beijing = Chakanbuffbeijing.Get()) beijing->SetActive(true);
+    std::string text;
+    if (jichu != nullptr) {
+        for (const std::shared_ptr<Zhuangtai>& z : jichu->Zhuangtailist) {
+            if (z == nullptr) continue;
+            if (z->Buxianshiwenben) {
+                text += "[" + z->Name + "]" + z->Miaoshu + "\n";
+                continue;
+            }
+            switch (z->Wenbenxianshi) {
+                case Wenbenxianshi::Time:
+                    text += engine::Format::Compose("[{0}{1}]{2}\n", z->Name, z->Time, z->Miaoshu);
+                    break;
+                case Wenbenxianshi::Mag:
+                    // The panel has room for the whole number: no short form here.
+                    text += engine::Format::Compose("[{0}{1}]{2}\n", z->Name, z->Mag, z->Miaoshu);
+                    break;
+                case Wenbenxianshi::Moren:
+                    break;
+            }
+        }
+    }
+    if (engine::Text* wenben = Chakanbufftext.Get()) wenben->text = text;
+}
+
+void Debuffliebiao::Chakanbufffanhui() {
+    if (engine::Object* beijing = Chakanbuffbeijing.Get()) beijing->SetActive(false);
 }

@@ -7,6 +7,7 @@
 #include "core/Mubiao.h"
 #include "effects/Chufa.h"
 #include "effects/Zhuangtai.h"
+#include "effects/Zhuangtaizhixing.h"
 #include "engine/Manager.h"
 #include "engine/OrderedMap.h"
 #include "engine/Ref.h"
@@ -49,11 +50,14 @@ public:
                                        const Mubiao& mubiao = {},
                                        std::shared_ptr<Zhuangtai> gudingzhuangtai = nullptr);
 
-    // Rewrites the short status text of the side of `jichu`.
+    // Rewrites the short status text of the side of `jichu`: the first five statuses of
+    // its list, each taking one place even when it shows nothing.
     void Buffwenbengengxin(const Shuxing& jichu);
 
     // Opens the status panel on the statuses of `jichu`.
     void Chakanzhuangtai(const std::shared_ptr<Shuxing>& jichu);
+    // Closes the status panel.
+    void Chakanbufffanhui();
 
     // True when one of the status's clear conditions holds.
     static bool Qingchutiaojian(const Zhuangtai& z);
@@ -62,17 +66,14 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
+
+    // A stand-in for the effect of a status id that has none yet, for tests: answering
+    // true takes the place of the switch for this run. The game's own engine answers
+    // false, so the switch alone decides.
+    virtual bool Ceshixiaoguo(Zhuangtaizhixing& zhixing);
 
 private:
-    // What one handler run may hand back: answers to merge, and statuses to add to the
-    // owner once the walk is over.
-    struct Zhixing {
-        std::vector<Fanhuishuju> daan;
-        std::vector<std::shared_ptr<Zhuangtai>> dengdai;
-    };
-
-    // The effect of one status, chosen by its id. `k` is the owner's damage-over-time
-    // factor.
-    void Zhuangtaixiaoguo(Zhuangtai& z, Chufa chufa, const std::shared_ptr<Shuxing>& jichu,
-                          const Mubiao& mubiao, float k, Zhixing& zhixing);
+    // The effect of one status, chosen by its id.
+    void Zhuangtaixiaoguo(Zhuangtaizhixing& zhixing);
 };

@@ -48,31 +48,67 @@ bool Wupin::Pipei(const Wupinshuxing& entry, int32_t id, int32_t level) {
     return entry.Id == id && (level == -1 || entry.Level == level);
 }
 
-void Wupin::Tianjiawupin(int32_t id, int64_t shuliang, int32_t level, Shijieleixing shijie) {
+const Wupinshuxing* Wupin::Tianjiahang(int32_t id, int64_t shuliang) const {
     const Wupinshuxing* row = Chaxun(id);
-    if (row == nullptr || row->Feiqi) return;
+    if (row == nullptr || row->Feiqi) return nullptr;
     // An entry holding nothing would only clutter the bag and the quick-use bar.
-    if (shuliang <= 0) return;
+    if (shuliang <= 0) return nullptr;
+    return row;
+}
 
-    std::vector<Wupinshuxing>& bag = shijie == Shijieleixing::Moren ? Wupinlist() : Beibao(shijie);
+void Wupin::Duijia(std::vector<Wupinshuxing>& bag, Wupinshuxing* dui, const Wupinshuxing& row,
+                   int64_t shuliang, int32_t level) {
     const int64_t amount = std::min(shuliang, Baohejisuan::kShangxian);
-    auto entry = std::find_if(bag.begin(), bag.end(),
-                              [&](const Wupinshuxing& w) { return w.Id == id && w.Level == level; });
-    if (entry != bag.end()) {
+    if (dui != nullptr) {
         // Compared before adding: a quantity read from a damaged file may be anything, and
         // a stack below 0 holds nothing rather than swallowing what is added.
-        const int64_t held = std::max<int64_t>(entry->Shuliang.Value(), 0);
-        entry->Shuliang.SetValue(held >= Baohejisuan::kShangxian - amount ? Baohejisuan::kShangxian
-                                                                          : held + amount);
+        const int64_t held = std::max<int64_t>(dui->Shuliang.Value(), 0);
+        dui->Shuliang.SetValue(held >= Baohejisuan::kShangxian - amount ? Baohejisuan::kShangxian
+                                                                        : held + amount);
     } else {
-        Wupinshuxing copy = row->Fuzhi();
+        Wupinshuxing copy = row.Fuzhi();
         copy.Shuliang.SetValue(amount);
         copy.Level = level;
         bag.push_back(std::move(copy));
     }
+}
+
+void Wupin::Tianjiawupin(int32_t id, int64_t shuliang, int32_t level, Shijieleixing shijie) {
+    const Wupinshuxing* row = Tianjiahang(id, shuliang);
+    if (row == nullptr) return;
+
+    std::vector<Wupinshuxing>& bag = shijie == Shijieleixing::Moren ? Wupinlist() : Beibao(shijie);
+    auto dui = std::find_if(bag.begin(), bag.end(),
+                            [&](const Wupinshuxing& w) { return w.Id == id && w.Level == level; });
+    Duijia(bag, dui != bag.end() ? &*dui : nullptr, *row, shuliang, level);
 
     Chongjiankuaijiewupin();
     // No instance while the scene is torn down: then there is no display to refresh.
+    if (Juwaiziyuan* ziyuan = Juwaiziyuan::Instance()) ziyuan->Ziyuangengxin();
+}
+
+uint64_t Wupin::Piliangtianjia::Jian(int32_t id, int32_t level) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(id)) << 32) | static_cast<uint32_t>(level);
+}
+
+void Wupin::Piliangtianjia::Tianjia(int32_t id, int64_t shuliang, int32_t level) {
+    const Wupinshuxing* row = wupin_.Tianjiahang(id, shuliang);
+    if (row == nullptr) return;
+
+    if (bag_ == nullptr) {
+        bag_ = &wupin_.Wupinlist();
+        // Walked from the end so that the first of several stacks of one id and level
+        // (a damaged file may hold them) is the one kept, as the find in Tianjiawupin does.
+        for (std::size_t i = bag_->size(); i-- > 0;) diyidui_[Jian((*bag_)[i].Id, (*bag_)[i].Level)] = i;
+    }
+    const auto [found, xin] = diyidui_.try_emplace(Jian(id, level), bag_->size());
+    Duijia(*bag_, xin ? nullptr : &(*bag_)[found->second], *row, shuliang, level);
+    yitianjia_ = true;
+}
+
+Wupin::Piliangtianjia::~Piliangtianjia() {
+    if (!yitianjia_) return;
+    wupin_.Chongjiankuaijiewupin();
     if (Juwaiziyuan* ziyuan = Juwaiziyuan::Instance()) ziyuan->Ziyuangengxin();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Zidanmeiju.h"
@@ -30,6 +32,33 @@ public:
     // unknown ids and amounts of 0 or less change nothing.
     void Tianjiawupin(int32_t id, int64_t shuliang, int32_t level = 0,
                       Shijieleixing shijie = Shijieleixing::Moren);
+
+    // Many adds to the current world's bag in a row, for a caller that adds in a tight
+    // loop (the lottery's draw-all): each Tianjia follows the rules of Tianjiawupin, but
+    // the first stack of an id and level is found through an index of the bag, built at
+    // the first add and kept in step with the stacks the adds append. The quick-use bar
+    // and the currency display are refreshed once, when the adder is done: no frame is
+    // drawn in between, so the screen ends as the same adds made one by one leave it.
+    // While an adder lives the bag changes only through it.
+    class Piliangtianjia {
+    public:
+        explicit Piliangtianjia(Wupin& wupin) : wupin_(wupin) {}
+        ~Piliangtianjia();
+        Piliangtianjia(const Piliangtianjia&) = delete;
+        Piliangtianjia& operator=(const Piliangtianjia&) = delete;
+
+        void Tianjia(int32_t id, int64_t shuliang, int32_t level = 0);
+
+    private:
+        static uint64_t Jian(int32_t id, int32_t level);
+
+        Wupin& wupin_;
+        // Fetched at the first add, as Tianjiawupin fetches it after its checks.
+        std::vector<Wupinshuxing>* bag_ = nullptr;
+        // Position of the first stack of each id and level in the bag.
+        std::unordered_map<uint64_t, std::size_t> diyidui_;
+        bool yitianjia_ = false;
+    };
 
     // Does the current world's bag hold k units of id (level -1: any level)? This is
     // the test a caller makes before paying with Xiaohaowupin: both count the same
@@ -65,6 +94,12 @@ protected:
     void Awake() override;
 
 private:
+    // The row an add of shuliang of id is made from; nullptr when the add changes nothing.
+    const Wupinshuxing* Tianjiahang(int32_t id, int64_t shuliang) const;
+    // Stacks shuliang onto `dui` (the bag's first stack of the id and level), or appends
+    // a new stack copied from `row` when there is none.
+    static void Duijia(std::vector<Wupinshuxing>& bag, Wupinshuxing* dui, const Wupinshuxing& row,
+                       int64_t shuliang, int32_t level);
     std::vector<Wupinshuxing>& Beibao(Shijieleixing shijie);
     static bool Pipei(const Wupinshuxing& entry, int32_t id, int32_t level);
 

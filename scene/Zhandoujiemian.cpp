@@ -2,6 +2,7 @@
 
 #include "battle/Zhandou.h"
 #include "core/Jisuan.h"
+#include "effects/Debuffliebiao.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "runs/Duorenzhandou.h"
@@ -74,4 +75,13 @@ void Zhandoujiemian::Zhandoupingmu(engine::Scene& scene, engine::Object* canvas,
     zhandou.gushi = Wenben(scene, gushi, "故事Text");
 
     zhandou.zhandoujieshubeijing = Wuti(scene, jiemian, "战斗结束背景", false);
+
+    // The short status text of each side and the status panel with its close button.
+    auto* debuff = scene.CreateObject("GameManager")->AddComponent<Debuffliebiao>();
+    debuff->playerbufftext = Wenben(scene, jiemian, "玩家状态Text");
+    debuff->enemybufftext = Wenben(scene, jiemian, "敌人状态Text");
+    engine::Object* zhuangtai = Wuti(scene, jiemian, "查看状态背景", false);
+    debuff->Chakanbuffbeijing = zhuangtai;
+    debuff->Chakanbufftext = Wenben(scene, zhuangtai, "查看状态Text");
+    debuff->Chakanbufffanhuibutton = jiemian::Anniu(scene, zhuangtai, "查看状态返回Button", "返回");
 }

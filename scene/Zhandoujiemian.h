@@ -15,6 +15,7 @@ public:
 private:
     // The round, floor and difficulty captions, the combat log, the gold texts, the
     // settings button, the parent of the unit panels, the notice, the story panel and
-    // the end-of-fight panel, wired into the managers that own them.
+    // the end-of-fight panel, the status texts and the status panel, wired into the
+    // managers that own them.
     static void Zhandoupingmu(engine::Scene& scene, engine::Object* canvas, Zhandou& zhandou);
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "battle/Zhandou.h"
@@ -14,6 +16,7 @@
 #include "core/Renwujichushuxingscripts.h"
 #include "core/Save.h"
 #include "core/Zengyi.h"
+#include "engine/Context.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -58,6 +61,23 @@ bool Hanshijie(const std::vector<Shijieleixing>& list, Shijieleixing shijie) {
            std::find(list.begin(), list.end(), Shijieleixing::Tongyong) != list.end();
 }
 
+// The one rule for adding an owned skill: `owned` (the list's entry of the id, if any)
+// gains `level` duplicates, else the skill is appended with `jihuo` and no duplicates,
+// unless `baoliushuliang` carries `level` over as its count. Duplicates never go below
+// none, and a count read from a damaged file must not overflow when more are added.
+void Jiajineng(std::vector<Choujiangjineng>& list, Choujiangjineng* owned, int32_t id, int32_t level,
+               bool jihuo, bool baoliushuliang) {
+    const auto jia = [](int32_t a, int32_t b) {
+        int64_t he = static_cast<int64_t>(a) + b;
+        return static_cast<int32_t>(std::clamp<int64_t>(he, 0, std::numeric_limits<int32_t>::max()));
+    };
+    if (owned != nullptr) {
+        owned->Shuliang = jia(owned->Shuliang, level);
+        return;
+    }
+    list.emplace_back(id, baoliushuliang ? jia(0, level) : 0, jihuo);
+}
+
 // Rows of the list area sit 75 apart below a 25 margin; a short list keeps the area's
 // full height so that it does not shrink on screen.
 constexpr float kHanggao = 75.0f;
@@ -68,6 +88,36 @@ float Hangweizhi(std::size_t m) {
 }
 
 }  // namespace
+
+// What the draws of one action share, fetched once instead of by every draw: the live
+// slot and the generator; the item and treasure managers, at the first draw that uses
+// them (when the draws one by one would first have asked for them); the hero candidates
+// of the slot's world, which no draw changes. The bag and the owned skills are indexed
+// for the adds that the draws make, each index built at its first use and kept in step
+// with the entries the draws append; nothing else changes those lists during an action.
+struct Choujiang::Pici {
+    GameData& cundang;
+    engine::RandomSources& suiji;
+    std::optional<Wupin::Piliangtianjia> wupintianjia;
+    Zengyi* zengyi = nullptr;
+    // Position in cundang.Jinenglist of each owned skill's first entry.
+    std::optional<std::unordered_map<int32_t, std::size_t>> yongyoujineng;
+    std::optional<std::vector<int32_t>> kechouqujuese;
+
+    Pici() : cundang(Save::Dangqiancundang()), suiji(engine::Context::Current().GetRandom()) {}
+
+    // Null while the scene is torn down: a late draw then adds nothing.
+    Wupin::Piliangtianjia* Wupintianjia() {
+        if (!wupintianjia) {
+            if (Wupin* wupin = Wupin::Instance()) wupintianjia.emplace(*wupin);
+        }
+        return wupintianjia ? &*wupintianjia : nullptr;
+    }
+    Zengyi* Zengyiguanli() {
+        if (zengyi == nullptr) zengyi = Zengyi::Instance();
+        return zengyi;
+    }
+};
 
 void Choujiang::Awake() {
     quanjineng = Jinengbiao::Jianli();
@@ -163,7 +213,7 @@ void Choujiang::Kaishichoujiang(int32_t index, bool quanbuchouqu) {
                                     : std::min<int64_t>(q / c, kZuidachouqushu);
             if (wupin->Xiaohaowupin(choujiangxiaohaoid, k * c, -1)) {
                 if (quanbu) GoujianJinengCache();
-                for (int64_t i = 0; i < k; ++i) Choujiangneirong(quanbu, quanbu);
+                Lianchou(k, quanbu, quanbu);
                 if (quanbu) {
                     choujiangt = "本次抽取\n";
                     const std::pair<int32_t, const char*> hang[] = {
@@ -188,24 +238,39 @@ void Choujiang::Kaishichoujiang(int32_t index, bool quanbuchouqu) {
 }
 
 void Choujiang::Choujiangneirong(bool yijianchouqu, bool useCache) {
+    Pici pici;
+    Choujiangneirong(pici, yijianchouqu, useCache);
+}
+
+void Choujiang::Lianchou(int64_t k, bool yijianchouqu, bool useCache) {
+    Pici pici;
+    for (int64_t i = 0; i < k; ++i) Choujiangneirong(pici, yijianchouqu, useCache);
+}
+
+void Choujiang::Choujiangneirong(Pici& pici, bool yijianchouqu, bool useCache) {
     intlist.clear();
-    const int32_t a = engine::Random::Range(0, 1000);
-    const std::size_t n = Save::Dangqiancundang().Jinenglist.size();
+    const int32_t a = pici.suiji.Range(0, 1000);
+    const std::size_t n = pici.cundang.Jinenglist.size();
     // The more skills owned, the more treasures: the skill band shrinks by 10 per owned
     // skill until 60 are owned.
     const int32_t b = n <= 60 ? 1050 - 10 * static_cast<int32_t>(n) : 450;
     if (a <= 299) {
-        Chouzhongwupin(yijianchouqu);
+        Chouzhongwupin(pici, yijianchouqu);
     } else if (a < b) {
-        Chouzhongjineng(yijianchouqu, useCache);
+        Chouzhongjineng(pici, yijianchouqu, useCache);
     } else if (a <= 989) {
-        Chouzhongbaowu(yijianchouqu);
+        Chouzhongbaowu(pici, yijianchouqu);
     } else {
-        Chouqujuese(yijianchouqu);
+        Chouqujuese(pici, yijianchouqu);
     }
 }
 
 void Choujiang::Chouzhongwupin(bool yijianchouqu) {
+    Pici pici;
+    Chouzhongwupin(pici, yijianchouqu);
+}
+
+void Choujiang::Chouzhongwupin(Pici& pici, bool yijianchouqu) {
     if (wupinhuancunlist.empty()) {
         // Nothing can be handed out in this world: say so instead of indexing nothing.
         wupinchikong = true;
@@ -214,13 +279,12 @@ void Choujiang::Chouzhongwupin(bool yijianchouqu) {
     }
     const int32_t size = static_cast<int32_t>(
         std::min<std::size_t>(wupinhuancunlist.size(), std::numeric_limits<int32_t>::max()));
-    int32_t id = wupinhuancunlist[static_cast<std::size_t>(engine::Random::Range(0, size))];
+    int32_t id = wupinhuancunlist[static_cast<std::size_t>(pici.suiji.Range(0, size))];
     // One time in a hundred the item outcome turns into the rare crystal.
-    if (engine::Random::Value() < 0.01f) id = Wupinid::Mojingshi;
-    Wupin* wupin = Wupin::Instance();
-    wupin->Tianjiawupin(id, 1, 0, Shijieleixing::Moren);
+    if (pici.suiji.Value() < 0.01f) id = Wupinid::Mojingshi;
+    if (Wupin::Piliangtianjia* tianjia = pici.Wupintianjia()) tianjia->Tianjia(id, 1, 0);
     if (!yijianchouqu) {
-        const Wupinshuxing* row = wupin->Chaxun(id);
+        const Wupinshuxing* row = Wupin::Instance()->Chaxun(id);
         choujiangt += "获得物品[" + (row != nullptr ? row->Name : std::string()) + "]\n";
     }
     ++wupinshuliang;
@@ -253,11 +317,11 @@ void Choujiang::GoujianJinengCache() {
     }
 }
 
-void Choujiang::Chouzhongjineng(bool yijianchouqu, bool useCache) {
+void Choujiang::Chouzhongjineng(Pici& pici, bool yijianchouqu, bool useCache) {
     int32_t id = 0;
     if (useCache && !jinenghuancunlist.empty()) {
-        const auto i = static_cast<std::size_t>(
-            engine::Random::Range(0, static_cast<int32_t>(jinenghuancunlist.size())));
+        const auto i =
+            static_cast<std::size_t>(pici.suiji.Range(0, static_cast<int32_t>(jinenghuancunlist.size())));
         id = jinenghuancunlist[i];
         const Jineng* row = Chazhaojineng(id);
         if (row != nullptr && row->Jinengchouqufangshi == Jinengchouqufangshi::Yicixing) {
@@ -266,19 +330,17 @@ void Choujiang::Chouzhongjineng(bool yijianchouqu, bool useCache) {
             yongyoujinengIdSet.insert(id);
         }
     } else {
-        GameData& cundang = Save::Dangqiancundang();
         std::unordered_set<int32_t> owned;
-        for (const Choujiangjineng& j : cundang.Jinenglist) owned.insert(j.Id);
+        for (const Choujiangjineng& j : pici.cundang.Jinenglist) owned.insert(j.Id);
         const auto yongyou = [&owned](int32_t jid) { return owned.count(jid) > 0; };
         for (const auto& [rid, row] : quanjineng) {
-            if (Kechouqu(row, cundang.DQshijie, yongyou)) intlist.push_back(rid);
+            if (Kechouqu(row, pici.cundang.DQshijie, yongyou)) intlist.push_back(rid);
         }
         if (intlist.empty()) return;
-        id =
-            intlist[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int32_t>(intlist.size())))];
+        id = intlist[static_cast<std::size_t>(pici.suiji.Range(0, static_cast<int32_t>(intlist.size())))];
     }
 
-    Tianjiayongjiujineng(id, 1, false);
+    Huodejineng(pici, id);
     if (!yijianchouqu) {
         const Jineng* row = Chazhaojineng(id);
         choujiangt += "获得技能[" + (row != nullptr ? row->Name : std::string()) + "]\n";
@@ -286,8 +348,25 @@ void Choujiang::Chouzhongjineng(bool yijianchouqu, bool useCache) {
     ++jinengshuliang;
 }
 
+void Choujiang::Huodejineng(Pici& pici, int32_t id) {
+    std::vector<Choujiangjineng>& list = pici.cundang.Jinenglist;
+    if (!pici.yongyoujineng) {
+        auto& weizhi = pici.yongyoujineng.emplace();
+        // try_emplace keeps the first entry of an id listed twice (a damaged file), the
+        // one that a walk of the list would find.
+        for (std::size_t i = 0; i < list.size(); ++i) weizhi.try_emplace(list[i].Id, i);
+    }
+    const auto [found, xin] = pici.yongyoujineng->try_emplace(id, list.size());
+    Jiajineng(list, xin ? nullptr : &list[found->second], id, 1, false, false);
+}
+
 void Choujiang::Chouzhongbaowu(bool yijianchouqu) {
-    const float v = engine::Random::Value();
+    Pici pici;
+    Chouzhongbaowu(pici, yijianchouqu);
+}
+
+void Choujiang::Chouzhongbaowu(Pici& pici, bool yijianchouqu) {
+    const float v = pici.suiji.Value();
     const auto& biao = Baowuzubiao();
     const Baowuzu* zu = &biao.back();
     for (const Baowuzu& z : biao) {
@@ -297,11 +376,12 @@ void Choujiang::Chouzhongbaowu(bool yijianchouqu) {
         }
     }
     const int32_t id =
-        zu->ids[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int32_t>(zu->ids.size())))];
-    Zengyi* zengyi = Zengyi::Instance();
-    zengyi->Baowuliebiaojiancha(id, 1);
+        zu->ids[static_cast<std::size_t>(pici.suiji.Range(0, static_cast<int32_t>(zu->ids.size())))];
+    Zengyi* zengyi = pici.Zengyiguanli();
+    // Null while the scene is torn down: a late draw then adds nothing.
+    if (zengyi != nullptr) zengyi->Baowuliebiaojiancha(id, 1);
     if (!yijianchouqu) {
-        const std::optional<Baowuzidian> row = zengyi->Huoqubaowu(id);
+        const std::optional<Baowuzidian> row = zengyi != nullptr ? zengyi->Huoqubaowu(id) : std::nullopt;
         const std::string line = "获得宝物[" + (row ? row->Name : std::string()) + "]";
         choujiangt += zu->yanse != nullptr ? std::string("<color=") + zu->yanse + ">" + line + "</color>\n"
                                            : line + "\n";
@@ -309,18 +389,20 @@ void Choujiang::Chouzhongbaowu(bool yijianchouqu) {
     ++baowushuliang;
 }
 
-void Choujiang::Chouqujuese(bool yijianchouqu) {
-    std::vector<int32_t> kechouqujuese;
-    if (const std::optional<Shijie> hang = Shijiehang(Save::Dangqiancundang().DQshijie)) {
-        for (int32_t id : hang->Jueselist) {
-            if (!Bukechouqujuese(id)) kechouqujuese.push_back(id);
+void Choujiang::Chouqujuese(Pici& pici, bool yijianchouqu) {
+    if (!pici.kechouqujuese) {
+        std::vector<int32_t>& kechouqu = pici.kechouqujuese.emplace();
+        if (const std::optional<Shijie> hang = Shijiehang(pici.cundang.DQshijie)) {
+            for (int32_t id : hang->Jueselist) {
+                if (!Bukechouqujuese(id)) kechouqu.push_back(id);
+            }
         }
     }
-    if (kechouqujuese.empty()) {
-        Chouzhongwupin(yijianchouqu);
+    if (pici.kechouqujuese->empty()) {
+        Chouzhongwupin(pici, yijianchouqu);
         return;
     }
-    const std::string line = Chouzhongyingxiong(kechouqujuese);
+    const std::string line = Chouzhongyingxiong(*pici.kechouqujuese);
     if (!yijianchouqu) choujiangt += line + "\n";
     ++yingxiongshuliang;
 }
@@ -359,19 +441,10 @@ std::string Choujiang::Chouzhongyingxiong(const std::vector<int32_t>& kechouquju
 void Choujiang::Tianjiayongjiujineng(int32_t id, int32_t level, bool jihuo, GameData* cundang,
                                      bool baoliushuliang) {
     GameData& slot = cundang != nullptr ? *cundang : Save::Dangqiancundang();
-    // Duplicates never go below none, and a count read from a damaged file must not
-    // overflow when more are added.
-    const auto jia = [](int32_t a, int32_t b) {
-        int64_t he = static_cast<int64_t>(a) + b;
-        return static_cast<int32_t>(std::clamp<int64_t>(he, 0, std::numeric_limits<int32_t>::max()));
-    };
-    for (Choujiangjineng& owned : slot.Jinenglist) {
-        if (owned.Id == id) {
-            owned.Shuliang = jia(owned.Shuliang, level);
-            return;
-        }
-    }
-    slot.Jinenglist.emplace_back(id, baoliushuliang ? jia(0, level) : 0, jihuo);
+    auto owned = std::find_if(slot.Jinenglist.begin(), slot.Jinenglist.end(),
+                              [id](const Choujiangjineng& j) { return j.Id == id; });
+    Jiajineng(slot.Jinenglist, owned != slot.Jinenglist.end() ? &*owned : nullptr, id, level, jihuo,
+              baoliushuliang);
 }
 
 void Choujiang::Xiaohui() {

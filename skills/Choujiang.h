@@ -83,6 +83,10 @@ public:
     // One draw. In a draw-all batch (yijianchouqu) no result line is written; useCache
     // lets the skill outcome pick from the batch cache.
     void Choujiangneirong(bool yijianchouqu, bool useCache);
+    // k draws of one action, made exactly as k calls of Choujiangneirong make them, but
+    // sharing what every draw reads (see Pici): the draws of a draw-all come at the cost
+    // of the draws themselves. The item adds refresh the display once, at the end.
+    void Lianchou(int64_t k, bool yijianchouqu, bool useCache);
     // The batch cache of skill candidates and the set of owned ids it is tested against.
     void GoujianJinengCache();
     void Chouzhongwupin(bool yijianchouqu);
@@ -132,13 +136,21 @@ protected:
     void Start() override;
 
 private:
+    struct Pici;
+
     // Whether the skill row may come out of a draw now, ownership tested by `yongyou`.
     bool Kechouqu(const Jineng& row, Shijieleixing shijie, const std::function<bool(int32_t)>& yongyou) const;
     void Tianchongwupinchi(Shijieleixing shijie);
     // Empties the list area without stopping the owned-list routine (which calls it).
     void Qingkongliebiao();
-    void Chouzhongjineng(bool yijianchouqu, bool useCache);
-    void Chouqujuese(bool yijianchouqu);
+    void Choujiangneirong(Pici& pici, bool yijianchouqu, bool useCache);
+    void Chouzhongwupin(Pici& pici, bool yijianchouqu);
+    void Chouzhongjineng(Pici& pici, bool yijianchouqu, bool useCache);
+    void Chouzhongbaowu(Pici& pici, bool yijianchouqu);
+    void Chouqujuese(Pici& pici, bool yijianchouqu);
+    // The skill grant of a draw: Tianjiayongjiujineng with level 1, inactive, for the
+    // action's slot, through the action's index of the owned skills.
+    void Huodejineng(Pici& pici, int32_t id);
     std::optional<Shijie> Shijiehang(Shijieleixing shijie) const;
     // Tells the player something outside a fight, in the tip popup.
     void Xianshitishi(const std::string& s);

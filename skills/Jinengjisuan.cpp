@@ -1,5 +1,6 @@
 #include "skills/Jinengjisuan.h"
 
+#include "core/Baohejisuan.h"
 #include "core/Shuxing.h"
 #include "core/Zidan.h"
 #include "engine/Num.h"
@@ -20,7 +21,7 @@ float Gailv(const Shuxing& shifangzhe, float baifenbi) {
 }
 
 int64_t Teshuzhi(const Shuxing& shifangzhe, int64_t shuzhi) {
-    return shuzhi + shifangzhe.DQTeshuzhijiacheng();
+    return Baohejisuan::Jia(shuzhi, shifangzhe.DQTeshuzhijiacheng());
 }
 
 int64_t Shiyingjiacheng(const Shuxing& shifangzhe) {
@@ -32,9 +33,10 @@ Shanghaileixing Shiyingshanghai(const Shuxing& shifangzhe) {
 }
 
 int32_t Lengque(const Shuxing& shifangzhe, const Jineng& jineng) {
-    const float cd =
-        (1.0f - shifangzhe.DQcdjianshao()) * static_cast<float>(jineng.Cd - shifangzhe.GDCdjianshao) -
-        static_cast<float>(shifangzhe.Zuizhongcdjianshao);
+    // The difference in 64 bits: both counts come from save files.
+    const int64_t shengyu = static_cast<int64_t>(jineng.Cd) - shifangzhe.GDCdjianshao;
+    const float cd = (1.0f - shifangzhe.DQcdjianshao()) * static_cast<float>(shengyu) -
+                     static_cast<float>(shifangzhe.Zuizhongcdjianshao);
     return engine::TruncToInt32(cd);
 }
 

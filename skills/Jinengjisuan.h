@@ -21,7 +21,7 @@ int64_t Gongshi(const Shuxing& shifangzhe, float xiaoguojiacheng, int64_t shuzhi
 // A chance raised by the caster's probability bonus: (DQGailvjiacheng + 1) x baifenbi.
 float Gailv(const Shuxing& shifangzhe, float baifenbi);
 
-// shuzhi plus the caster's special-value bonus.
+// shuzhi plus the caster's special-value bonus, saturating.
 int64_t Teshuzhi(const Shuxing& shifangzhe, int64_t shuzhi);
 
 // The adaptive attribute: current MAG when MAG >= ATK, else trunc(ATK x 1.25).

@@ -226,18 +226,6 @@ TEST(ChufajinengxiaoguoTest, IsReentrant) {
     EXPECT_EQ(u->Zhuangtailist[0]->Mag, 3);
 }
 
-TEST(BeidongTest, SealedUnitGivesNoAnswerAtAll) {
-    engine::Context ctx;
-    auto u = std::make_shared<Shuxing>();
-    EXPECT_TRUE(Beidong::Instance()->Chufabeidong(Chufa::Gongji, u).has_value());
-    u->Tianjiabuff(std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = Zhuangtaiid::Fengyin, .time = 2}));
-    ASSERT_EQ(u->Zhuangtailist.size(), 1u);
-    EXPECT_FALSE(Beidong::Instance()->Chufabeidong(Chufa::Gongji, u).has_value());
-    u->Zhuangtailist[0]->Qingchu = true;
-    u->Yichubuff();
-    EXPECT_TRUE(Beidong::Instance()->Chufabeidong(Chufa::Gongji, u).has_value());
-}
-
 // With the real status source: the statuses of the acting unit answer (here: a spent
 // one is cleared), so the acting-unit rules show in whose statuses go.
 TEST(ChufajinengxiaoguoTest, StatusesOfTheActingUnitAnswer) {

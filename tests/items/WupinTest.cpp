@@ -111,6 +111,66 @@ TEST_F(WupinTest, ObsoleteItemsAreNeverAdded) {
     for (const Shijiewupin& bag : wupin->ShijieBeibaoList()) EXPECT_TRUE(bag.Wupinlist.empty());
 }
 
+// Adds made through one batch adder leave the bag exactly as the same adds made one by
+// one: on a bag as a damaged file may leave it (two stacks of one id and level, a stack
+// below 0, a full one, another level) and through adds that change nothing.
+TEST_F(WupinTest, BatchAddsLeaveTheBagAsSingleAdds) {
+    int32_t obsolete = -1;
+    for (const auto& [id, row] : wupin->wupinzidian()) {
+        if (row.Feiqi) {
+            obsolete = id;
+            break;
+        }
+    }
+    ASSERT_GE(obsolete, 0);
+    const auto start = [&] {
+        std::vector<Wupinshuxing>& bag = wupin->Wupinlist();
+        bag.clear();
+        wupin->Tianjiawupin(Wupinid::Mucai, 3, 2);
+        wupin->Tianjiawupin(Wupinid::Mucai, 4);
+        wupin->Tianjiawupin(Wupinid::Yingmu, kCap);
+        wupin->Tianjiawupin(Wupinid::Jinkuangshi, 1);
+        bag.push_back(bag[1].Fuzhi());  // a second wood stack of level 0
+        bag.back().Shuliang.SetValue(9);
+        bag[3].Shuliang.SetValue(-6);
+    };
+    struct Add {
+        int32_t id;
+        int64_t amount;
+        int32_t level;
+    };
+    const std::vector<Add> adds = {
+        {Wupinid::Mucai, 1, 0},     {Wupinid::Mucai, 2, 2},
+        {Wupinid::Yingmu, 5, 0},    {Wupinid::Jinkuangshi, 2, 0},
+        {Wupinid::Shuijing, 1, 0},  {Wupinid::Shuijing, 1, 1},
+        {Wupinid::Shuijing, 3, 0},  {Wupinid::Mucai, 0, 0},
+        {Wupinid::Mucai, -4, 0},    {229, 1, 0},
+        {obsolete, 1, 0},           {Wupinid::Mojingshi, kCap + 1, 0},
+        {Wupinid::Mojingshi, 1, 0}, {Wupinid::Jinkuangshi, 1, 0},
+        {Wupinid::Mucai, 1, 0},
+    };
+
+    start();
+    ctx.GetLog().Clear();
+    for (const Add& a : adds) wupin->Tianjiawupin(a.id, a.amount, a.level);
+    const std::vector<Entry> single = Bag();
+    const std::size_t singleWarnings = ctx.GetLog().Count(engine::LogLevel::Warning);
+
+    start();
+    ctx.GetLog().Clear();
+    {
+        Wupin::Piliangtianjia batch(*wupin);
+        for (const Add& a : adds) batch.Tianjia(a.id, a.amount, a.level);
+    }
+    EXPECT_EQ(Bag(), single);
+    EXPECT_EQ(ctx.GetLog().Count(engine::LogLevel::Warning), singleWarnings);
+    // The adds went onto the first wood stack, and the stack below 0 counted as empty.
+    EXPECT_EQ(single[1], (Entry{Wupinid::Mucai, 0, 6}));
+    EXPECT_EQ(single[4], (Entry{Wupinid::Mucai, 0, 9}));
+    EXPECT_EQ(single[3], (Entry{Wupinid::Jinkuangshi, 0, 3}));
+    EXPECT_EQ(singleWarnings, 1u);  // the unknown id, each time it is added
+}
+
 TEST_F(WupinTest, EachWorldHasItsOwnBag) {
     wupin->Tianjiawupin(Wupinid::Mucai, 5);
     wupin->Tianjiawupin(Wupinid::Huoshanyan, 2, 0, Shijieleixing::Chihunxing);

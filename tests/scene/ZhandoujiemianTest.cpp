@@ -2,11 +2,15 @@
 
 #include "battle/Zhandou.h"
 #include "core/Jisuan.h"
+#include "core/Shuxing.h"
 #include "core/Wenjian.h"
+#include "effects/Debuffliebiao.h"
+#include "effects/Zhuangtaiid.h"
 #include "engine/Button.h"
 #include "engine/Context.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "engine/Text.h"
 #include "runs/Migongditu.h"
 #include "runs/Nanduxuanze.h"
 #include "scene/SceneBuilder.h"
@@ -55,6 +59,36 @@ TEST(Zhandoujiemian, WiresTheBattleScreenIntoItsManagers) {
     scene.RunFrame(1.0f / 60.0f);
     EXPECT_TRUE(zhandou->shezhibutton->Click());
     EXPECT_EQ(migong->yincang, 1);
+}
+
+// The short texts and the status panel are the status engine's; the panel opens on a
+// unit's statuses and its back button, bound on the first frame, closes it.
+TEST(Zhandoujiemian, WiresTheStatusTextsAndPanel) {
+    engine::Context ctx;
+    engine::Scene& scene = ctx.GetScene();
+    SceneBuilder::Install(scene);
+    Debuffliebiao* debuff = Debuffliebiao::Instance();
+    ASSERT_NE(debuff, nullptr);
+    ASSERT_TRUE(debuff->playerbufftext);
+    ASSERT_TRUE(debuff->enemybufftext);
+    EXPECT_NE(debuff->playerbufftext.Get(), debuff->enemybufftext.Get());
+    ASSERT_TRUE(debuff->Chakanbuffbeijing);
+    ASSERT_TRUE(debuff->Chakanbufftext);
+    ASSERT_TRUE(debuff->Chakanbufffanhuibutton);
+    EXPECT_FALSE(debuff->Chakanbuffbeijing->activeSelf());
+    scene.FindByName("战斗界面")->SetActive(true);
+    scene.RunFrame(1.0f / 60.0f);
+
+    auto u = std::make_shared<Shuxing>();
+    u->Tianjiabuff(std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = Zhuangtaiid::Zhongdu, .mag = 10}));
+    u->Wanjia = true;
+    debuff->Buffwenbengengxin(*u);
+    EXPECT_EQ(debuff->playerbufftext->text, "中毒10\n");
+    debuff->Chakanzhuangtai(u);
+    EXPECT_TRUE(debuff->Chakanbuffbeijing->ActiveInHierarchy());
+    EXPECT_EQ(debuff->Chakanbufftext->text.rfind("[中毒10]", 0), 0u);
+    EXPECT_TRUE(debuff->Chakanbufffanhuibutton->Click());
+    EXPECT_FALSE(debuff->Chakanbuffbeijing->activeSelf());
 }
 
 }  // namespace

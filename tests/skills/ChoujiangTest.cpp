@@ -5,9 +5,11 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "battle/Zhandou.h"
+#include "core/Baohejisuan.h"
 #include "core/Baowuid.h"
 #include "core/GameData.h"
 #include "core/Renwuid.h"
@@ -477,6 +479,114 @@ TEST_F(ChoujiangTest, DrawAllOfAHundredThousandPaysOnlyWhatItDrawsAndKeepsTheOdd
     EXPECT_EQ(std::count(cj->wupinhuancunlist.begin(), cj->wupinhuancunlist.end(), Wupinid::Mojingshi), 0);
     EXPECT_NEAR(static_cast<double>(wupin->Zongshuliang(Wupinid::Mojingshi)) / cj->wupinshuliang, 0.01,
                 0.004);
+}
+
+// What the draws left in the slot, in list order, and the action's counters.
+struct Choujiangjieguo {
+    std::vector<std::tuple<int32_t, int32_t, int64_t>> bag;
+    std::vector<Choujiangjineng> owned;
+    std::vector<Baowuliebiao> treasures;
+    std::vector<std::tuple<int32_t, int32_t, bool>> heroes;
+    std::vector<int32_t> counters;
+    friend bool operator==(const Choujiangjieguo&, const Choujiangjieguo&) = default;
+};
+
+// Two draw-all batches of 5000 on seed 5, each with its draws made in one Lianchou
+// (`yiqi`) or one Choujiangneirong at a time, on a slot as a damaged file may leave it: a
+// pool item at another level, two stacks of one pool item, a full stack, a stack below 0
+// and an owned skill listed twice. Between the batches the first of the two stacks is
+// paid away whole (every later stack moves up a place), a ten-draw adds what it adds and
+// the first owned skill is dropped, so a second batch that kept the first one's
+// positions would add to the wrong entries.
+std::vector<Choujiangjieguo> Liangcipici(bool yiqi) {
+    engine::Context local;
+    SaveFixture::Configure(local);
+    local.GetRandom().Seed(5);
+    Choujiang* lottery = Choujiang::Instance();
+    lottery->shijiechaxun = Shijiebiao;
+    Wupin* wupin = Wupin::Instance();
+    GameData& slot = Save::Instance()->gameData;
+    for (int32_t id = 0; id < 30; ++id) lottery->Tianjiayongjiujineng(id, 1, true);
+    Renwujichushuxingscripts::Instance()->Chushijuese(&slot);
+    lottery->Shezhichoujiang();
+    wupin->Tianjiawupin(Wupinid::Shuijing, 1);
+    lottery->Kaishichoujiang(1, false);  // fills the item pool
+    const std::vector<int32_t> pool = lottery->wupinhuancunlist;
+    EXPECT_GE(pool.size(), 4u);
+    if (pool.size() < 4) return {};
+
+    std::vector<Wupinshuxing>& bag = wupin->Wupinlist();
+    wupin->Tianjiawupin(pool[0], 5, 1);
+    wupin->Tianjiawupin(pool[1], 3);
+    bag.push_back(bag.back().Fuzhi());
+    bag.back().Shuliang.SetValue(7);
+    wupin->Tianjiawupin(pool[2], Baohejisuan::kShangxian);
+    wupin->Tianjiawupin(pool[3], 1);
+    bag.back().Shuliang.SetValue(-4);
+    // An owned skill that the batch can draw again, listed a second time.
+    lottery->GoujianJinengCache();
+    const auto twice =
+        std::find_if(lottery->jinenghuancunlist.begin(), lottery->jinenghuancunlist.end(), [&](int32_t id) {
+            return lottery->yongyoujinengIdSet.count(id) > 0 &&
+                   lottery->quanjineng.Find(id)->Jinengchouqufangshi == Jinengchouqufangshi::Kechouqu;
+        });
+    EXPECT_NE(twice, lottery->jinenghuancunlist.end());
+    if (twice == lottery->jinenghuancunlist.end()) return {};
+    const int32_t twiceId = *twice;
+    slot.Jinenglist.emplace_back(twiceId, 9, false);
+
+    std::vector<Choujiangjieguo> out;
+    const auto batch = [&] {
+        lottery->GoujianJinengCache();
+        constexpr int32_t k = 5000;
+        if (yiqi) {
+            lottery->Lianchou(k, true, true);
+        } else {
+            for (int32_t i = 0; i < k; ++i) lottery->Choujiangneirong(true, true);
+        }
+        Choujiangjieguo r;
+        for (const Wupinshuxing& w : wupin->Wupinlist())
+            r.bag.emplace_back(w.Id, w.Level, w.Shuliang.Value());
+        r.owned = slot.Jinenglist;
+        r.treasures = Zengyi::Instance()->baowulist;
+        for (const SX& sx : slot.Jueselist) r.heroes.emplace_back(sx.ID, sx.level, sx.yijiesuo);
+        r.counters = {lottery->wupinshuliang, lottery->jinengshuliang, lottery->baowushuliang,
+                      lottery->yingxiongshuliang};
+        out.push_back(std::move(r));
+    };
+
+    batch();
+    // The draws went onto the first of the two stacks and the first entry of the skill.
+    const auto first =
+        std::find_if(bag.begin(), bag.end(), [&](const Wupinshuxing& w) { return w.Id == pool[1]; });
+    EXPECT_GT(first->Shuliang.Value(), 3);
+    EXPECT_EQ(std::next(first)->Shuliang.Value(), 7);
+    EXPECT_EQ(std::count_if(bag.begin(), bag.end(), [&](const Wupinshuxing& w) { return w.Id == pool[0]; }),
+              2);
+    const auto skill = std::find_if(slot.Jinenglist.begin(), slot.Jinenglist.end(),
+                                    [&](const Choujiangjineng& j) { return j.Id == twiceId; });
+    EXPECT_GT(skill->Shuliang, 0);
+    EXPECT_EQ(std::find_if(std::next(skill), slot.Jinenglist.end(),
+                           [&](const Choujiangjineng& j) { return j.Id == twiceId; })
+                  ->Shuliang,
+              9);
+
+    EXPECT_TRUE(wupin->Xiaohaowupin(pool[1], first->Shuliang.Value(), 0));
+    wupin->Tianjiawupin(Wupinid::Shuijing, 10);
+    lottery->Kaishichoujiang(10, false);
+    slot.Jinenglist.erase(slot.Jinenglist.begin());
+    batch();
+    return out;
+}
+
+TEST_F(ChoujiangTest, DrawAllBatchesDrawAsOneDrawAtATime) {
+    const std::vector<Choujiangjieguo> yiqi = Liangcipici(true);
+    const std::vector<Choujiangjieguo> zhuyi = Liangcipici(false);
+    ASSERT_EQ(yiqi.size(), 2u);
+    EXPECT_TRUE(yiqi == zhuyi);
+    // The second batch drew too, past the skills and stacks that moved.
+    EXPECT_NE(yiqi[1].bag, yiqi[0].bag);
+    EXPECT_NE(yiqi[1].owned, yiqi[0].owned);
 }
 
 // --- owned skills ------------------------------------------------------------------
