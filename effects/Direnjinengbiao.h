@@ -7,10 +7,10 @@
 // What follows a monster's fixed skills where its row differs from the others.
 enum class Direnjinengewai : int32_t {
     Wu = 0,
-    Zhizhu,        // 蜘蛛: 毒攻击(被动) on half the draws
+    Zhizhu,         // 蜘蛛: 毒攻击(被动) on half the draws
     Rongyanjushou,  // 熔岩巨兽: 冲击 at a floor-bound level, and 激怒 from floor 75
-    Jiaohuang,     // 光辉教皇: its 治疗术 aims at the weakest ally
-    Ciyuanmowu,    // 次元魔物: 复活 or 防御屏障, one draw
+    Jiaohuang,      // 光辉教皇: its 治疗术 aims at the weakest ally
+    Ciyuanmowu,     // 次元魔物: 复活 or 防御屏障, one draw
 };
 
 // The skills each monster is given, by id: fixed skills per monster id, in the order

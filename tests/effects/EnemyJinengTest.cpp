@@ -194,12 +194,12 @@ TEST_F(EnemyJinengTest, SharedNamesAndDrawnSkillsByTheirIds) {
         std::vector<int32_t> beidong;
     };
     const std::vector<Case> cases = {
-        {1001, 0.0f, {1002}, {}},                    // the enemies' 重击
-        {1108, 0.0f, {5}, {1050, 1056, 1049}},       // the heroes' 重击
-        {1038, 0.0f, {1016, 1073}, {1053}},          // the scaling 空间撕裂
-        {10002, 0.25f, {1013}, {1034}},              // the flat 空间撕裂
-        {10002, 0.5f, {1013}, {1035}},               // 复活 below half only
-        {1006, 0.5f, {1004}, {}},                    // no 毒攻击(被动) at half
+        {1001, 0.0f, {1002}, {}},                      // the enemies' 重击
+        {1108, 0.0f, {5}, {1050, 1056, 1049}},         // the heroes' 重击
+        {1038, 0.0f, {1016, 1073}, {1053}},            // the scaling 空间撕裂
+        {10002, 0.25f, {1013}, {1034}},                // the flat 空间撕裂
+        {10002, 0.5f, {1013}, {1035}},                 // 复活 below half only
+        {1006, 0.5f, {1004}, {}},                      // no 毒攻击(被动) at half
         {1039, 0.0f, {1010, 1015, 1075}, {67, 1054}},  // the enemies' 黑暗侵蚀
         {1115, 0.0f, {1083, 1061, 1060}, {1062, 1050, 1048}},
         {1116, 0.0f, {1084, 1065, 1066}, {1067, 1050}},
@@ -378,7 +378,8 @@ TEST_F(EnemyJinengTest, CommonSkillsFromEitherPoolForAPoint) {
     for (const auto* list : {&quan->Zhudongjinenglist, &quan->Beidongjinenglist})
         for (const auto& j : *list) gei.push_back(j->Id);
     for (int32_t id : gei) EXPECT_NE(std::find(chi.begin(), chi.end(), id), chi.end()) << id;
-    for (int32_t id : {16, 17, 23, 65, 67, 68, 94}) EXPECT_EQ(std::find(gei.begin(), gei.end(), id), gei.end()) << id;
+    for (int32_t id : {16, 17, 23, 65, 67, 68, 94})
+        EXPECT_EQ(std::find(gei.begin(), gei.end(), id), gei.end()) << id;
     EXPECT_NE(std::find(gei.begin(), gei.end(), 1050), gei.end());  // 重伤攻击 is common
 }
 
@@ -387,8 +388,10 @@ TEST_F(EnemyJinengTest, FullListsTakeNoMore) {
     u->Id = 1000;
     u->beidongshangxian = 10;
     u->Jinengdian = 1;
-    for (int32_t i = 0; i < 20; ++i) u->Zhudongjinenglist.push_back(std::make_shared<Jineng>(i + 500, "", ""));
-    for (int32_t i = 0; i < 10; ++i) u->Beidongjinenglist.push_back(std::make_shared<Jineng>(i + 600, "", ""));
+    for (int32_t i = 0; i < 20; ++i)
+        u->Zhudongjinenglist.push_back(std::make_shared<Jineng>(i + 500, "", ""));
+    for (int32_t i = 0; i < 10; ++i)
+        u->Beidongjinenglist.push_back(std::make_shared<Jineng>(i + 600, "", ""));
     const std::vector<std::shared_ptr<Jineng>> zhudong = u->Zhudongjinenglist;
     const std::vector<std::shared_ptr<Jineng>> beidong = u->Beidongjinenglist;
     Enemy::Instance()->Jinengshengcheng(*u);

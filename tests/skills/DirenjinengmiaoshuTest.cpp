@@ -17,8 +17,12 @@ const std::string kSheng = "<color=#3FA941>";
 const std::string kShiying = "<color=#5E13D2>";
 const std::string kJie = "</color>";
 
-std::string Fa(int p) { return kFa + "(" + std::to_string(p) + "%法术强度)" + kJie; }
-std::string Gong(int p) { return kGong + "(" + std::to_string(p) + "%攻击力)" + kJie; }
+std::string Fa(int p) {
+    return kFa + "(" + std::to_string(p) + "%法术强度)" + kJie;
+}
+std::string Gong(int p) {
+    return kGong + "(" + std::to_string(p) + "%攻击力)" + kJie;
+}
 
 // Each enemy skill's description names the figures of its effect: the level terms, the
 // colour-tagged attribute terms, the damage kinds and the statuses it adds.
@@ -32,8 +36,9 @@ TEST(DirenjinengmiaoshuTest, EveryEnemyRowNamesTheFiguresOfItsEffect) {
         {1000, {"20+(15*技能等级)", kSheng + "(3%最大生命值)" + kJie}},
         {1001, {"20+(15*技能等级)", Fa(40), "法术伤害", "(技能等级)的防御和法术抗性"}},
         {1002, {"25+(20*技能等级)", Gong(100), "物理伤害"}},
-        {1003, {"[模块]", "攻击模块", "防御模块", "修复模块", "20%伤害增幅", "5%暴击率", "(10*技能等级)的护盾", "4回合",
-                "(15%已损失生命值)", "生命恢复"}},
+        {1003,
+         {"[模块]", "攻击模块", "防御模块", "修复模块", "20%伤害增幅", "5%暴击率", "(10*技能等级)的护盾",
+          "4回合", "(15%已损失生命值)", "生命恢复"}},
         {1004, {"10%", "攻击力", "速度"}},
         {1005, {"30+(15*技能等级)", Fa(40), "[缠绕]", "5回合"}},
         {1006, {Fa(30), "冰冻伤害", "20%", "[冰冻]", "1回合"}},
@@ -46,7 +51,9 @@ TEST(DirenjinengmiaoshuTest, EveryEnemyRowNamesTheFiguresOfItsEffect) {
         {1013, {"(5*技能等级)", "物理伤害", "法术伤害", "真实伤害", "5%"}},
         {1014, {Gong(100), Fa(100), "黑暗伤害", "[恐惧]", "3回合"}},
         {1015, {"[诅咒]", "[恐惧]", "4回合", "10%", "攻击力", "法术强度"}},
-        {1016, {"(25*技能等级)", kShiying + "(25%适应加成)" + kJie, "物理伤害", "法术伤害", "真实伤害", "生命流失", "5%"}},
+        {1016,
+         {"(25*技能等级)", kShiying + "(25%适应加成)" + kJie, "物理伤害", "法术伤害", "真实伤害", "生命流失",
+          "5%"}},
         {1025, {"(技能等级)[不死]"}},
         {1026, {"(技能等级)[冰冻领域]"}},
         {1027, {"[冻伤]"}},
@@ -83,15 +90,19 @@ TEST(DirenjinengmiaoshuTest, EveryEnemyRowNamesTheFiguresOfItsEffect) {
         {1058, {"(技能等级)的攻击力"}},
         {1059, {"30+(25*技能等级)", Gong(80), "火焰伤害", "(12*技能等级)", Fa(20), "[燃烧]"}},
         {1060, {"(20*技能等级)", Fa(70), "冰冻伤害", "(10*技能等级)的[冻伤]", "所有"}},
-        {1061, {"(25*技能等级)", Fa(110), "冰冻伤害", "(8*技能等级)", Fa(10), "[冻伤]", "25%", "[冰冻]", "1回合"}},
+        {1061,
+         {"(25*技能等级)", Fa(110), "冰冻伤害", "(8*技能等级)", Fa(10), "[冻伤]", "25%", "[冰冻]", "1回合"}},
         {1062, {"(30+10*技能等级)的冰冻抗性", "物理伤害", "(5*技能等级)[冻伤]"}},
-        {1063, {"(50*技能等级)", Fa(150), "冰冻伤害", "(15*技能等级)", Fa(30), "[冻伤]", "50%", "[冰冻]", "2回合"}},
+        {1063,
+         {"(50*技能等级)", Fa(150), "冰冻伤害", "(15*技能等级)", Fa(30), "[冻伤]", "50%", "[冰冻]", "2回合"}},
         {1064, {"(15*技能等级)", Fa(60), "中毒伤害", "(12*技能等级)的[中毒]"}},
         {1065, {"(20*技能等级)", Fa(80), "中毒伤害", "(5*技能等级)的防御和法术抗性"}},
         {1066, {"(10*技能等级)的[慢性毒素]"}},
         {1067, {"(5*技能等级)的中毒伤害", "(5*技能等级)的[中毒]"}},
         {1068, {"(15*技能等级)", Fa(80), "雷电伤害"}},
-        {1069, {"(30*技能等级)", Gong(120), "雷电伤害", "(8*技能等级)", Gong(20), "[电疗]", "30%", "[眩晕]", "1回合"}},
+        {1069,
+         {"(30*技能等级)", Gong(120), "雷电伤害", "(8*技能等级)", Gong(20), "[电疗]", "30%", "[眩晕]",
+          "1回合"}},
         {1070, {"(30+10*技能等级)的雷电抗性", "(5*技能等级)的雷电伤害"}},
         {1071, {"(20*技能等级)", Fa(100), "雷电伤害", "(8*技能等级)", Fa(30), "[电疗]"}},
         {1072, {"(25*技能等级)", Gong(130), "黑暗伤害", "暴击率提升30%"}},
@@ -129,7 +140,8 @@ TEST(DirenjinengmiaoshuTest, EveryEnemyRowNamesTheFiguresOfItsEffect) {
         for (std::size_t at = row.Miaoshu.find("<color="); at != std::string::npos;
              at = row.Miaoshu.find("<color=", at + 1))
             ++kai;
-        for (std::size_t at = row.Miaoshu.find(kJie); at != std::string::npos; at = row.Miaoshu.find(kJie, at + 1))
+        for (std::size_t at = row.Miaoshu.find(kJie); at != std::string::npos;
+             at = row.Miaoshu.find(kJie, at + 1))
             ++bi;
         EXPECT_EQ(kai, bi);
         EXPECT_NE(row.Miaoshu.front(), '\n');
