@@ -219,7 +219,8 @@ Moshi Dangqianmoshi() {
 int32_t Xunlianchangshuliang() {
     int64_t he = 0;
     for (const Kongdi& kongdi : Cundang().Kongdilist())
-        if (kongdi.Id == Kongdiid::Xunlianchang) he = Baohejisuan::Jia(he, static_cast<int64_t>(kongdi.Level) + 5);
+        if (kongdi.Id == Kongdiid::Xunlianchang)
+            he = Baohejisuan::Jia(he, static_cast<int64_t>(kongdi.Level) + 5);
     return Baohejisuan::Int32(he);
 }
 
@@ -237,8 +238,10 @@ int32_t Chouquboss() {
     Guaiwuliebiaoscripts* guaiwu = Guaiwuliebiaoscripts::Instance();
     if (guaiwu != nullptr) {
         if (const auto* chi = guaiwu->shengchengzidian.Find(Cundang().DQshijie)) {
-            if (const std::vector<int32_t>* boss = chi->Find(Guaiwubiao::Bosschi); boss != nullptr && !boss->empty())
-                return (*boss)[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(boss->size())))];
+            if (const std::vector<int32_t>* boss = chi->Find(Guaiwubiao::Bosschi);
+                boss != nullptr && !boss->empty())
+                return (*boss)[static_cast<std::size_t>(
+                    engine::Random::Range(0, static_cast<int>(boss->size())))];
         }
     }
     return Guaiwuid::Jixietianshi;
@@ -259,8 +262,7 @@ void Jichushuxing(Shuxing& u) {
     u.zhuangbeishangxian = 10;
     Renwujichushuxingscripts* renwu = Renwujichushuxingscripts::Instance();
     if (renwu == nullptr) return;
-    const auto* hang =
-        Chabiao::Hang(renwu->renwuzidian, u.Id, "Kaijushengchengguaiwuscripts", "hero");
+    const auto* hang = Chabiao::Hang(renwu->renwuzidian, u.Id, "Kaijushengchengguaiwuscripts", "hero");
     if (hang == nullptr) return;
     u.SetGDHP(hang->HP);
     u.SetGDMP(hang->MP);
@@ -302,8 +304,8 @@ void Chakan(const std::weak_ptr<Shuxing>& danwei) {
 // A copy of the unit-info template for `jichu`, at `x` of the side and `y`, wired into
 // the unit: bars (the shield bar starts empty), name text, name button and, for a hero,
 // the name button's image. Enemies' bars are turned to fill from the right.
-engine::Object* Xinximianban(engine::Object* muban, engine::Object* fuji, const std::shared_ptr<Shuxing>& jichu,
-                             float x, float y) {
+engine::Object* Xinximianban(engine::Object* muban, engine::Object* fuji,
+                             const std::shared_ptr<Shuxing>& jichu, float x, float y) {
     engine::Scene* scene = engine::Scene::Current();
     if (muban == nullptr || fuji == nullptr || scene == nullptr) return nullptr;
     engine::Object* obj = scene->Instantiate(*muban, fuji);
@@ -365,7 +367,8 @@ void Xiaohuiteshuwenben(Shuxing& u) {
     engine::Object* obj = text->GetObject();
     engine::Object* fuji = obj->GetParent();
     const Kaijushengchengguaiwuscripts* kaiju = Kaijushengchengguaiwuscripts::Instance();
-    const bool zaimuban = fuji != nullptr && kaiju != nullptr && fuji != kaiju->zhandouxinxikuangbeijing.Get();
+    const bool zaimuban =
+        fuji != nullptr && kaiju != nullptr && fuji != kaiju->zhandouxinxikuangbeijing.Get();
     (zaimuban ? fuji : obj)->Destroy();
 }
 
@@ -444,7 +447,8 @@ void Kaijushengchengguaiwuscripts::Youxichushihua() {
     // 13. The boss of the run.
     if (Guaiwuliebiaoscripts* guaiwu = Guaiwuliebiaoscripts::Instance()) guaiwu->boss = Chouquboss();
     // 14. The challenges, on the heroes now on the field and the boss just drawn.
-    if (Tiaozhan* tiaozhan = Tiaozhan::Instance()) tiaozhan->Chufatiaozhan(Tiaozhanchufa::Youxikaishi, nullptr);
+    if (Tiaozhan* tiaozhan = Tiaozhan::Instance())
+        tiaozhan->Chufatiaozhan(Tiaozhanchufa::Youxikaishi, nullptr);
     // 15. Chaos space: extra points and refreshes after everything else.
     if (moshi == Moshi::hunluankongjian) {
         for (const std::shared_ptr<Shuxing>& u : Yingxiongmen())
@@ -487,7 +491,8 @@ void Kaijushengchengguaiwuscripts::Yingxiongchushihua(const std::shared_ptr<Shux
 
     int64_t shangxian = 10;
     for (const Yanjiulei& yanjiu : Cundang().yanjiulist)
-        if (yanjiu.Leixing == Yanjiumeiju::Zhuangbeishangxian) shangxian = Baohejisuan::Jia(shangxian, yanjiu.Level);
+        if (yanjiu.Leixing == Yanjiumeiju::Zhuangbeishangxian)
+            shangxian = Baohejisuan::Jia(shangxian, yanjiu.Level);
     u.zhuangbeishangxian = Baohejisuan::Int32(shangxian);
 
     for (int32_t i = 0; i < static_cast<int32_t>(Shanghaileixing::Wushuxing); ++i) {
@@ -796,8 +801,9 @@ void Xuanren::Chakanjueseshuxing(const std::shared_ptr<Shuxing>& jichu) {
 
     Wenjian* wenjian = Wenjian::Instance();
     if (engine::Image* lihui = Lihuiobj.Get()) {
-        lihui->sprite = jichu->Wanjia ? jichu->Huoqulihui()
-                                      : (wenjian != nullptr ? wenjian->HuoquTupian("空白") : engine::Sprite{});
+        lihui->sprite = jichu->Wanjia
+                            ? jichu->Huoqulihui()
+                            : (wenjian != nullptr ? wenjian->HuoquTupian("空白") : engine::Sprite{});
     }
 
     const Zhandou* zhandou = Zhandou::Instance();
