@@ -177,9 +177,11 @@ protected:
 
 TEST_F(Kaiju, NormalRunStartResetsTheRunAndGivesEveryHeroItsDefaults) {
     GameData& cundang = Cundang();
-    cundang.Kongdilist() = {Dikuai(Kongdiid::Xunlianchang, 1), Dikuai(Kongdiid::Xunlianchang, 4), Dikuai(5, 9)};
+    cundang.Kongdilist() = {Dikuai(Kongdiid::Xunlianchang, 1), Dikuai(Kongdiid::Xunlianchang, 4),
+                            Dikuai(5, 9)};
     cundang.Bufflist.emplace_back();
-    cundang.yanjiulist = {Yanjiu(Yanjiumeiju::Zhuangbeishangxian, 2), Yanjiu(Yanjiumeiju::Zhuangbeishangxian, 3),
+    cundang.yanjiulist = {Yanjiu(Yanjiumeiju::Zhuangbeishangxian, 2),
+                          Yanjiu(Yanjiumeiju::Zhuangbeishangxian, 3),
                           Yanjiu(Yanjiumeiju::Jiayuanyijianshouhuo, 7)};
     Guaiwuliebiaoscripts::Instance()->Jianchacundang();
     ASSERT_FALSE(cundang.Difanglist.empty());
@@ -228,13 +230,15 @@ TEST_F(Kaiju, NormalRunStartResetsTheRunAndGivesEveryHeroItsDefaults) {
     EXPECT_TRUE(shangdian->shangdianxianshi);
     EXPECT_EQ(skill->shuaxin, 5);
     EXPECT_FLOAT_EQ(zengyi->jingyanhuoqulv, 1.45f);
-    for (float lv : {zengyi->goldhuoqulv, zengyi->wupinhuoqulv, zengyi->wupinzengjialv, zengyi->shuxingchengzhanglv})
+    for (float lv :
+         {zengyi->goldhuoqulv, zengyi->wupinhuoqulv, zengyi->wupinzengjialv, zengyi->shuxingchengzhanglv})
         EXPECT_EQ(lv, 1.0f);
     for (const Guaiwushuxing& g : cundang.Difanglist) EXPECT_FALSE(g.Yichu) << g.Id;
     const auto* chi = Guaiwuliebiaoscripts::Instance()->shengchengzidian.Find(Shijieleixing::Yuanshishijie);
     ASSERT_NE(chi, nullptr);
     const std::vector<int32_t>& bosschi = *chi->Find(Guaiwubiao::Bosschi);
-    EXPECT_NE(std::find(bosschi.begin(), bosschi.end(), Guaiwuliebiaoscripts::Instance()->boss), bosschi.end());
+    EXPECT_NE(std::find(bosschi.begin(), bosschi.end(), Guaiwuliebiaoscripts::Instance()->boss),
+              bosschi.end());
 
     for (const auto& u : {a, b}) {
         SCOPED_TRACE(u->Name);
@@ -311,8 +315,8 @@ TEST_F(Kaiju, RunStartOfEachHeroGoesRunesEquipmentTriggerThenTheChallengesLast) 
     Jiaru(1, "乙");
     kaiju->Youxichushihua();
     const std::string boss = std::to_string(Guaiwuliebiaoscripts::Instance()->boss);
-    EXPECT_EQ(jilu.hang, (std::vector<std::string>{"符文 甲", "装备 甲", "开局 甲", "符文 乙", "装备 乙", "开局 乙",
-                                                    "挑战 boss " + boss}));
+    EXPECT_EQ(jilu.hang, (std::vector<std::string>{"符文 甲", "装备 甲", "开局 甲", "符文 乙", "装备 乙",
+                                                   "开局 乙", "挑战 boss " + boss}));
     EXPECT_EQ(fuwen->bodongmax, (std::vector<float>{1.2f, 1.2f}));
 }
 
@@ -332,7 +336,8 @@ TEST_F(Kaiju, TreasuresAndBaseStatsByMode) {
     };
     // Normal: every rule; base 5000 + 50 life treasures × 10 on a flat 300, 150 %.
     // Modes 7 and 8: only the refreshes; flat layers gone, the table's base (1400, speed
-    // 10) back, the percentage layer kept.
+    // 10) back. The percentage layer is kept, as the reset has always done, so percentage
+    // gains given before it (runes' among them) still count in a base-stats run.
     const std::vector<Hang> biao = {
         {::Moshi::Changgui, "难度3", true, 8, 3, 5000, 800, 8300, 7, 1.55f, 1.55f, 1.55f, 1.1f, 99},
         {::Moshi::hunluankongjian, "混乱空间", true, 38, 5, 1400, 0, 2100, 0, 1.0f, 1.0f, 1.0f, 1.0f, 10},

@@ -327,7 +327,8 @@ TEST_F(Xinxi, TheCharacterViewMenuDependsOnTheUnitTheFightAndTheSkillPoints) {
             EXPECT_EQ(Wenzi(obj.Get(), "按钮Button/名称Text"), c.caidan[k]);
             EXPECT_EQ(obj->GetParent(), xuanren->Chakanshuxingjiemian.Get());
             EXPECT_EQ(obj->GetTransform().AnchoredPosition(),
-                      (engine::Vec2{static_cast<float>((i % 4) * 200 - 300), static_cast<float>(-(i / 4) * 95 - 1175)}))
+                      (engine::Vec2{static_cast<float>((i % 4) * 200 - 300),
+                                    static_cast<float>(-(i / 4) * 95 - 1175)}))
                 << c.caidan[k];
         }
         const bool xuanjineng = c.caidan.back() == "选择技能";
