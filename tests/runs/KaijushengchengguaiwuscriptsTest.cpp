@@ -102,9 +102,9 @@ public:
     void Jinrufangjian(bool jiazaiyouxi) override { jinru.push_back(jiazaiyouxi); }
 };
 
-class Kaiju : public Zhandoujiaju {
+class Kaijushengcheng : public Zhandoujiaju {
 protected:
-    Kaiju()
+    Kaijushengcheng()
         : Zhandoujiaju([](engine::Scene& scene) {
               scene.CreateObject("GameManager")->AddComponent<Cejiaofuwen>();
               scene.CreateObject("GameManager")->AddComponent<Cejiaozhuangbei>();
@@ -175,7 +175,7 @@ protected:
     SkillClass* skill;
 };
 
-TEST_F(Kaiju, NormalRunStartResetsTheRunAndGivesEveryHeroItsDefaults) {
+TEST_F(Kaijushengcheng, NormalRunStartResetsTheRunAndGivesEveryHeroItsDefaults) {
     GameData& cundang = Cundang();
     cundang.Kongdilist() = {Dikuai(Kongdiid::Xunlianchang, 1), Dikuai(Kongdiid::Xunlianchang, 4),
                             Dikuai(5, 9)};
@@ -285,7 +285,7 @@ TEST_F(Kaiju, NormalRunStartResetsTheRunAndGivesEveryHeroItsDefaults) {
     EXPECT_EQ(jisuan->floor(), 1);
 }
 
-TEST_F(Kaiju, TheRunsEquipmentCapGrowsWithTheClearRecordTwelve) {
+TEST_F(Kaijushengcheng, TheRunsEquipmentCapGrowsWithTheClearRecordTwelve) {
     struct Hang {
         std::vector<Tongguanjilu> jilu;
         int32_t shangxian;
@@ -303,14 +303,14 @@ TEST_F(Kaiju, TheRunsEquipmentCapGrowsWithTheClearRecordTwelve) {
     }
 }
 
-TEST_F(Kaiju, TheOldStyleLayoutLeavesTheGoldTextEmpty) {
+TEST_F(Kaijushengcheng, TheOldStyleLayoutLeavesTheGoldTextEmpty) {
     player->yuanbanxinxibool = true;
     zhandou->wanjiagoldtext->text = "旧";
     kaiju->Youxichushihua();
     EXPECT_EQ(zhandou->wanjiagoldtext->text, "");
 }
 
-TEST_F(Kaiju, RunStartOfEachHeroGoesRunesEquipmentTriggerThenTheChallengesLast) {
+TEST_F(Kaijushengcheng, RunStartOfEachHeroGoesRunesEquipmentTriggerThenTheChallengesLast) {
     Jiaru(0, "甲");
     Jiaru(1, "乙");
     kaiju->Youxichushihua();
@@ -322,7 +322,7 @@ TEST_F(Kaiju, RunStartOfEachHeroGoesRunesEquipmentTriggerThenTheChallengesLast) 
 
 // The Part's treasure cases over the three modes: a trained hero with flat and
 // percentage bonuses left from before, and one owned count of every kind.
-TEST_F(Kaiju, TreasuresAndBaseStatsByMode) {
+TEST_F(Kaijushengcheng, TreasuresAndBaseStatsByMode) {
     struct Hang {
         ::Moshi moshi;
         std::string biaoqian;
@@ -381,7 +381,7 @@ TEST_F(Kaiju, TreasuresAndBaseStatsByMode) {
     }
 }
 
-TEST_F(Kaiju, TreasureCountsPastTheThirtyTwoBitRangeStopAtItsEnd) {
+TEST_F(Kaijushengcheng, TreasureCountsPastTheThirtyTwoBitRangeStopAtItsEnd) {
     constexpr int64_t kDuo = 5000000000;
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
     for (const ::Moshi moshi : {::Moshi::Changgui, ::Moshi::hunluankongjian}) {
@@ -396,7 +396,7 @@ TEST_F(Kaiju, TreasureCountsPastTheThirtyTwoBitRangeStopAtItsEnd) {
     }
 }
 
-TEST_F(Kaiju, AttackModeAndRaceByHeroId) {
+TEST_F(Kaijushengcheng, AttackModeAndRaceByHeroId) {
     struct Hang {
         int32_t id;
         Putonggongjifangshi gongji;
@@ -430,7 +430,7 @@ TEST_F(Kaiju, AttackModeAndRaceByHeroId) {
     }
 }
 
-TEST_F(Kaiju, TheBossComesFromTheWorldsBossPoolElse1101) {
+TEST_F(Kaijushengcheng, TheBossComesFromTheWorldsBossPoolElse1101) {
     Guaiwuliebiaoscripts* guaiwu = Guaiwuliebiaoscripts::Instance();
     auto& chi = guaiwu->shengchengzidian;
     // No hero: the boss is the first gameplay draw of the run start.
@@ -459,7 +459,7 @@ TEST_F(Kaiju, TheBossComesFromTheWorldsBossPoolElse1101) {
 }
 
 // Kept as the game has it: the maze is generated once per hero, and the third stands.
-TEST_F(Kaiju, TheDemonWorldGeneratesAMazePerHeroAndStartsInItsRoom) {
+TEST_F(Kaijushengcheng, TheDemonWorldGeneratesAMazePerHeroAndStartsInItsRoom) {
     Cundang().DQshijie = Shijieleixing::Mojie;
     Jiaru(0, "甲");
     Jiaru(1, "乙");

@@ -28,9 +28,9 @@
 
 namespace {
 
-class Xinxi : public Zhandoujiaju {
+class Xinximianban : public Zhandoujiaju {
 protected:
-    Xinxi()
+    Xinximianban()
         : kaiju(Kaijushengchengguaiwuscripts::Instance()),
           xuanren(Xuanren::Instance()),
           skill(SkillClass::Instance()) {}
@@ -73,7 +73,7 @@ protected:
     SkillClass* skill;
 };
 
-TEST_F(Xinxi, ThreeHeroesWithTheSecondDeadGetTwoPanelsAndTheDeadOneNoButtons) {
+TEST_F(Xinximianban, ThreeHeroesWithTheSecondDeadGetTwoPanelsAndTheDeadOneNoButtons) {
     const auto a = Yingxiong("甲", 100, 10);
     const auto b = Yingxiong("乙", 100, 10);
     const auto c = Yingxiong("丙", 100, 10);
@@ -149,7 +149,7 @@ TEST_F(Xinxi, ThreeHeroesWithTheSecondDeadGetTwoPanelsAndTheDeadOneNoButtons) {
     EXPECT_EQ(Bangding(a)->anniuobjlist.size(), 2u);
 }
 
-TEST_F(Xinxi, TheAttackAndSkipButtonsActForTheirHero) {
+TEST_F(Xinximianban, TheAttackAndSkipButtonsActForTheirHero) {
     const auto h = Yingxiong("甲", 100, 10, 5);
     const auto e = Diren("敌", 100, 1);
     kaiju->Chuangjianxinxi(true);
@@ -168,7 +168,7 @@ TEST_F(Xinxi, TheAttackAndSkipButtonsActForTheirHero) {
     EXPECT_EQ(h->DQHP(), 98);
 }
 
-TEST_F(Xinxi, OldStyleSinglePanelsOfBothSides) {
+TEST_F(Xinximianban, OldStyleSinglePanelsOfBothSides) {
     player->yuanbanxinxibool = true;
     const auto h = Yingxiong("甲", 100, 10);
     const auto e = Diren("敌", 200, 1);
@@ -215,7 +215,7 @@ TEST_F(Xinxi, OldStyleSinglePanelsOfBothSides) {
     EXPECT_EQ(Mianban(), (std::vector<std::string>{"丙基本信息", "甲基本信息"}));
 }
 
-TEST_F(Xinxi, EnemyPartyPanelsAreMirroredAndEveryEnemyGetsARecord) {
+TEST_F(Xinximianban, EnemyPartyPanelsAreMirroredAndEveryEnemyGetsARecord) {
     const auto a = Diren("敌甲", 100, 1);
     auto b = std::make_shared<Shuxing>();
     b->Name = "敌乙";
@@ -244,7 +244,7 @@ TEST_F(Xinxi, EnemyPartyPanelsAreMirroredAndEveryEnemyGetsARecord) {
     EXPECT_EQ(skill->shifangjinengncontent->ChildCount(), anniushu);
 }
 
-TEST_F(Xinxi, AnEmptyEnemySideLosesItsOldPanelsAndGetsNone) {
+TEST_F(Xinximianban, AnEmptyEnemySideLosesItsOldPanelsAndGetsNone) {
     Diren("敌", 100, 1);
     kaiju->Chuangjianxinxi(false);
     const engine::Ref<engine::Object> jiu = enemy->shuxinglist.front()->Jibenxinxi;
@@ -263,7 +263,7 @@ TEST_F(Xinxi, AnEmptyEnemySideLosesItsOldPanelsAndGetsNone) {
     EXPECT_TRUE(Mianban().empty());
 }
 
-TEST_F(Xinxi, HeatAndAmmunitionShowInTheSpecialText) {
+TEST_F(Xinximianban, HeatAndAmmunitionShowInTheSpecialText) {
     const auto re = Yingxiong("烬", 100, 10);
     re->Id = 9;
     re->Wendu = 120;
@@ -285,7 +285,7 @@ TEST_F(Xinxi, HeatAndAmmunitionShowInTheSpecialText) {
     EXPECT_EQ(re->Teshutext->text, "");
 }
 
-TEST_F(Xinxi, TheCharacterViewMenuDependsOnTheUnitTheFightAndTheSkillPoints) {
+TEST_F(Xinximianban, TheCharacterViewMenuDependsOnTheUnitTheFightAndTheSkillPoints) {
     const engine::Sprite kongbai = engine::Sprite::Create("空白");
     const engine::Sprite jia = engine::Sprite::Create("甲");
     Wenjian::Instance()->zaxiangTupianList = {{"空白", kongbai}, {"甲", jia}};
@@ -336,7 +336,7 @@ TEST_F(Xinxi, TheCharacterViewMenuDependsOnTheUnitTheFightAndTheSkillPoints) {
     }
 }
 
-TEST_F(Xinxi, TheCharacterViewsEntriesAndBackButton) {
+TEST_F(Xinximianban, TheCharacterViewsEntriesAndBackButton) {
     const auto h = Yingxiong("甲", 100, 10);
     h->Jinengdian = 1;
     Zengyi::Instance()->jingyanhuoqulv = 1.5f;
