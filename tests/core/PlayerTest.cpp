@@ -196,12 +196,13 @@ TEST(PlayerTest, ClassicLayoutInARunRebuildsPanelsAndHandsTheActingHeroItsButton
         zhandou->xingdongshuxinglist = {enemy, y.binding->shuxing};
         zhandou->DQxingdong = 1;
 
+        const engine::Ref<engine::Object> jiu = y.anniu1;
         Player::Instance()->Jiubanxinxi(false);
         EXPECT_NE(y.panel->text, "旧");
         // The old buttons went with the old panel; the new panel's attack and skip buttons
         // are the acting hero's now.
         ctx.GetScene().RunFrame(0.016f);
-        EXPECT_TRUE(engine::Ref<engine::Object>(y.anniu1).IsDestroyed());
+        EXPECT_TRUE(jiu.IsDestroyed());
         ASSERT_EQ(y.binding->anniuobjlist.size(), 2u);
         for (const auto& anniu : y.binding->anniuobjlist) EXPECT_TRUE(anniu->Button->activeSelf());
         const auto& gongji = y.binding->anniuobjlist.front();
