@@ -9,6 +9,8 @@ class Tiaozhan : public engine::Manager<Tiaozhan> {
 public:
     static constexpr const char* HostName = "GameManager";
 
-    // Lets every active challenge act on `danwei` at the moment `chufa`.
-    virtual void Chufatiaozhan(Tiaozhanchufa /*chufa*/, Shuxing& /*danwei*/) {}
+    // Lets every active challenge act at the moment `chufa`: on the run's heroes and
+    // boss at the run start (no unit), on the new enemy `danwei` when one is created.
+    virtual void Chufatiaozhan(Tiaozhanchufa /*chufa*/, Shuxing* /*danwei*/) {}
+    void Chufatiaozhan(Tiaozhanchufa chufa, Shuxing& danwei) { Chufatiaozhan(chufa, &danwei); }
 };

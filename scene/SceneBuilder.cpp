@@ -5,6 +5,7 @@
 #include "scene/Jinengjiemian.h"
 #include "scene/Wenjianmuban.h"
 #include "scene/Zhandoujiemian.h"
+#include "scene/Zhandouxinxi.h"
 
 void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     engine::Object* canvas = scene.CreateObject("Canvas");
@@ -13,6 +14,7 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Wenjianmuban::Jianli(scene);
     Zhandoujiemian::Jianli(scene, canvas);
     Jinengjiemian::Jianli(scene, canvas);
+    Zhandouxinxi::Jianli(scene, canvas);
 }
 
 void SceneBuilder::Install(engine::Scene& scene) {
