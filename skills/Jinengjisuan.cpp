@@ -15,19 +15,26 @@ int64_t Gongshi(const Shuxing& shifangzhe, float xiaoguojiacheng, int64_t shuzhi
     return engine::TruncToInt64(jichu + xishu);
 }
 
-float Gailv(const Shuxing& shifangzhe, float baifenbi) { return (shifangzhe.DQGailvjiacheng() + 1.0f) * baifenbi; }
+float Gailv(const Shuxing& shifangzhe, float baifenbi) {
+    return (shifangzhe.DQGailvjiacheng() + 1.0f) * baifenbi;
+}
 
-int64_t Teshuzhi(const Shuxing& shifangzhe, int64_t shuzhi) { return shuzhi + shifangzhe.DQTeshuzhijiacheng(); }
+int64_t Teshuzhi(const Shuxing& shifangzhe, int64_t shuzhi) {
+    return shuzhi + shifangzhe.DQTeshuzhijiacheng();
+}
 
-int64_t Shiyingjiacheng(const Shuxing& shifangzhe) { return Zidan::Shiyingjiacheng(shifangzhe); }
+int64_t Shiyingjiacheng(const Shuxing& shifangzhe) {
+    return Zidan::Shiyingjiacheng(shifangzhe);
+}
 
 Shanghaileixing Shiyingshanghai(const Shuxing& shifangzhe) {
     return shifangzhe.DQMAG() >= shifangzhe.DQATK() ? Shanghaileixing::Fashu : Shanghaileixing::Wuli;
 }
 
 int32_t Lengque(const Shuxing& shifangzhe, const Jineng& jineng) {
-    const float cd = (1.0f - shifangzhe.DQcdjianshao()) * static_cast<float>(jineng.Cd - shifangzhe.GDCdjianshao) -
-                     static_cast<float>(shifangzhe.Zuizhongcdjianshao);
+    const float cd =
+        (1.0f - shifangzhe.DQcdjianshao()) * static_cast<float>(jineng.Cd - shifangzhe.GDCdjianshao) -
+        static_cast<float>(shifangzhe.Zuizhongcdjianshao);
     return engine::TruncToInt32(cd);
 }
 
