@@ -47,14 +47,22 @@ constexpr std::array<Zhushijiehang, 6> kZhushijie{{
 // The one map of each world, on its button and as the first line of the map text.
 const char* Ditumingcheng(Shijieleixing shijie) {
     switch (shijie) {
-        case Shijieleixing::Yuanshishijie: return "地下迷宫";
-        case Shijieleixing::Chihunxing: return "火山";
-        case Shijieleixing::Shuangqixing: return "永冻冰原";
-        case Shijieleixing::Duzhangxing: return "腐毒沼泽";
-        case Shijieleixing::Leitingxing: return "雷暴峡谷";
-        case Shijieleixing::Anyingxing: return "暗影地城";
-        case Shijieleixing::Guanghuixing: return "光明遗迹";
-        default: return nullptr;
+        case Shijieleixing::Yuanshishijie:
+            return "地下迷宫";
+        case Shijieleixing::Chihunxing:
+            return "火山";
+        case Shijieleixing::Shuangqixing:
+            return "永冻冰原";
+        case Shijieleixing::Duzhangxing:
+            return "腐毒沼泽";
+        case Shijieleixing::Leitingxing:
+            return "雷暴峡谷";
+        case Shijieleixing::Anyingxing:
+            return "暗影地城";
+        case Shijieleixing::Guanghuixing:
+            return "光明遗迹";
+        default:
+            return nullptr;
     }
 }
 
@@ -63,10 +71,14 @@ const char* Ditumingcheng(Shijieleixing shijie) {
 int64_t Zuigaonandu(Moshi moshi) {
     const GameData& cundang = Save::Dangqiancundang();
     switch (moshi) {
-        case Moshi::Changgui: return cundang.DangqianShijieZuigaoNandu();
-        case Moshi::hunluankongjian: return cundang.DangqianShijieZuigaohunluanNandu();
-        case Moshi::yuanshikongjian: return cundang.DangqianShijieZuigaoyuanshiNandu();
-        default: return -1;
+        case Moshi::Changgui:
+            return cundang.DangqianShijieZuigaoNandu();
+        case Moshi::hunluankongjian:
+            return cundang.DangqianShijieZuigaohunluanNandu();
+        case Moshi::yuanshikongjian:
+            return cundang.DangqianShijieZuigaoyuanshiNandu();
+        default:
+            return -1;
     }
 }
 
@@ -231,11 +243,13 @@ engine::Routine Nanduxuanze::Nandujianli(Moshi moshi, bool zhedie, int32_t nandu
         if (!Zhediecontent) co_return;
         const auto k = static_cast<int64_t>(nanduanniulist.size());
         const auto di = static_cast<int32_t>(i);
+        // A group opens its ten difficulties; a difficulty is chosen.
+        const std::string name = zhedie ? engine::Format::Compose("难度{0}-{1}", 10 * i, 10 * i + 9)
+                                        : engine::Format::Compose("难度{0}", i);
+        std::function<void()> dianji = [this, moshi, di] { Diyizhangxuanzenandu(moshi, di); };
+        if (zhedie) dianji = [this, moshi, di] { Chuangjiannandu(moshi, false, di); };
         engine::Object* anniu =
-            zhedie ? Xinjiananniu(Zhediecontent.Get(), engine::Format::Compose("难度{0}-{1}", 10 * i, 10 * i + 9),
-                                  Wanggeweizhi(k, -90.0f), [this, moshi, di] { Chuangjiannandu(moshi, false, di); })
-                   : Xinjiananniu(Zhediecontent.Get(), engine::Format::Compose("难度{0}", i), Wanggeweizhi(k, -90.0f),
-                                  [this, moshi, di] { Diyizhangxuanzenandu(moshi, di); });
+            Xinjiananniu(Zhediecontent.Get(), name, Wanggeweizhi(k, -90.0f), std::move(dianji));
         if (anniu != nullptr) nanduanniulist.emplace_back(anniu);
         if (++zhizuo % kMeizhenanniushu == 0 && i < jieshu) co_await engine::NextFrame{};
     }
@@ -308,7 +322,8 @@ void Nanduxuanze::Nanduxishu(Moshi moshi, int32_t youxinandu, float jichunandu) 
             jcnd = jichunandu;
             nd = youxinandu <= 0 ? 0.6f : youxinandu == 1 ? 1.0f : 0.7f * n;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

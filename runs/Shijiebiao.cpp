@@ -31,6 +31,7 @@ struct Hang {
 constexpr std::pair<int32_t, int32_t> kJiayuan{Wupinid::Huoxingshuijing, Wupinid::Shenxingjingshi};
 
 const std::vector<Hang>& Hangbiao() {
+    // clang-format off
     static const std::vector<Hang> hangbiao = {
         {.leixing = W::Yuanshishijie, .name = "原始星", .miaoshu = "起始之地,元素平衡,资源丰富", .jiesuo = true,
          .wendu = 5, .weizhi = {100.0f, -550.0f}, .size = 1.8f, .shijiehuobi = {0, 61}, .jiayuanhuobi = kJiayuan,
@@ -58,6 +59,7 @@ const std::vector<Hang>& Hangbiao() {
         {.leixing = W::Mojie, .name = "魔界", .miaoshu = "深渊魔气弥漫的领域,魔法混乱无序"},
         {.leixing = W::Shenjie, .name = "神界", .miaoshu = "光明与秩序汇聚的圣域,法则严密"},
     };
+    // clang-format on
     return hangbiao;
 }
 
@@ -66,8 +68,8 @@ const std::vector<Hang>& Hangbiao() {
 engine::OrderedMap<Shijieleixing, Shijie> Shijiebiao::Jianli() {
     engine::OrderedMap<Shijieleixing, Shijie> biao;
     for (const Hang& h : Hangbiao()) {
-        biao.Set(h.leixing, Shijie(h.leixing, h.name, h.miaoshu, h.jiesuo, h.weizhi, h.size, -1, false, h.wendu,
-                                   h.shijiehuobi, h.jiayuanhuobi, -1, -1, h.jueselist, h.suipianid));
+        biao.Set(h.leixing, Shijie(h.leixing, h.name, h.miaoshu, h.jiesuo, h.weizhi, h.size, -1, false,
+                                   h.wendu, h.shijiehuobi, h.jiayuanhuobi, -1, -1, h.jueselist, h.suipianid));
     }
     return biao;
 }

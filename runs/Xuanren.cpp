@@ -65,10 +65,17 @@ void Xuanren::Huoqushuju(int32_t id, bool chuansongmen, engine::Button* renwubut
     renwubutton->interactable = false;
     const char* pai = nullptr;
     switch (duoren->DQchuzhanshuliang) {
-        case 1: pai = "\n(前排)"; break;
-        case 2: pai = "\n(中排)"; break;
-        case 3: pai = "\n(后排)"; break;
-        default: return;
+        case 1:
+            pai = "\n(前排)";
+            break;
+        case 2:
+            pai = "\n(中排)";
+            break;
+        case 3:
+            pai = "\n(后排)";
+            break;
+        default:
+            return;
     }
     if (engine::Object* o = renwubutton->GetObject()->Find("名称Text")) {
         if (auto* t = o->GetComponent<engine::Text>()) t->text = danwei->Name + pai;
@@ -100,7 +107,8 @@ void Xuanren::Huoquzuizhongshuju(Shuxing& jichu) {
 
 void Xuanren::Chuansongmenkaishi(int32_t id) {
     (void)id;
-    // Rebinds the run start's Kaishizhandouobj to Chuansongmen::Kaishizhandou(id) and shows kaishiyouxibeijing.
+    // Rebinds the run start's Kaishizhandouobj to Chuansongmen::Kaishizhandou(id) and shows
+    // kaishiyouxibeijing.
 }
 
 void Xuanren::VisitReferences(engine::ReferenceVisitor& visitor) {
