@@ -107,7 +107,8 @@ TEST_F(NanduxuanzeTest, TheDescriptionOfTheChosenDifficulty) {
     const std::vector<Hang> biao = {
         {"first clear at home", W::Yuanshishijie, -1, Moshi::Changgui, 2,
          "通关层数:50\n难度:168%\n通关奖励:水晶,经验\n首通奖励:水晶,活性水晶,宝物,技能\n"},
-        {"repeat clear at home", W::Yuanshishijie, 3, Moshi::Changgui, 2, "通关层数:50\n难度:168%\n通关奖励:水晶,经验\n"},
+        {"repeat clear at home", W::Yuanshishijie, 3, Moshi::Changgui, 2,
+         "通关层数:50\n难度:168%\n通关奖励:水晶,经验\n"},
         {"another world has no first-clear rewards", W::Chihunxing, -1, Moshi::Changgui, 3,
          "通关层数:75\n难度:273%\n通关奖励:红水晶,经验\n"},
         {"mode 7 past the normal record", W::Yuanshishijie, 5, Moshi::hunluankongjian, 4,
@@ -115,7 +116,8 @@ TEST_F(NanduxuanzeTest, TheDescriptionOfTheChosenDifficulty) {
          "学习技能列表为所有技能\n每次通关后混乱空间和原始空间奖励永久增加"},
         // The first-clear line reads the normal mode's record in every mode.
         {"mode 8 above the normal record", W::Yuanshishijie, 4, Moshi::yuanshikongjian, 5,
-         "通关层数:50\n难度:225%\n通关奖励:水晶,活性水晶\n首通奖励:水晶,活性水晶,宝物\n[基础属性模式]\n关卡特性:\n"
+         "通关层数:50\n难度:225%\n通关奖励:水晶,活性水晶\n首通奖励:水晶,活性水晶,宝物\n[基础属性模式]"
+         "\n关卡特性:\n"
          "初始属性,无任何加成,无开局增益\n每次通关后混乱空间和原始空间奖励永久增加"},
     };
     for (const Hang& h : biao) {
@@ -167,8 +169,11 @@ TEST_F(NanduxuanzeTest, TheDifficultyListGrowsWithTheRecordAndFoldsPastEight) {
     ASSERT_EQ(anniu.size(), 10u);
     EXPECT_EQ(anniu[4]->name, "难度4");
     EXPECT_EQ(anniu[0]->GetParent(), nandu->Zhediecontent.Get());
-    const std::vector<std::pair<int, engine::Vec2>> weizhi = {
-        {0, {-180.0f, -90.0f}}, {1, {0.0f, -90.0f}}, {2, {180.0f, -90.0f}}, {4, {0.0f, -190.0f}}, {9, {-180.0f, -390.0f}}};
+    const std::vector<std::pair<int, engine::Vec2>> weizhi = {{0, {-180.0f, -90.0f}},
+                                                              {1, {0.0f, -90.0f}},
+                                                              {2, {180.0f, -90.0f}},
+                                                              {4, {0.0f, -190.0f}},
+                                                              {9, {-180.0f, -390.0f}}};
     for (const auto& [k, w] : weizhi) EXPECT_EQ(Weizhi(anniu[static_cast<std::size_t>(k)]), w) << k;
 
     // A group lists its ten difficulties, up to the first one not yet cleared.
@@ -275,10 +280,14 @@ TEST_F(NanduxuanzeTest, TheAdventureButtonOpensTheWorldsMapAndTheMapPicksThePart
         int32_t chuzhan;
     };
     const std::vector<Hang> biao = {
-        {W::Yuanshishijie, "地下迷宫", "地下迷宫\n", 1}, {W::Chihunxing, "火山", "火山\n", 1},
-        {W::Shuangqixing, "永冻冰原", "永冻冰原\n", 1},  {W::Duzhangxing, "腐毒沼泽", "腐毒沼泽\n", 1},
-        {W::Leitingxing, "雷暴峡谷", "雷暴峡谷\n", 1},   {W::Anyingxing, "暗影地城", "暗影地城\n", 1},
-        {W::Guanghuixing, "光明遗迹", "光明遗迹\n", 1},  {W::Xujingxing, "地图", "", 1},
+        {W::Yuanshishijie, "地下迷宫", "地下迷宫\n", 1},
+        {W::Chihunxing, "火山", "火山\n", 1},
+        {W::Shuangqixing, "永冻冰原", "永冻冰原\n", 1},
+        {W::Duzhangxing, "腐毒沼泽", "腐毒沼泽\n", 1},
+        {W::Leitingxing, "雷暴峡谷", "雷暴峡谷\n", 1},
+        {W::Anyingxing, "暗影地城", "暗影地城\n", 1},
+        {W::Guanghuixing, "光明遗迹", "光明遗迹\n", 1},
+        {W::Xujingxing, "地图", "", 1},
         {W::Mojie, "地图", "", 3},
     };
     Juese(0, "莉薇安");

@@ -187,7 +187,8 @@ TEST_F(XuanrenTest, TheStartAdventureRowsRebuiltTwiceStandOncePerUnlockedHero) {
         int32_t jiesuo, suoding;
         float gaodu;
     };
-    for (const Hang_& h : std::vector<Hang_>{{5, 2, 500.0f}, {20, 0, 500.0f}, {21, 1, 600.0f}, {25, 0, 700.0f}}) {
+    for (const Hang_& h :
+         std::vector<Hang_>{{5, 2, 500.0f}, {20, 0, 500.0f}, {21, 1, 600.0f}, {25, 0, 700.0f}}) {
         SCOPED_TRACE(h.jiesuo);
         Cundang().Jueselist.clear();
         // Records, not heroes, make rows: a roster may list a hero twice.

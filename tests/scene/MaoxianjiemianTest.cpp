@@ -33,7 +33,8 @@ TEST_F(MaoxianjiemianTest, TheRoadsPanelsAreWiredAndWaitHidden) {
     EXPECT_TRUE(nandu->youxizhongnandutext);
     for (const engine::Ref<engine::Object>* mianban :
          {&nandu->Xuanditujiemian, &nandu->nanduxuanzebeijingobj, &nandu->Changguimoshibeijing,
-          &nandu->Teshumoshibeijing, &nandu->nandushuomingbeijing, &Xuanren::Instance()->tiaozhuanxuanrenobj}) {
+          &nandu->Teshumoshibeijing, &nandu->nandushuomingbeijing,
+          &Xuanren::Instance()->tiaozhuanxuanrenobj}) {
         ASSERT_TRUE(*mianban);
         EXPECT_FALSE((*mianban)->activeSelf()) << (*mianban)->name;
     }
@@ -46,7 +47,8 @@ TEST_F(MaoxianjiemianTest, TheRoadsPanelsAreWiredAndWaitHidden) {
     ASSERT_TRUE(renwu->hangmuban);
     EXPECT_NE(renwu->hangmuban->Find("按钮Button")->GetComponent<engine::Button>(), nullptr);
     EXPECT_NE(renwu->hangmuban->Find("按钮Button/名称Text")->GetComponent<engine::Text>(), nullptr);
-    EXPECT_TRUE(renwu->kaishimaoxiancontent->IsSelfOrDescendantOf(Xuanren::Instance()->tiaozhuanxuanrenobj.Get()));
+    EXPECT_TRUE(
+        renwu->kaishimaoxiancontent->IsSelfOrDescendantOf(Xuanren::Instance()->tiaozhuanxuanrenobj.Get()));
 }
 
 TEST_F(MaoxianjiemianTest, LeavingTheDifficultyPanelTakesItsDescriptionAlong) {
