@@ -3,6 +3,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "scene/Jinengjiemian.h"
+#include "scene/Maoxianjiemian.h"
 #include "scene/Wenjianmuban.h"
 #include "scene/Zhandoujiemian.h"
 #include "scene/Zhandouxinxi.h"
@@ -14,6 +15,7 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Wenjianmuban::Jianli(scene);
     Zhandoujiemian::Jianli(scene, canvas);
     Jinengjiemian::Jianli(scene, canvas);
+    Maoxianjiemian::Jianli(scene, canvas);
     Zhandouxinxi::Jianli(scene, canvas);
 }
 
