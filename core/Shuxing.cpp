@@ -387,6 +387,15 @@ Biandongshuju Shuxing::Biandongshuxing(shuxingleixing leixing, int64_t shuzhi, f
     return Biandongshuju(leixing, s, p, x, wujiacheng);
 }
 
+void Shuxing::Chongjianlinshibiandong(const ::Biandongshuju& jilu) {
+    const int64_t dqhp = _dqHP;
+    const int64_t dqmp = _dqMP;
+    Biandongshuxing(jilu.Leixing, jilu.Shuzhi, jilu.Baifenbi, false, jilu.Xiuzheng, true, jilu.Wujiacheng);
+    _dqHP = dqhp;
+    _dqMP = dqmp;
+    UIgengxin();
+}
+
 // Hit points or mana: the current value moves first, computed from the layers as they
 // stood, then the layers change. A temporary change raises the maximum by its flat part
 // only; a permanent one by both parts.

@@ -430,6 +430,11 @@ public:
     // status keeps to undo the change.
     Biandongshuju Biandongshuxing(shuxingleixing leixing, int64_t shuzhi, float baifenbi, bool yongjiu,
                                   int32_t xiuzheng, bool huifushuxing, bool wujiacheng);
+    // A status's recorded change rebuilt on the temporary layer, which the save file does
+    // not hold: the same amounts with no immunity test (an immunity gained since must not
+    // refuse what the later undo takes back). Current hit points and mana stay: the file
+    // holds them with the change already made.
+    void Chongjianlinshibiandong(const ::Biandongshuju& jilu);
 
     // Rewrites the unit's short text and bars on the battle screen.
     void UIgengxin();

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/Manager.h"
+#include "items/Shangpin.h"
 
 // The run's merchant: the values each run starts it with, and the two entries a won
 // fight and its end panel call.
@@ -18,4 +20,10 @@ public:
     virtual void Shuaxinwupin(bool shoudong);
     // Opens the merchant's panel (the end panel's "商店").
     virtual void Dakaishangdian();
+
+    // The offers on show, the price factor and whether the merchant's coming was
+    // foretold; kept in the run snapshot.
+    std::vector<::Shangpin> Shuaxinshangpinlist;
+    float jiage = 1.0f;
+    bool yiyuceshangdian = false;
 };

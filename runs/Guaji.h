@@ -17,4 +17,8 @@ public:
 
     // The UTC clock in whole seconds since 1970, the stamps of the idle clock's records.
     int64_t Huoqushijian() const;
+
+    // The clock counts play time, home-base ticks and the per-minute save only while
+    // this is set; it stays off while the continue dialog waits.
+    bool kaishijishi = false;
 };

@@ -14,3 +14,5 @@ std::vector<Migongditu::Jiaoxiaanniu> Migongditu::Jiancejiaoxia() {
 bool Migongditu::Yidong(int32_t /*deltaX*/, int32_t /*deltaY*/) {
     return false;
 }
+
+void Migongditu::Chongjianditu(bool /*jiazaiyouxi*/) {}

@@ -36,4 +36,7 @@ public:
     virtual std::vector<Jiaoxiaanniu> Jiancejiaoxia();
     // Moves the party one cell; false when the target is outside the grid.
     virtual bool Yidong(int32_t deltaX, int32_t deltaY);
+    // Rebuilds the maze from the slot's saved cells and re-enters the party's room;
+    // `jiazaiyouxi`: as the resume of a saved run.
+    virtual void Chongjianditu(bool jiazaiyouxi);
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Manager.h"
+#include "runs/Shijianliebiao.h"
 #include "runs/Shijieleixing.h"
 
 // The floor loop of a run: the next floor, its enemies, the save point and the start of
@@ -22,4 +23,16 @@ public:
     void Shengchengdiren(const std::vector<int32_t>* direnlist);
     // Starts the fight on the units now on both sides; `chuansongmen`: a portal fight.
     void Kaishizhandou(bool chuansongmen);
+
+    // The run's event state, kept in the run snapshot: the event drawn, its two working
+    // values, the hidden-boss, item and special-fight markers, and the event table with
+    // the run's own list.
+    int32_t suijiid = 0;
+    int32_t teshuzhi1 = 0;
+    int32_t teshuzhi2 = 0;
+    int32_t yincangbossshijian = 0;
+    bool wupinshijian = false;
+    bool teshuzhandoushijian = false;
+    std::vector<Shijianliebiao> shijianzidian;
+    std::vector<Shijianliebiao> youxishijianzidian;
 };

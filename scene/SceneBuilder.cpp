@@ -2,6 +2,7 @@
 
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "scene/Jiazaijiemian.h"
 #include "scene/Jinengjiemian.h"
 #include "scene/Maoxianjiemian.h"
 #include "scene/Wenjianmuban.h"
@@ -17,6 +18,7 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Jinengjiemian::Jianli(scene, canvas);
     Maoxianjiemian::Jianli(scene, canvas);
     Zhandouxinxi::Jianli(scene, canvas);
+    Jiazaijiemian::Jianli(scene, canvas);
 }
 
 void SceneBuilder::Install(engine::Scene& scene) {
