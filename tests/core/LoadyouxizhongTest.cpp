@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/Zhandou.h"
@@ -12,6 +13,7 @@
 #include "core/Loadyouxizhong.h"
 #include "core/Player.h"
 #include "core/Playershuxing.h"
+#include "core/Renwuid.h"
 #include "core/SX.h"
 #include "core/Save.h"
 #include "core/Shuxing.h"
@@ -31,12 +33,14 @@
 #include "runs/Duorenzhandou.h"
 #include "runs/Guaiwuliebiaoscripts.h"
 #include "runs/Guaji.h"
+#include "runs/Kaijushengchengguaiwuscripts.h"
 #include "runs/Migongditu.h"
 #include "runs/Moshi.h"
 #include "runs/Nanduxuanze.h"
 #include "runs/Shijian.h"
 #include "runs/Shijianliebiao.h"
 #include "runs/Shijieleixing.h"
+#include "runs/Xuanren.h"
 #include "scene/SceneBuilder.h"
 #include "skills/Jineng.h"
 #include "skills/SkillClass.h"
@@ -45,10 +49,10 @@
 
 namespace {
 
-constexpr int32_t kYongzhe = 3;     // a hero of the fixture roster
-constexpr int32_t kWuming = 55;     // a hero id the roster does not hold
-constexpr int32_t kHunhe = 25;      // a hybrid skill: in the active and the hybrid list
-constexpr int32_t kHaixiu = 1003;   // the saved floor's monsters
+constexpr int32_t kYongzhe = 3;    // a hero of the fixture roster
+constexpr int32_t kWuming = 55;    // a hero id the roster does not hold
+constexpr int32_t kHunhe = 25;     // a hybrid skill: in the active and the hybrid list
+constexpr int32_t kHaixiu = 1003;  // the saved floor's monsters
 constexpr int32_t kShilaimu = 1004;
 
 // Stands for the maze: records the rebuilds the resume asks for.
@@ -278,8 +282,9 @@ TEST_F(Youxizhongjiaju, StatusChangesAreRebuiltOnTheTemporaryLayerOnly) {
     // Taken while it could be (an immunity gained later must not refuse its rebuild).
     const Biandongshuju def(shuxingleixing::Def, -10, 0.0f, 1, false);
     a->SetLinshiDEF(a->LinshiDEF() - 10);
-    const Biandongyuansu huo = a->Huoquyuansu(Shanghaileixing::Huo)
-                                   .Biandongshuxing(Shuxingyuansu::Leixing::Kangxing, 20, 0.0f, false, 1, false);
+    const Biandongyuansu huo =
+        a->Huoquyuansu(Shanghaileixing::Huo)
+            .Biandongshuxing(Shuxingyuansu::Leixing::Kangxing, 20, 0.0f, false, 1, false);
     Zhuangtaijilu(*a, 11, {hp, mp});
     auto fangyu = Zhuangtaijilu(*a, 44, {atk, def}, {huo});
     Zhuangtaijilu(*a, 7, {});  // no recorded change: nothing to rebuild
@@ -288,8 +293,9 @@ TEST_F(Youxizhongjiaju, StatusChangesAreRebuiltOnTheTemporaryLayerOnly) {
         int64_t dqhp, dqmp, hpmax, linshihp, linshimp, linshiatk, linshidef, huokang;
     };
     const auto zhi = [](Shuxing& s) {
-        return Zhi{s.DQHP(),      s.DQMP(),      s.HP(),        s.LinshiHP(),
-                   s.LinshiMP(),  s.LinshiATK(), s.LinshiDEF(), s.Huoquyuansu(Shanghaileixing::Huo).LinshiKangxing()};
+        return Zhi{
+            s.DQHP(),     s.DQMP(),      s.HP(),        s.LinshiHP(),
+            s.LinshiMP(), s.LinshiATK(), s.LinshiDEF(), s.Huoquyuansu(Shanghaileixing::Huo).LinshiKangxing()};
     };
     const Zhi qian = zhi(*a);
     EXPECT_EQ(qian.dqhp, 200);
@@ -438,6 +444,66 @@ TEST_F(Youxizhongjiaju, ContinuingInTheMazeWorldRebuildsTheMazeInsteadOfAFloor) 
     EXPECT_FALSE(zhandou->zhandoukaishi);
     EXPECT_EQ(Jisuan::Instance()->floor(), 12);
     EXPECT_FALSE(load->jiazaiyouxi);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole road: a run picked and started in town, its first floor drawn and saved; the
+// next start on the same folder continues that fight.
+TEST_F(Youxizhongjiaju, ARunStartedInTownIsContinuedAtTheNextStart) {
+    SX luolan;
+    luolan.ID = Renwuid::Luolan;
+    luolan.NAME = "洛兰";
+    luolan.yijiesuo = true;
+    Cundang().Jueselist = {luolan};
+    Cundang().DQshijie = Shijieleixing::Chihunxing;
+    Duorenzhandou::Instance()->Chuzhanshuliang = 1;
+    Xuanren::Instance()->Huoqushuju(Renwuid::Luolan, false, nullptr);
+    Nanduxuanze* nandu = Nanduxuanze::Instance();
+    nandu->Diyizhangxuanzenandu(Moshi::Changgui, 3);
+    nandu->Kaishiyouxi();
+    youxi->GetScene().RunFrame(1.0f / 60.0f);
+    engine::Object* kaishi = Kaijushengchengguaiwuscripts::Instance()->Kaishizhandouobj.Get();
+    ASSERT_NE(kaishi, nullptr);
+    ASSERT_TRUE(kaishi->GetComponent<engine::Button>()->Click());
+    ASSERT_TRUE(zhandou->zhandoukaishi);
+
+    const int32_t floor = Jisuan::Instance()->floor();
+    EXPECT_EQ(floor, 1);
+    const std::vector<int32_t> gwid = Guaiwuliebiaoscripts::Instance()->gwid;
+    const auto diren = [] {
+        std::vector<std::pair<int32_t, int64_t>> out;
+        for (const auto& s : Enemy::Instance()->shuxinglist) out.emplace_back(s->Id, s->HP());
+        return out;
+    };
+    const auto yiqian = diren();
+    ASSERT_FALSE(yiqian.empty());
+    const std::shared_ptr<Shuxing> hero = player->shuxinglist.at(0);
+    const std::string shuxing = engine::Json::ToText(*hero);
+    const std::string kuaizhao = Kuaizhao();
+
+    Qidong();
+    Jinrucundang();
+    ASSERT_TRUE(load->jixubutton->Click());
+
+    EXPECT_TRUE(zhandou->zhandoukaishi);
+    EXPECT_TRUE(zhandou->youxikaishi);
+    EXPECT_EQ(Jisuan::Instance()->floor(), floor);
+    EXPECT_EQ(Guaiwuliebiaoscripts::Instance()->gwid, gwid);
+    EXPECT_EQ(diren(), yiqian);
+    ASSERT_EQ(player->shuxinglist.size(), 1u);
+    const std::shared_ptr<Shuxing> again = player->shuxinglist[0];
+    EXPECT_EQ(engine::Json::ToText(*again), shuxing);
+    ASSERT_NE(again->sx, nullptr);
+    EXPECT_EQ(again->sx->ID, Renwuid::Luolan);
+    ASSERT_EQ(player->wanjialiebiao.size(), 1u);
+    EXPECT_EQ(player->wanjialiebiao[0]->shuxing, again);
+    // The hero's panel and its attack and skip buttons stand again.
+    EXPECT_NE(again->Jibenxinxi.Get(), nullptr);
+    EXPECT_FALSE(player->wanjialiebiao[0]->anniuobjlist.empty());
+    EXPECT_EQ(Kuaizhao(), kuaizhao);
 }
 
 }  // namespace
