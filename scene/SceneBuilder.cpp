@@ -2,6 +2,7 @@
 
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "scene/Jiesuanjiemian.h"
 #include "scene/Jinengjiemian.h"
 #include "scene/Wenjianmuban.h"
 #include "scene/Zhandoujiemian.h"
@@ -13,6 +14,7 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Wenjianmuban::Jianli(scene);
     Zhandoujiemian::Jianli(scene, canvas);
     Jinengjiemian::Jianli(scene, canvas);
+    Jiesuanjiemian::Jianli(scene, canvas);
 }
 
 void SceneBuilder::Install(engine::Scene& scene) {
