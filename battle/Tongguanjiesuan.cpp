@@ -42,7 +42,9 @@ constexpr float kFanbeiY = -1350.0f;
 // Daily task kind of a cleared run.
 constexpr int32_t kTongguanrenwu = 3;
 
-GameData& Cundang() { return Save::Dangqiancundang(); }
+GameData& Cundang() {
+    return Save::Dangqiancundang();
+}
 
 // The worlds whose clears pay a bundle: the first world and the six planets after it.
 bool Jianglishijie(Shijieleixing shijie) {
@@ -50,7 +52,9 @@ bool Jianglishijie(Shijieleixing shijie) {
            (shijie >= Shijieleixing::Chihunxing && shijie <= Shijieleixing::Guanghuixing);
 }
 
-bool Teshukongjian(Moshi moshi) { return moshi == Moshi::hunluankongjian || moshi == Moshi::yuanshikongjian; }
+bool Teshukongjian(Moshi moshi) {
+    return moshi == Moshi::hunluankongjian || moshi == Moshi::yuanshikongjian;
+}
 
 // The base experience of a normal clear by difficulty.
 float Jichujingyan(int32_t n, float nd) {
@@ -126,7 +130,8 @@ using Z = Shoutongjiangli::Zhonglei;
 constexpr std::array<Shoutongjiangli, 2> kShoutong0 = {{{Z::Jineng, 65}, {Z::Jineng, 68}}};
 constexpr std::array<Shoutongjiangli, 2> kShoutong1 = {
     {{Z::Baowu, Baowuid::Qianghuabaowu, 10}, {Z::Baowu, Baowuid::Jinengbaowu, 1, false}}};
-constexpr std::array<Shoutongjiangli, 2> kShoutong2 = {{{Z::Baowu, Baowuid::Shuaxinbaowu, 2}, {Z::Jineng, 80}}};
+constexpr std::array<Shoutongjiangli, 2> kShoutong2 = {
+    {{Z::Baowu, Baowuid::Shuaxinbaowu, 2}, {Z::Jineng, 80}}};
 constexpr std::array<Shoutongjiangli, 2> kShoutong3 = {
     {{Z::Baowu, Baowuid::Jinbibaowu, 20}, {Z::Baowu, Baowuid::Jingyanbaowu, 20}}};
 constexpr std::array<Shoutongjiangli, 1> kShoutong4 = {{{Z::Baowu, Baowuid::Jinengbaowu, 1, false}}};
@@ -135,13 +140,20 @@ constexpr std::array<Shoutongjiangli, 1> kShoutong5 = {{{Z::Shiyanshi}}};
 // The home world's first-clear grants at the best difficulty `nandu`; none past 5.
 std::span<const Shoutongjiangli> Shoutongbiao(int32_t nandu) {
     switch (nandu) {
-        case 0: return kShoutong0;
-        case 1: return kShoutong1;
-        case 2: return kShoutong2;
-        case 3: return kShoutong3;
-        case 4: return kShoutong4;
-        case 5: return kShoutong5;
-        default: return {};
+        case 0:
+            return kShoutong0;
+        case 1:
+            return kShoutong1;
+        case 2:
+            return kShoutong2;
+        case 3:
+            return kShoutong3;
+        case 4:
+            return kShoutong4;
+        case 5:
+            return kShoutong5;
+        default:
+            return {};
     }
 }
 
@@ -254,7 +266,8 @@ std::string Zhandou::Tongguanwenben(const Tongguanlei& b, int32_t k) const {
     }
     if (Cundang().Lishijie) {
         const int32_t suipian = Suipianid();
-        if (suipian >= 0 && b.Suipianshu > 0) Tianjiahang(wenben, "通关获得", b.Suipianshu, k, Wupinming(suipian));
+        if (suipian >= 0 && b.Suipianshu > 0)
+            Tianjiahang(wenben, "通关获得", b.Suipianshu, k, Wupinming(suipian));
     }
     return wenben;
 }
@@ -339,7 +352,9 @@ void Zhandou::Yuanshishijieshoutong() {
             case Z::Baowu:
                 if (Zengyi* zengyi = Zengyi::Instance()) zengyi->Baowuliebiaojiancha(j.id, j.shuliang);
                 break;
-            case Z::Shiyanshi: Cundang().Jiesuoshiyanshi = true; break;
+            case Z::Shiyanshi:
+                Cundang().Jiesuoshiyanshi = true;
+                break;
         }
     }
     if (Zhukongscripts* zhukong = Zhukongscripts::Instance())
@@ -350,12 +365,16 @@ std::string Zhandou::Shoutongwenben() const {
     std::string wenben;
     for (const Shoutongjiangli& j : Shoutongbiao(Cundang().DangqianShijieZuigaoNandu())) {
         switch (j.zhonglei) {
-            case Z::Jineng: wenben += "首次通关解锁技能[" + Jinengming(j.id) + "]\n"; break;
-            case Z::Baowu:
-                wenben += "首次通关获得" + (j.xianshishuliang ? std::to_string(j.shuliang) : std::string()) + "[" +
-                          Baowuming(j.id) + "]\n";
+            case Z::Jineng:
+                wenben += "首次通关解锁技能[" + Jinengming(j.id) + "]\n";
                 break;
-            case Z::Shiyanshi: wenben += "恭喜通关第一章节\n更多内容已解锁\n"; break;
+            case Z::Baowu:
+                wenben += "首次通关获得" + (j.xianshishuliang ? std::to_string(j.shuliang) : std::string()) +
+                          "[" + Baowuming(j.id) + "]\n";
+                break;
+            case Z::Shiyanshi:
+                wenben += "恭喜通关第一章节\n更多内容已解锁\n";
+                break;
         }
     }
     return wenben;

@@ -10,3 +10,7 @@ Fanhuishuju Zhuangbei::Chufazhuangbeijineng(Chufa chufa, const std::shared_ptr<S
     // The equipment skills join this handler with the equipment's own work.
     return Fanhuishuju();
 }
+
+void Zhuangbei::Zhuangbeichushihua(const std::shared_ptr<Shuxing>& /*jichu*/) {}
+
+void Zhuangbei::Dakaizhuangbeijiemian(const std::shared_ptr<Shuxing>& /*jichu*/) {}

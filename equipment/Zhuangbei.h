@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "core/Fanhuishuju.h"
@@ -13,6 +14,16 @@ class Zhuangtai;
 class Zhuangbei : public engine::Manager<Zhuangbei> {
 public:
     static constexpr const char* HostName = "GameManager";
+
+    // The run's equipment cap, set at every run start and kept in the run snapshot.
+    int32_t zhuangbeishangxian = 0;
+    // Pieces equipped in the run.
+    int32_t zhuangbeishuliang = 0;
+
+    // Re-equips every owned piece assigned to the hero, by the equipping rules.
+    virtual void Zhuangbeichushihua(const std::shared_ptr<Shuxing>& jichu);
+    // Opens the equipment panel for the hero.
+    virtual void Dakaizhuangbeijiemian(const std::shared_ptr<Shuxing>& jichu);
 
     // Runs the skills of every item `jichu` wears that listen to the trigger; `yichu`
     // undoes what equipping applied. For Chufa::Tianjiazhuangtai `zhuangtai` is the status about to

@@ -33,7 +33,8 @@ void Jiesuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
 
     // The leave button sits on the battle screen, which the battle's own file builds.
     engine::Object* zhandoujiemian = scene.FindByName("战斗界面");
-    zhukong->zhucaidan = Anniu(scene, zhandoujiemian != nullptr ? zhandoujiemian : canvas, "主菜单Button", "离开");
+    zhukong->zhucaidan =
+        Anniu(scene, zhandoujiemian != nullptr ? zhandoujiemian : canvas, "主菜单Button", "离开");
 
     engine::Object* shezhi = Wuti(scene, canvas, "设置背景", false);
     zhukong->shezhibeijing = shezhi;
@@ -56,6 +57,7 @@ void Jiesuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     engine::Object* xinjian = Wuti(scene, canvas, "新建存档背景", false);
     zhukong->xinjiancundangbeijing = xinjian;
     zhukong->xinjiancundangcontent = Wuti(scene, xinjian, "新建存档Content");
-    zhukong->kaijuxingqiuxialatiao = Wuti(scene, xinjian, "开局星球Dropdown")->AddComponent<engine::Dropdown>();
+    zhukong->kaijuxingqiuxialatiao =
+        Wuti(scene, xinjian, "开局星球Dropdown")->AddComponent<engine::Dropdown>();
     Fanhuianniu(scene, xinjian, "新建存档返回Button");
 }

@@ -4,8 +4,10 @@
 #include "engine/Text.h"
 #include "scene/Jiesuanjiemian.h"
 #include "scene/Jinengjiemian.h"
+#include "scene/Maoxianjiemian.h"
 #include "scene/Wenjianmuban.h"
 #include "scene/Zhandoujiemian.h"
+#include "scene/Zhandouxinxi.h"
 
 void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     engine::Object* canvas = scene.CreateObject("Canvas");
@@ -14,6 +16,8 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Wenjianmuban::Jianli(scene);
     Zhandoujiemian::Jianli(scene, canvas);
     Jinengjiemian::Jianli(scene, canvas);
+    Maoxianjiemian::Jianli(scene, canvas);
+    Zhandouxinxi::Jianli(scene, canvas);
     Jiesuanjiemian::Jianli(scene, canvas);
 }
 

@@ -17,8 +17,9 @@
 // Bundles in failure messages.
 void PrintTo(const Tongguanlei& t, std::ostream* os) {
     *os << "{Shuijing " << t.Shuijing << ", Exp " << t.Exp << ", Huoxing " << t.Huoxingshuijing << ", Qianli "
-        << t.Qianlibaoshi << ", Shoutong " << t.Shoutongshuijing << "/" << t.Shoutonghuoxingshuijing << ", Baowu "
-        << t.Baowushu << "x" << t.Baowuid << ", first " << t.Shoutong << ", Suipian " << t.Suipianshu << "}";
+        << t.Qianlibaoshi << ", Shoutong " << t.Shoutongshuijing << "/" << t.Shoutonghuoxingshuijing
+        << ", Baowu " << t.Baowushu << "x" << t.Baowuid << ", first " << t.Shoutong << ", Suipian "
+        << t.Suipianshu << "}";
 }
 
 namespace {
@@ -72,37 +73,158 @@ TEST_F(Tongguanjiangli, TheBundleByWorldModeAndDifficulty) {
         float nd;
         int32_t zuigao;  // the world's best difficulty before; -1: no record
         bool lishijie;
-        int32_t m;       // earlier chaos clears
-        float lv;        // experience rate
+        int32_t m;  // earlier chaos clears
+        float lv;   // experience rate
         std::vector<float> script;
         Tongguanlei b;
         int32_t zuigaohou;
     };
     const std::vector<Hang> biao = {
-        {"first clear of difficulty 3", Shijieleixing::Yuanshishijie, Moshi::Changgui, 3, 0.0f, 2, false, 0, 1.0f,
-         {0.6f}, {16, 7500, 0, 0, 65, 4, 4, Baowuid::Gongjibaowu, true, 0}, 3},
-        {"repeat clear of difficulty 3", Shijieleixing::Yuanshishijie, Moshi::Changgui, 3, 0.0f, 3, false, 0, 1.0f,
-         {0.0f}, {16, 7500, 0, 0, 0, 0, 4, Baowuid::Shengmingbaowu, false, 0}, 3},
-        {"a world without a record, rate 1.5", Shijieleixing::Chihunxing, Moshi::Changgui, 0, 0.0f, -1, false, 0,
-         1.5f, {0.99f}, {1, 750, 0, 0, 20, 1, 1, Baowuid::Fashubaowu, true, 0}, 0},
-        {"difficulty 7 with nd 4.9", Shijieleixing::Yuanshishijie, Moshi::Changgui, 7, 4.9f, 7, false, 0, 1.0f,
-         {0.3f}, {36, 29901, 0, 0, 0, 0, 8, Baowuid::Falibaowu, false, 0}, 7},
-        {"fragments while Lishijie", Shijieleixing::Yuanshishijie, Moshi::Changgui, 3, 0.0f, 5, true, 0, 1.0f,
-         {0.0f}, {16, 7500, 0, 0, 0, 0, 4, 0, false, 9}, 5},
-        {"fragments capped", Shijieleixing::Yuanshishijie, Moshi::Changgui, 200, 0.0f, 500, true, 0, 1.0f,
-         {0.0f}, {1001, 27500, 0, 0, 0, 0, 201, 0, false, 10000}, 500},
-        {"chaos space, low end", Shijieleixing::Yuanshishijie, Moshi::hunluankongjian, 2, 0.0f, 0, false, 12, 1.0f,
-         {0.0f}, {0, 0, 5, 405, 0, 0, 0, -1, false, 0}, 0},
-        {"chaos space, high end", Shijieleixing::Yuanshishijie, Moshi::hunluankongjian, 2, 0.0f, 0, false, 12, 1.0f,
-         {1.0f}, {0, 0, 16, 405, 0, 0, 0, -1, false, 0}, 0},
-        {"primal space, low ends", Shijieleixing::Shuangqixing, Moshi::yuanshikongjian, 2, 0.0f, 0, false, 12, 1.0f,
-         {0.0f, 0.0f}, {17, 0, 5, 0, 0, 0, 0, -1, false, 0}, 0},
-        {"primal space, high ends", Shijieleixing::Shuangqixing, Moshi::yuanshikongjian, 2, 0.0f, 0, false, 12, 1.0f,
-         {1.0f, 1.0f}, {42, 0, 16, 0, 0, 0, 0, -1, false, 0}, 0},
+        {"first clear of difficulty 3",
+         Shijieleixing::Yuanshishijie,
+         Moshi::Changgui,
+         3,
+         0.0f,
+         2,
+         false,
+         0,
+         1.0f,
+         {0.6f},
+         {16, 7500, 0, 0, 65, 4, 4, Baowuid::Gongjibaowu, true, 0},
+         3},
+        {"repeat clear of difficulty 3",
+         Shijieleixing::Yuanshishijie,
+         Moshi::Changgui,
+         3,
+         0.0f,
+         3,
+         false,
+         0,
+         1.0f,
+         {0.0f},
+         {16, 7500, 0, 0, 0, 0, 4, Baowuid::Shengmingbaowu, false, 0},
+         3},
+        {"a world without a record, rate 1.5",
+         Shijieleixing::Chihunxing,
+         Moshi::Changgui,
+         0,
+         0.0f,
+         -1,
+         false,
+         0,
+         1.5f,
+         {0.99f},
+         {1, 750, 0, 0, 20, 1, 1, Baowuid::Fashubaowu, true, 0},
+         0},
+        {"difficulty 7 with nd 4.9",
+         Shijieleixing::Yuanshishijie,
+         Moshi::Changgui,
+         7,
+         4.9f,
+         7,
+         false,
+         0,
+         1.0f,
+         {0.3f},
+         {36, 29901, 0, 0, 0, 0, 8, Baowuid::Falibaowu, false, 0},
+         7},
+        {"fragments while Lishijie",
+         Shijieleixing::Yuanshishijie,
+         Moshi::Changgui,
+         3,
+         0.0f,
+         5,
+         true,
+         0,
+         1.0f,
+         {0.0f},
+         {16, 7500, 0, 0, 0, 0, 4, 0, false, 9},
+         5},
+        {"fragments capped",
+         Shijieleixing::Yuanshishijie,
+         Moshi::Changgui,
+         200,
+         0.0f,
+         500,
+         true,
+         0,
+         1.0f,
+         {0.0f},
+         {1001, 27500, 0, 0, 0, 0, 201, 0, false, 10000},
+         500},
+        {"chaos space, low end",
+         Shijieleixing::Yuanshishijie,
+         Moshi::hunluankongjian,
+         2,
+         0.0f,
+         0,
+         false,
+         12,
+         1.0f,
+         {0.0f},
+         {0, 0, 5, 405, 0, 0, 0, -1, false, 0},
+         0},
+        {"chaos space, high end",
+         Shijieleixing::Yuanshishijie,
+         Moshi::hunluankongjian,
+         2,
+         0.0f,
+         0,
+         false,
+         12,
+         1.0f,
+         {1.0f},
+         {0, 0, 16, 405, 0, 0, 0, -1, false, 0},
+         0},
+        {"primal space, low ends",
+         Shijieleixing::Shuangqixing,
+         Moshi::yuanshikongjian,
+         2,
+         0.0f,
+         0,
+         false,
+         12,
+         1.0f,
+         {0.0f, 0.0f},
+         {17, 0, 5, 0, 0, 0, 0, -1, false, 0},
+         0},
+        {"primal space, high ends",
+         Shijieleixing::Shuangqixing,
+         Moshi::yuanshikongjian,
+         2,
+         0.0f,
+         0,
+         false,
+         12,
+         1.0f,
+         {1.0f, 1.0f},
+         {42, 0, 16, 0, 0, 0, 0, -1, false, 0},
+         0},
         {"the maze world", Shijieleixing::Mojie, Moshi::Changgui, 3, 0.0f, 1, false, 0, 1.0f, {}, {}, 1},
-        {"a world past the rewarded ones", Shijieleixing::Xujingxing, Moshi::Changgui, 3, 0.0f, 1, false, 0, 1.0f, {},
-         {}, 1},
-        {"a mode no menu offers", Shijieleixing::Yuanshishijie, Moshi::wujin, 3, 0.0f, 1, false, 0, 1.0f, {}, {}, 1},
+        {"a world past the rewarded ones",
+         Shijieleixing::Xujingxing,
+         Moshi::Changgui,
+         3,
+         0.0f,
+         1,
+         false,
+         0,
+         1.0f,
+         {},
+         {},
+         1},
+        {"a mode no menu offers",
+         Shijieleixing::Yuanshishijie,
+         Moshi::wujin,
+         3,
+         0.0f,
+         1,
+         false,
+         0,
+         1.0f,
+         {},
+         {},
+         1},
     };
     for (const Hang& h : biao) {
         SCOPED_TRACE(h.what);
@@ -145,7 +267,8 @@ TEST_F(Tongguanjiangli, TheTextListsEveryCountTimesTheMultiplier) {
     b.Shoutong = false;
     b.Huoxingshuijing = 0;
     Cundang().Lishijie = false;
-    EXPECT_EQ(zhandou->Tongguanwenben(b, 1), "通关获得16[水晶]\n通关获得4[攻击宝物]\n通关获得405[潜力宝石]\n");
+    EXPECT_EQ(zhandou->Tongguanwenben(b, 1),
+              "通关获得16[水晶]\n通关获得4[攻击宝物]\n通关获得405[潜力宝石]\n");
 }
 
 TEST_F(Tongguanjiangli, AFirstClearGrantsEachRewardOnceIntoTheLiveManagers) {
@@ -210,10 +333,20 @@ TEST_F(Tongguanjiangli, FirstClearUnlocksOfTheHomeWorldByBestDifficulty) {
     };
     const std::vector<Hang> biao = {
         {0, {}, {65, 68}, false, "首次通关解锁技能[神枪]\n首次通关解锁技能[随机成长(被动)]\n"},
-        {1, {{Baowuid::Qianghuabaowu, 10}, {Baowuid::Jinengbaowu, 1}}, {}, false,
+        {1,
+         {{Baowuid::Qianghuabaowu, 10}, {Baowuid::Jinengbaowu, 1}},
+         {},
+         false,
          "首次通关获得10[强化宝物]\n首次通关获得[技能宝物]\n"},
-        {2, {{Baowuid::Shuaxinbaowu, 2}}, {80}, false, "首次通关获得2[刷新宝物]\n首次通关解锁技能[精英杀手(被动)]\n"},
-        {3, {{Baowuid::Jinbibaowu, 20}, {Baowuid::Jingyanbaowu, 20}}, {}, false,
+        {2,
+         {{Baowuid::Shuaxinbaowu, 2}},
+         {80},
+         false,
+         "首次通关获得2[刷新宝物]\n首次通关解锁技能[精英杀手(被动)]\n"},
+        {3,
+         {{Baowuid::Jinbibaowu, 20}, {Baowuid::Jingyanbaowu, 20}},
+         {},
+         false,
          "首次通关获得20[金币宝物]\n首次通关获得20[经验宝物]\n"},
         {4, {{Baowuid::Jinengbaowu, 1}}, {}, false, "首次通关获得[技能宝物]\n"},
         {5, {}, {}, true, "恭喜通关第一章节\n更多内容已解锁\n"},
@@ -319,7 +452,7 @@ TEST_F(Tongguanjiangli, SpecialSpacesGrantNoEmptyLinesAndRaiseTheirRecords) {
 }
 
 TEST_F(Tongguanjiangli, ADirectGrantSkipsZeroCountsAndTheMissingTreasure) {
-    Tongguanlei b;  // all zero, treasure -1
+    Tongguanlei b;   // all zero, treasure -1
     b.Baowushu = 3;  // a count without a treasure names none
     Cundang().Wupinlist().clear();
     zhandou->Fafangjiangli(b);

@@ -154,8 +154,7 @@ protected:
         s->Cunhuo = true;
         s->Wanjia = true;
         s->Biandonggongjifangshi();
-        binding->tiaoguoxingdongbutton =
-            ctx.GetScene().CreateObject("跳过")->AddComponent<engine::Button>();
+        binding->tiaoguoxingdongbutton = ctx.GetScene().CreateObject("跳过")->AddComponent<engine::Button>();
         player->wanjialiebiao.push_back(binding);
         player->shuxinglist.push_back(s);
         return s;

@@ -17,15 +17,15 @@ using Zhukong = Jieshujiaju;
 TEST_F(Zhukong, EveryEndingShowsItsTextsPaysTheRunGoldAndSaves) {
     struct Hang {
         const char* what;
-        bool likai;          // through the leave button, else the settlement button
-        bool zhandouzhong;   // a fight is running
-        Jieju jieju;         // set by the end of the fight (ignored when leaving)
+        bool likai;         // through the leave button, else the settlement button
+        bool zhandouzhong;  // a fight is running
+        Jieju jieju;        // set by the end of the fight (ignored when leaving)
         bool jiesuowujin, lishijie;
         const char* biaoti;
         const char* jiesuan;
-        bool wujin;          // the endless button shows
-        int32_t tongguan;    // victory settlements run (clears counted)
-        int32_t chuansong;   // portal settlements run
+        bool wujin;         // the endless button shows
+        int32_t tongguan;   // victory settlements run (clears counted)
+        int32_t chuansong;  // portal settlements run
     };
     const std::vector<Hang> biao = {
         {"leaving between fights", true, false, Jieju::Shengli, true, false, "战略性撤退",
