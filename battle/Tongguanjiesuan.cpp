@@ -218,7 +218,7 @@ Tongguanlei Zhandou::Tongguanshuju() {
         b.Shuijing = engine::TruncToInt64(
             engine::Random::Range(static_cast<float>(m / 6 + 15), o * static_cast<float>(2 * (m / 3) + 20)));
     } else {
-        b.Qianlibaoshi = engine::TruncToInt64(o * static_cast<float>(10 * m + 150));
+        b.Qianlibaoshi = engine::TruncToInt64(o * static_cast<float>(int64_t{10} * m + 150));
     }
     return b;
 }
