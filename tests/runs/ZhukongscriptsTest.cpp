@@ -7,6 +7,7 @@
 #include "core/Jisuan.h"
 #include "core/Load.h"
 #include "engine/Json.h"
+#include "runs/Shijian.h"
 #include "runs/Shijieleixing.h"
 #include "tests/runs/Jieshujiaju.h"
 
@@ -81,6 +82,38 @@ TEST_F(Zhukong, EveryEndingShowsItsTextsPaysTheRunGoldAndSaves) {
         ASSERT_NE(Cunpan(), nullptr);
         EXPECT_EQ(Shuliang(*Cunpan(), Wupinid::Jinbi), 1234);
     }
+}
+
+// The last floor won through the game's own entry points: the floor step, the hero's
+// attack, the end panel's "结算界面" button and the settlement behind it.
+TEST_F(Zhukong, ALastFloorWonThroughTheGameSettlesTheRun) {
+    Cundang().DQshijie = Cundang().Zhushijie = Shijieleixing::Yuanshishijie;
+    Nanduxuanze::Instance()->nandu = 0;
+    auto hero = Yingxiong(0);
+    hero->SetGDATK(100);
+    Youxizhong(250);
+    zhandou->tongguancengshu = 50;
+    Jisuan::Instance()->Setfloor(49);
+    const int64_t youxicishu = save->saveFile.Zongyouxicishu;
+
+    Shijian::Instance()->Xiayiceng(nullptr);
+    ASSERT_TRUE(zhandou->zhandoukaishi);
+    zhandou->Putonggongji(hero);
+    ASSERT_FALSE(zhandou->zhandoukaishi);
+    ASSERT_EQ(zhandou->objlist.size(), 1u);
+    engine::Object* jiesuan = zhandou->objlist.front().Get();
+    ASSERT_EQ(jiesuan->name, "结算界面");
+    EXPECT_TRUE(Dianji(jiesuan->Find("按钮Button")));
+
+    EXPECT_EQ(zhukong->biaotitext->text, "胜利");
+    EXPECT_FALSE(zhandou->youxikaishi);
+    EXPECT_EQ(save->saveFile.Zongyouxicishu, youxicishu + 1);
+    EXPECT_EQ(Jinbi(), 250);
+    EXPECT_EQ(Shuliang(Cundang(), Wupinid::Shuijing), 1 + 20);
+    EXPECT_EQ(Cundang().DangqianShijieZuigaoNandu(), 0);
+    EXPECT_NE(zhukong->ewaijiesuantext->text.find("首次通关解锁技能[神枪]\n"), std::string::npos);
+    ASSERT_NE(Cunpan(), nullptr);
+    EXPECT_EQ(Shuliang(*Cunpan(), Wupinid::Shuijing), 1 + 20);
 }
 
 TEST_F(Zhukong, TheChallengeFactorIsKeptNotApplied) {
