@@ -13,6 +13,7 @@
 #include "core/Save.h"
 #include "core/Shuxing.h"
 #include "effects/Enemy.h"
+#include "runs/Chuansongmen.h"
 #include "runs/Duorenzhandou.h"
 #include "runs/Kaijushengchengguaiwuscripts.h"
 #include "runs/Nanduxuanze.h"
@@ -49,6 +50,7 @@ void Xuanren::Huoqushuju(int32_t id, bool chuansongmen, engine::Button* renwubut
         std::vector<std::shared_ptr<Shuxing>>& baocun = Save::Dangqiancundang().Chuansongmen.Enemylist;
         std::erase(baocun, nullptr);
         Enemy::Instance()->shuxinglist = baocun;
+        Enemy::Instance()->chuansongmenzhandou = true;
         Kaijushengchengguaiwuscripts* kaiju = Kaijushengchengguaiwuscripts::Instance();
         kaiju->Chuangjianxinxi(true);
         kaiju->Chuangjianxinxi(false);
@@ -106,9 +108,14 @@ void Xuanren::Huoquzuizhongshuju(Shuxing& jichu) {
 }
 
 void Xuanren::Chuansongmenkaishi(int32_t id) {
-    (void)id;
-    // Rebinds the run start's Kaishizhandouobj to Chuansongmen::Kaishizhandou(id) and shows
-    // kaishiyouxibeijing.
+    Kaijushengchengguaiwuscripts* kaiju = Kaijushengchengguaiwuscripts::Instance();
+    if (engine::Object* obj = kaiju->Kaishizhandouobj.Get()) {
+        if (auto* button = obj->GetComponent<engine::Button>()) {
+            button->ClearListeners();
+            button->onClick.AddListener([id] { Chuansongmen::Instance()->Kaishizhandou(id); });
+        }
+    }
+    if (engine::Object* beijing = kaiju->kaishiyouxibeijing.Get()) beijing->SetActive(true);
 }
 
 void Xuanren::VisitReferences(engine::ReferenceVisitor& visitor) {
