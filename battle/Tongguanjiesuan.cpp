@@ -257,7 +257,8 @@ std::string Zhandou::Tongguanwenben(const Tongguanlei& b, int32_t k) const {
     const std::string jiayuancrystal = shijie != nullptr ? shijie->Jiayuancrystalwenben() : std::string();
     std::string wenben;
     Tianjiahang(wenben, "通关获得", b.Shuijing, k, shijiecrystal);
-    if (b.Baowushu > 0) Tianjiahang(wenben, "通关获得", b.Baowushu, k, Baowuming(b.Baowuid));
+    // As in the grant, a count without a treasure names none.
+    if (b.Baowuid >= 0) Tianjiahang(wenben, "通关获得", b.Baowushu, k, Baowuming(b.Baowuid));
     Tianjiahang(wenben, "通关获得", b.Huoxingshuijing, k, jiayuancrystal);
     Tianjiahang(wenben, "通关获得", b.Qianlibaoshi, k, "潜力宝石");
     if (b.Shoutong) {
