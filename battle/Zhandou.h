@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/Tongguanlei.h"
 #include "core/shuxingleixing.h"
 #include "engine/Button.h"
 #include "engine/Manager.h"
@@ -130,6 +131,25 @@ public:
     // Tells the player `s` in the tip popup, replacing the text it shows. Only for no
     // unit (messages outside a fight) or a hero: an enemy's refusals stay silent.
     void Xianshitishi(std::string_view s, const std::shared_ptr<Shuxing>& jichu);
+
+    // ---- Run-clear rewards. ----
+    using Tongguanlei = ::Tongguanlei;
+    // The settlement of a won run: the clear counted, the bundle granted and shown with
+    // its doubling button, the first-clear unlocks and the clear records.
+    void Tongguanjiesuan();
+    // The bundle of the current world, mode and difficulty. In normal mode it also raises
+    // the world's best difficulty and draws the treasure kind.
+    Tongguanlei Tongguanshuju();
+    // Grants the bundle: only counts above 0, and a treasure only of a real id.
+    void Fafangjiangli(const Tongguanlei& jieshouzhi);
+    // The reward text with every count × `beilv`; grants nothing.
+    std::string Tongguanwenben(const Tongguanlei& jieshouzhi, int32_t beilv) const;
+    // The doubling button `anniu`: grants the bundle again for a rewarded video, or at
+    // once once today's videos reached the daily limit.
+    void Guanggaofanbei(const Tongguanlei& jieshouzhi, engine::Object* anniu);
+    // The first-clear unlocks of the home world by its best difficulty, with their text.
+    void Yuanshishijieshoutong();
+    std::string Shoutongwenben() const;
 
     // The "选择技能" button of the last end-of-fight panel built, which opens the learn
     // window; none until a panel is built.

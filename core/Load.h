@@ -83,6 +83,8 @@ public:
     float shanbilv = 0.0f;             // stored only
     bool jinyongshijian = false;       // stored only
     bool chuansongmenshijian = false;  // stored only
+    // The run gold already paid by an ending (see Player); older files read 0.
+    int64_t yijiesuangold = 0;
 
     ENGINE_JSON(shuxinglist, Gold, Shuaxincishu, Duorenzhan, Cunzaiduorenzhan, yingxiongjieduanbuqingchu,
                 bufflist, ruodianzengjia, busizengjia, busijinghua, jingyanhuoqulv, wupinzengjialv,
@@ -94,5 +96,5 @@ public:
                 gwid, ewainandu, ndxs, jcnd, nd, nandu, hunluankongjianmoshi, wujinmoshi, tongguancengshu,
                 bosszhan, renwuid, xunlianchangshuliang, youxizhuangbei, Cdjianshao, zhuangbeishuliang,
                 zhuangbeishangxian, moshi, wubaocunmoshi, wushuxingmoshi, teshujiesuanmoshi, mingzhonglv,
-                shanbilv, jinyongshijian, chuansongmenshijian)
+                shanbilv, jinyongshijian, chuansongmenshijian, yijiesuangold)
 };

@@ -123,8 +123,9 @@ void Loadyouxizhong::Youxizhongsave(GameData* cundang) {
     const Player* player = Player::Instance();
     load.shuxinglist = player->shuxinglist;
     load.Gold = player->GOLD();
-    // The run gold already paid joins the snapshot here, right after `Gold`, once the
-    // run endings keep it.
+    // What an ending of this run already paid into the bag travels with the run, so an
+    // ending after the resume pays only the rest.
+    load.yijiesuangold = player->yijiesuangold;
     load.Shuaxincishu = SkillClass::Instance()->shuaxin;
     const Duorenzhandou* duoren = Duorenzhandou::Instance();
     load.Duorenzhan = duoren->Duorenzhan;
@@ -198,8 +199,7 @@ void Loadyouxizhong::jiazaishuju() {
     player->shuxinglist = load.shuxinglist;
     std::erase(player->shuxinglist, nullptr);
     player->SetGOLD(load.Gold);
-    // The run gold already paid is taken back here, beside `Gold`, once the run endings
-    // keep it.
+    player->yijiesuangold = load.yijiesuangold;
     SkillClass* skill = SkillClass::Instance();
     skill->shuaxin = load.Shuaxincishu;
     Duorenzhandou* duoren = Duorenzhandou::Instance();

@@ -19,4 +19,9 @@ public:
     // file with a blank skill record of id 0, which names no skill. Nothing is completed
     // here; the next completion check does that.
     void Teshujinengjiance(const Jineng& jineng, bool shengjijineng, int32_t index);
+
+    // Progress of the tasks of kind `index` (3: a run was cleared, for the clear tasks of
+    // the current mode), then the completion of every finished task with its rewards.
+    // The task list's own work fills it; until then nothing moves.
+    virtual void Jisuanrenwuwanchengdu(int32_t /*index*/) {}
 };

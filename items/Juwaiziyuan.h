@@ -16,4 +16,9 @@ public:
     int32_t shuifenzhitisheng = 0;
     int32_t jingshenzhitisheng = 0;
     int32_t tilizhitisheng = 0;
+
+    // The game-day counter and the count of cleared runs, each raised by every run clear
+    // and by the portal's settlement.
+    int32_t youxinian = 0;
+    int32_t youxitongguanshu = 0;
 };

@@ -10,4 +10,8 @@ public:
 
     // Starts the portal fight of hero `id`; the portal's own work gives it its steps.
     virtual void Kaishizhandou(int32_t /*id*/) {}
+
+    // The settlement of a run ended by a won portal fight. The portal's own work gives it
+    // its steps.
+    virtual void Chuansongmenjiesuan() {}
 };

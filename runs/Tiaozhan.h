@@ -21,4 +21,8 @@ public:
     void Chufatiaozhan(Tiaozhanchufa chufa, Shuxing& danwei) { Chufatiaozhan(chufa, &danwei); }
 
     void VisitReferences(engine::ReferenceVisitor& visitor) override { visitor(tiaozhanbuttonobj); }
+
+    // The challenge settlement of a won run; answers the reward factor, 1 plus a tenth per
+    // active challenge. Without the challenge list there is no active challenge.
+    virtual float Tiaozhanjiesuan() { return 1.0f; }
 };

@@ -10,5 +10,6 @@ void Jiazaijiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     engine::Object* beijing = jiemian::Wuti(scene, canvas, "加载背景", false);
     load->jiazaibeijing = beijing;
     load->jixubutton = jiemian::Wuti(scene, beijing, "继续游戏按钮")->AddComponent<engine::Button>();
-    load->chongxinkaishibutton = jiemian::Wuti(scene, beijing, "重新开始按钮")->AddComponent<engine::Button>();
+    load->chongxinkaishibutton =
+        jiemian::Wuti(scene, beijing, "重新开始按钮")->AddComponent<engine::Button>();
 }

@@ -3,6 +3,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "scene/Jiazaijiemian.h"
+#include "scene/Jiesuanjiemian.h"
 #include "scene/Jinengjiemian.h"
 #include "scene/Maoxianjiemian.h"
 #include "scene/Wenjianmuban.h"
@@ -19,6 +20,7 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Maoxianjiemian::Jianli(scene, canvas);
     Zhandouxinxi::Jianli(scene, canvas);
     Jiazaijiemian::Jianli(scene, canvas);
+    Jiesuanjiemian::Jianli(scene, canvas);
 }
 
 void SceneBuilder::Install(engine::Scene& scene) {

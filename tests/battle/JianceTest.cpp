@@ -283,12 +283,6 @@ public:
     }
 };
 
-class Cejiaozhukong : public Zhukongscripts {
-public:
-    int32_t tongguan = 0;
-    void Tongguan() override { ++tongguan; }
-};
-
 TEST_F(ZhandouJieshu, EndPanelButtonsAndPlacesPerWorld) {
     engine::Scene& scene = ctx.GetScene();
     auto* migong = scene.CreateObject("GameManager")->AddComponent<Cejiaomigong>();
@@ -360,10 +354,14 @@ TEST_F(ZhandouJieshu, EndPanelButtonsAndPlacesPerWorld) {
 }
 
 TEST_F(ZhandouJieshu, TheSettlementButtonSettlesTheRun) {
-    auto* zhukong = ctx.GetScene().CreateObject("GameManager")->AddComponent<Cejiaozhukong>();
+    Zhukongscripts* zhukong = Zhukongscripts::Instance();
+    zhandou->youxikaishi = true;
+    zhukong->jieju = Jieju::Zhanbai;
     zhandou->Chuangjianzhandoujieshubutton(true, nullptr);
     EXPECT_TRUE(Dianji(Jieshuanniu("结算界面")));
-    EXPECT_EQ(zhukong->tongguan, 1);
+    EXPECT_FALSE(zhandou->youxikaishi);
+    EXPECT_TRUE(zhukong->jiesuanjiemianobj->activeSelf());
+    EXPECT_EQ(zhukong->biaotitext->text, "战败");
 }
 
 // A stand-in enemy builder: each floor brings one fresh enemy.

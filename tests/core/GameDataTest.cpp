@@ -238,10 +238,12 @@ TEST(GameDataTest, MembersAreWrittenInDeclarationOrder) {
     EXPECT_EQ(names[65], "Zhudongsuijijineng");
 
     const std::vector<std::string> load = MemberNames(Parse(engine::Json::ToText(Load())));
-    ASSERT_EQ(load.size(), 67u);
+    ASSERT_EQ(load.size(), 68u);
     EXPECT_EQ(load.front(), "shuxinglist");
     EXPECT_EQ(load[40], "youxikaishi");
-    EXPECT_EQ(load.back(), "chuansongmenshijian");
+    // The run gold already paid came after the others, so older files end before it.
+    EXPECT_EQ(load[66], "chuansongmenshijian");
+    EXPECT_EQ(load.back(), "yijiesuangold");
 }
 
 TEST(GameDataTest, CopyFromOverwritesInPlaceAndSharesNothing) {

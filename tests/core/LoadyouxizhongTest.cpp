@@ -30,6 +30,7 @@
 #include "homebase/Jiayuan.h"
 #include "items/Shangdian.h"
 #include "items/Shangpin.h"
+#include "items/Wupinid.h"
 #include "runs/Duorenzhandou.h"
 #include "runs/Guaiwuliebiaoscripts.h"
 #include "runs/Guaji.h"
@@ -41,6 +42,7 @@
 #include "runs/Shijianliebiao.h"
 #include "runs/Shijieleixing.h"
 #include "runs/Xuanren.h"
+#include "runs/Zhukongscripts.h"
 #include "scene/SceneBuilder.h"
 #include "skills/Jineng.h"
 #include "skills/SkillClass.h"
@@ -133,6 +135,7 @@ protected:
     // restore forgets shows in the saved form.
     static void Yunxingzhong() {
         Player::Instance()->SetGOLD(1234);
+        Player::Instance()->yijiesuangold = 600;  // an ending before endless mode paid this
         SkillClass::Instance()->shuaxin = 7;
         Duorenzhandou* duoren = Duorenzhandou::Instance();
         duoren->Duorenzhan = true;
@@ -504,6 +507,38 @@ TEST_F(Youxizhongjiaju, ARunStartedInTownIsContinuedAtTheNextStart) {
     EXPECT_NE(again->Jibenxinxi.Get(), nullptr);
     EXPECT_FALSE(player->wanjialiebiao[0]->anniuobjlist.empty());
     EXPECT_EQ(Kuaizhao(), kuaizhao);
+}
+
+}  // namespace
+
+namespace {
+
+int64_t Jinbi() {
+    int64_t n = 0;
+    for (const auto& w : Save::Dangqiancundang().Wupinlist())
+        if (w.Id == Wupinid::Jinbi) n += w.Shuliang.Value();
+    return n;
+}
+
+// A run won, continued in endless mode and saved has paid part of its gold; leaving it
+// after the next start pays only what it gained since.
+TEST_F(Youxizhongjiaju, TheGoldAnEndingPaidStaysPaidAcrossASaveAndAResume) {
+    Yingxiong(kYongzhe, 200);
+    zhandou->youxikaishi = true;
+    player->SetGOLD(1000);
+    Zhukongscripts::Instance()->Likai();
+    ASSERT_EQ(Jinbi(), 1000);
+    Zhukongscripts::Instance()->Kaiqiwujin();
+    player->SetGOLD(1500);
+    ASSERT_TRUE(Save::Instance()->SaveGameData());
+
+    Qidong();
+    Jinrucundang();
+    ASSERT_EQ(Jinbi(), 1000);
+    ASSERT_TRUE(load->jixubutton->Click());
+    EXPECT_EQ(player->GOLD(), 1500);
+    Zhukongscripts::Instance()->Likai();
+    EXPECT_EQ(Jinbi(), 1500);
 }
 
 }  // namespace
