@@ -12,9 +12,15 @@ namespace {
 using S = Shanghaileixing;
 
 // An element bonus of a template: resistance, amplification (a fraction) or extra damage.
-Shuxingyuansu Kang(S s, int64_t kangxing) { return Shuxingyuansu(s, kangxing, 0.0f, 0.0f, 0, 0.0f, 0); }
-Shuxingyuansu Zeng(S s, float zengshang) { return Shuxingyuansu(s, 0, 0.0f, zengshang, 0, 0.0f, 0); }
-Shuxingyuansu Shang(S s, int64_t shanghai) { return Shuxingyuansu(s, 0, 0.0f, 0.0f, 0, 0.0f, shanghai); }
+Shuxingyuansu Kang(S s, int64_t kangxing) {
+    return Shuxingyuansu(s, kangxing, 0.0f, 0.0f, 0, 0.0f, 0);
+}
+Shuxingyuansu Zeng(S s, float zengshang) {
+    return Shuxingyuansu(s, 0, 0.0f, zengshang, 0, 0.0f, 0);
+}
+Shuxingyuansu Shang(S s, int64_t shanghai) {
+    return Shuxingyuansu(s, 0, 0.0f, 0.0f, 0, 0.0f, shanghai);
+}
 
 // One template: what sets it apart. Every other field is the same in all rows (unlocked,
 // level 1, durability 60 of 100, rarity 1, strength 1.0).
@@ -30,7 +36,7 @@ struct Zhuangbeicanshu {
     float zengshang = 0.0f, jianshang = 0.0f, jinengxiaoguo = 0.0f, cdjianshao = 0.0f, perqshangxian = 0.0f,
           jingyanhuoqulv = 0.0f, wupinzengjialv = 0.0f, wupinhuoqulv = 0.0f, lucky = 0.0f, goldhuoqulv = 0.0f,
           shuxingchengzhanglv = 0.0f;
-    float speed = 0.0f;                               // BfbSpeed
+    float speed = 0.0f;                                    // BfbSpeed
     std::vector<std::pair<int32_t, int32_t>> jineng = {};  // skill id, level
     std::vector<Shuxingyuansu> yuansu = {};
 };
@@ -88,19 +94,19 @@ const std::vector<Zhuangbeicanshu>& Biao() {
 // A template's skill is a bare entry: id and level from the table; the texts shown come
 // from the skill catalogue's row of the same id.
 Zhuangbeijineng Luojineng(int32_t id, int32_t level) {
-    return Zhuangbeijineng(id, "", "", level, 1000000, Zhuanyongjineng::zhuanyong, std::nullopt, false, 0, 0, 0, 0,
-                           0, 0, false, false, false);
+    return Zhuangbeijineng(id, "", "", level, 1000000, Zhuanyongjineng::zhuanyong, std::nullopt, false, 0, 0,
+                           0, 0, 0, 0, false, false, false);
 }
 
 Zhuangbeishuxing Moban(const Zhuangbeicanshu& h) {
     std::vector<Zhuangbeijineng> jineng;
     for (const auto& [id, level] : h.jineng) jineng.push_back(Luojineng(id, level));
-    return Zhuangbeishuxing(h.id, true, false, h.name, "", 1, 0, 60, 100, h.hp, h.mp, h.atk, h.mag, h.def, h.res,
-                            h.hph, h.mph, h.per, h.perq, h.hjct, h.fsct, h.zengshang, h.jianshang,
-                            h.jinengxiaoguo, h.cdjianshao, h.perqshangxian, h.jingyanhuoqulv, h.wupinzengjialv,
-                            h.wupinhuoqulv, h.lucky, h.goldhuoqulv, h.shuxingchengzhanglv, std::move(jineng), 0.0f,
-                            0.0f, 0.0f, 1, h.zhanyongdaxiao, h.yuansu, 1.0f, nullptr, std::nullopt, h.chuanshuo,
-                            h.weiyi, h.speed);
+    return Zhuangbeishuxing(h.id, true, false, h.name, "", 1, 0, 60, 100, h.hp, h.mp, h.atk, h.mag, h.def,
+                            h.res, h.hph, h.mph, h.per, h.perq, h.hjct, h.fsct, h.zengshang, h.jianshang,
+                            h.jinengxiaoguo, h.cdjianshao, h.perqshangxian, h.jingyanhuoqulv,
+                            h.wupinzengjialv, h.wupinhuoqulv, h.lucky, h.goldhuoqulv, h.shuxingchengzhanglv,
+                            std::move(jineng), 0.0f, 0.0f, 0.0f, 1, h.zhanyongdaxiao, h.yuansu, 1.0f, nullptr,
+                            std::nullopt, h.chuanshuo, h.weiyi, h.speed);
 }
 
 }  // namespace

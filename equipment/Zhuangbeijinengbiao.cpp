@@ -151,12 +151,13 @@ engine::OrderedMap<int32_t, Zhuangbeijineng> Zhuangbeijinengbiao::Jianli() {
     Zishenjineng(biao);
     Baojijineng(biao);
     // The catalogue is walked in the order it was built: ascending ids.
-    std::stable_sort(biao.begin(), biao.end(),
-                     [](const Zhuangbeijinengcanshu& a, const Zhuangbeijinengcanshu& b) { return a.id < b.id; });
+    std::stable_sort(
+        biao.begin(), biao.end(),
+        [](const Zhuangbeijinengcanshu& a, const Zhuangbeijinengcanshu& b) { return a.id < b.id; });
     engine::OrderedMap<int32_t, Zhuangbeijineng> zidian;
     for (const Zhuangbeijinengcanshu& h : biao) {
-        zidian.Set(h.id, Zhuangbeijineng(h.id, h.name, h.miaoshu, 1, h.shangxian, h.zhuanshu, h.chufa, h.weiyi, h.cd,
-                                         0, 0, 0, 0, 0, false, false, false));
+        zidian.Set(h.id, Zhuangbeijineng(h.id, h.name, h.miaoshu, 1, h.shangxian, h.zhuanshu, h.chufa,
+                                         h.weiyi, h.cd, 0, 0, 0, 0, 0, false, false, false));
     }
     return zidian;
 }

@@ -7,14 +7,16 @@
 #include "engine/Num.h"
 
 Zhuangbeishuxing::Zhuangbeishuxing(
-    int32_t id, bool jiesuo, bool jihuo, std::string name, std::string miaoshu, int32_t level, int32_t qianghua,
-    int32_t naijiu, int32_t naijiushangxian, int64_t hp, int64_t mp, int64_t atk, int64_t mag, int64_t def,
-    int64_t res, int64_t hph, int64_t mph, float per, float perq, int64_t hjct, int64_t fsct, float zengshang,
-    float jianshang, float jinengxiaoguo, float cdjianshao, float perqshangxian, float jingyanhuoqulv,
-    float wupinzengjialv, float wupinhuoqulv, float lucky, float goldhuoqulv, float shuxingchengzhanglv,
+    int32_t id, bool jiesuo, bool jihuo, std::string name, std::string miaoshu, int32_t level,
+    int32_t qianghua, int32_t naijiu, int32_t naijiushangxian, int64_t hp, int64_t mp, int64_t atk,
+    int64_t mag, int64_t def, int64_t res, int64_t hph, int64_t mph, float per, float perq, int64_t hjct,
+    int64_t fsct, float zengshang, float jianshang, float jinengxiaoguo, float cdjianshao,
+    float perqshangxian, float jingyanhuoqulv, float wupinzengjialv, float wupinhuoqulv, float lucky,
+    float goldhuoqulv, float shuxingchengzhanglv,
     std::optional<std::vector<::Zhuangbeijineng>> zhuangbeijineng, float teshuzhi1, float teshuzhi2,
-    float teshuzhi3, int32_t xiyoudu, int32_t zhanyongdaxiao, std::optional<std::vector<Shuxingyuansu>> yuansulist,
-    float beilv, const std::shared_ptr<Shuxing>& zhuangbeizhe, std::optional<std::vector<int32_t>> zhuangbeizheid,
+    float teshuzhi3, int32_t xiyoudu, int32_t zhanyongdaxiao,
+    std::optional<std::vector<Shuxingyuansu>> yuansulist, float beilv,
+    const std::shared_ptr<Shuxing>& zhuangbeizhe, std::optional<std::vector<int32_t>> zhuangbeizheid,
     bool chuanshuozhuangbei, bool weiyi, float jcSpeed)
     : Jiesuo(jiesuo),
       Jihuo(jihuo),
@@ -77,32 +79,80 @@ int64_t Shuliang(float beilv, int64_t jc, int64_t ewai, float bfb) {
 
 }  // namespace
 
-int64_t Zhuangbeishuxing::Hp() const { return Shuliang(Beilv, JCHp, EwaiHp, BfbHp); }
-int64_t Zhuangbeishuxing::Mp() const { return Shuliang(Beilv, JCMp, EwaiMp, BfbMp); }
-int64_t Zhuangbeishuxing::Atk() const { return Shuliang(Beilv, JCAtk, EwaiAtk, BfbAtk); }
-int64_t Zhuangbeishuxing::Mag() const { return Shuliang(Beilv, JCMag, EwaiMag, BfbMag); }
-int64_t Zhuangbeishuxing::Def() const { return Shuliang(Beilv, JCDef, EwaiDef, BfbDef); }
-int64_t Zhuangbeishuxing::Res() const { return Shuliang(Beilv, JCRes, EwaiRes, BfbRes); }
-int64_t Zhuangbeishuxing::Hph() const { return Shuliang(Beilv, JCHph, EwaiHph, BfbHph); }
-int64_t Zhuangbeishuxing::Mph() const { return Shuliang(Beilv, JCMph, EwaiMph, BfbMph); }
-int64_t Zhuangbeishuxing::Hjct() const { return Shuliang(Beilv, JCHjct, EwaiHjct, BfbHjct); }
-int64_t Zhuangbeishuxing::Fsct() const { return Shuliang(Beilv, JCFsct, EwaiFsct, BfbFsct); }
+int64_t Zhuangbeishuxing::Hp() const {
+    return Shuliang(Beilv, JCHp, EwaiHp, BfbHp);
+}
+int64_t Zhuangbeishuxing::Mp() const {
+    return Shuliang(Beilv, JCMp, EwaiMp, BfbMp);
+}
+int64_t Zhuangbeishuxing::Atk() const {
+    return Shuliang(Beilv, JCAtk, EwaiAtk, BfbAtk);
+}
+int64_t Zhuangbeishuxing::Mag() const {
+    return Shuliang(Beilv, JCMag, EwaiMag, BfbMag);
+}
+int64_t Zhuangbeishuxing::Def() const {
+    return Shuliang(Beilv, JCDef, EwaiDef, BfbDef);
+}
+int64_t Zhuangbeishuxing::Res() const {
+    return Shuliang(Beilv, JCRes, EwaiRes, BfbRes);
+}
+int64_t Zhuangbeishuxing::Hph() const {
+    return Shuliang(Beilv, JCHph, EwaiHph, BfbHph);
+}
+int64_t Zhuangbeishuxing::Mph() const {
+    return Shuliang(Beilv, JCMph, EwaiMph, BfbMph);
+}
+int64_t Zhuangbeishuxing::Hjct() const {
+    return Shuliang(Beilv, JCHjct, EwaiHjct, BfbHjct);
+}
+int64_t Zhuangbeishuxing::Fsct() const {
+    return Shuliang(Beilv, JCFsct, EwaiFsct, BfbFsct);
+}
 
-float Zhuangbeishuxing::Qiangdu() const { return 1.0f + 0.1f * std::sqrt(Beilv); }
+float Zhuangbeishuxing::Qiangdu() const {
+    return 1.0f + 0.1f * std::sqrt(Beilv);
+}
 
-float Zhuangbeishuxing::Per() const { return JCPer * Qiangdu(); }
-float Zhuangbeishuxing::Perq() const { return JCPerq * Qiangdu(); }
-float Zhuangbeishuxing::Zengshang() const { return JCZengshang * Qiangdu(); }
-float Zhuangbeishuxing::Jianshang() const { return JCJianshang * Qiangdu(); }
-float Zhuangbeishuxing::Jinengxiaoguo() const { return JCJinengxiaoguo * Qiangdu(); }
-float Zhuangbeishuxing::Cdjianshao() const { return JCCdjianshao * Qiangdu(); }
-float Zhuangbeishuxing::Perqshangxian() const { return JCPerqshangxian * Qiangdu(); }
-float Zhuangbeishuxing::Jingyanhuoqulv() const { return JCJingyanhuoqulv * Qiangdu(); }
-float Zhuangbeishuxing::Wupinhuoqulv() const { return JCWupinhuoqulv * Qiangdu(); }
-float Zhuangbeishuxing::Wupinzengjialv() const { return JCWupinzengjialv * Qiangdu(); }
-float Zhuangbeishuxing::Lucky() const { return JCLucky * Qiangdu(); }
-float Zhuangbeishuxing::Goldhuoqulv() const { return JCGoldhuoqulv * Qiangdu(); }
-float Zhuangbeishuxing::Speed() const { return BfbSpeed * Qiangdu(); }
+float Zhuangbeishuxing::Per() const {
+    return JCPer * Qiangdu();
+}
+float Zhuangbeishuxing::Perq() const {
+    return JCPerq * Qiangdu();
+}
+float Zhuangbeishuxing::Zengshang() const {
+    return JCZengshang * Qiangdu();
+}
+float Zhuangbeishuxing::Jianshang() const {
+    return JCJianshang * Qiangdu();
+}
+float Zhuangbeishuxing::Jinengxiaoguo() const {
+    return JCJinengxiaoguo * Qiangdu();
+}
+float Zhuangbeishuxing::Cdjianshao() const {
+    return JCCdjianshao * Qiangdu();
+}
+float Zhuangbeishuxing::Perqshangxian() const {
+    return JCPerqshangxian * Qiangdu();
+}
+float Zhuangbeishuxing::Jingyanhuoqulv() const {
+    return JCJingyanhuoqulv * Qiangdu();
+}
+float Zhuangbeishuxing::Wupinhuoqulv() const {
+    return JCWupinhuoqulv * Qiangdu();
+}
+float Zhuangbeishuxing::Wupinzengjialv() const {
+    return JCWupinzengjialv * Qiangdu();
+}
+float Zhuangbeishuxing::Lucky() const {
+    return JCLucky * Qiangdu();
+}
+float Zhuangbeishuxing::Goldhuoqulv() const {
+    return JCGoldhuoqulv * Qiangdu();
+}
+float Zhuangbeishuxing::Speed() const {
+    return BfbSpeed * Qiangdu();
+}
 float Zhuangbeishuxing::Shuxingchengzhanglv() const {
     return static_cast<float>(engine::TruncToInt64(JCShuxingchengzhanglv * Qiangdu()));
 }

@@ -135,14 +135,24 @@ TEST_F(Jihuozhuangbei, BaseStatsModeKeepsTheListsButAppliesNothing) {
 // What the toggles may change on a hero, integers exact and rates within rounding.
 struct Kuaizhao {
     explicit Kuaizhao(const Shuxing& s)
-        : gd{s.GDHP(), s.GDMP(), s.GDATK(), s.GDMAG(), s.GDDEF(), s.GDRES(), s.GDHPH(), s.GDMPH(), s.GDHJCT(),
-             s.GDFSCT()},
+        : gd{s.GDHP(),  s.GDMP(),  s.GDATK(), s.GDMAG(),  s.GDDEF(),
+             s.GDRES(), s.GDHPH(), s.GDMPH(), s.GDHJCT(), s.GDFSCT()},
           dq{s.DQHP(), s.DQMP()},
           gongjicishu(s.Gongjicishujiacheng),
           zhuangbeishuliang(s.zhuangbeishuliang),
           jianshang(s.Jianshang.size()),
-          bilv{s.GDPER(), s.GDPERQ(), s.Zengshang, s.Perqshangxian, s.Baifenbihujiachuantou, s.Baifenbifashuchuantou,
-               s.Gailvjiacheng, s.Bodongmin, s.Bodongmax, s.Xingyungailvjiacheng, s.Lucky, s.BfbSpeed} {}
+          bilv{s.GDPER(),
+               s.GDPERQ(),
+               s.Zengshang,
+               s.Perqshangxian,
+               s.Baifenbihujiachuantou,
+               s.Baifenbifashuchuantou,
+               s.Gailvjiacheng,
+               s.Bodongmin,
+               s.Bodongmax,
+               s.Xingyungailvjiacheng,
+               s.Lucky,
+               s.BfbSpeed} {}
     std::vector<int64_t> gd, dq;
     int32_t gongjicishu;
     int32_t zhuangbeishuliang;

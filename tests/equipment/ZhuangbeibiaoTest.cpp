@@ -62,9 +62,9 @@ TEST(ZhuangbeishuxingTest, EffectiveValuesFollowStrengthSkillsAndTheSquareRoot) 
 }
 
 TEST(ZhuangbeishuxingTest, TheFullConstructorFillsTheBaseFieldsAndChongzhiKeepsSpeed) {
-    Zhuangbeishuxing z(9, true, false, "名", "", 1, 0, 60, 100, 1, 2, 3, 4, 5, 6, 7, 8, 0.1f, 0.2f, 9, 10, 0.3f,
-                       0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 11.0f, 1.2f, 1.3f, std::nullopt, 0.0f, 0.0f, 0.0f,
-                       1, 4, std::nullopt, 1.5f, nullptr, std::nullopt, true, false, 0.25f);
+    Zhuangbeishuxing z(9, true, false, "名", "", 1, 0, 60, 100, 1, 2, 3, 4, 5, 6, 7, 8, 0.1f, 0.2f, 9, 10,
+                       0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 11.0f, 1.2f, 1.3f, std::nullopt, 0.0f,
+                       0.0f, 0.0f, 1, 4, std::nullopt, 1.5f, nullptr, std::nullopt, true, false, 0.25f);
     EXPECT_EQ(z.Id, 9);
     EXPECT_EQ(z.JCHp, 1);
     EXPECT_EQ(z.JCMph, 8);
@@ -195,7 +195,8 @@ TEST_F(Zhuangbeibiao, SkillsCountsPoolsAndTexts) {
     EXPECT_EQ(dengji, (std::set<int32_t>{2, 3, 4, 5, 6, 33, 43, 44, 45, 46, 47, 48, 49, 50, 51}));
 
     EXPECT_EQ(biao.Find(17)->Name, "攻击强化");
-    EXPECT_EQ(biao.Find(17)->Miaoshu, "装备提供攻击力+(技能等级)%,若装备不提供攻击力则增加(技能等级)的基础攻击");
+    EXPECT_EQ(biao.Find(17)->Miaoshu,
+              "装备提供攻击力+(技能等级)%,若装备不提供攻击力则增加(技能等级)的基础攻击");
     EXPECT_EQ(biao.Find(31)->Name, "物理穿透弱化");
     EXPECT_EQ(biao.Find(31)->Miaoshu,
               "装备提供固定护甲穿透-(技能等级)%,若装备不提供护甲穿透则减少(技能等级)的基础护甲穿透");
