@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/Direnzhudong.h"
 #include "battle/Zhandou.h"
 #include "core/Baohejisuan.h"
 #include "core/Jisuan.h"
@@ -211,7 +212,8 @@ bool Zhudongjineng::Jineng(const std::shared_ptr<Jinenganniu>& jinenganniu,
 bool Zhudongjineng::Jinengfenpai(Shifang& shifang) {
     switch (shifang.jineng->Id) {
         default:
-            return false;
+            // The skills only enemies hold keep their cases together.
+            return Direnzhudong::Fenpai(shifang);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "core/Playershuxing.h"
 
+#include <utility>
+
 #include "core/Shuxing.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
@@ -7,8 +9,15 @@
 
 Playershuxing::Playershuxing() : shuxing(std::make_shared<Shuxing>()) {}
 
+Playershuxing::Playershuxing(std::shared_ptr<Shuxing> danwei)
+    : shuxing(danwei != nullptr ? std::move(danwei) : std::make_shared<Shuxing>()) {}
+
 std::shared_ptr<Playershuxing> Playershuxing::Xinjian() {
-    auto binding = std::make_shared<Playershuxing>();
+    return Xinjian(nullptr);
+}
+
+std::shared_ptr<Playershuxing> Playershuxing::Xinjian(std::shared_ptr<Shuxing> danwei) {
+    auto binding = std::make_shared<Playershuxing>(std::move(danwei));
     binding->shuxing->Wanjiazhushuxing = binding;
     return binding;
 }

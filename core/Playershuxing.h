@@ -18,10 +18,14 @@ public:
 
     // Creates the hero's fresh unit.
     Playershuxing();
+    // Binds a unit that exists already (a restored run's, a panel's unit without one).
+    explicit Playershuxing(std::shared_ptr<Shuxing> danwei);
 
     // A binding whose unit already points back at it (Wanjiazhushuxing), which a binding
-    // cannot do from its own constructor.
+    // cannot do from its own constructor: with a fresh unit, or with `danwei` (none makes
+    // a fresh one too).
     static std::shared_ptr<Playershuxing> Xinjian();
+    static std::shared_ptr<Playershuxing> Xinjian(std::shared_ptr<Shuxing> danwei);
 
     // Shows (true) or hides (false) the scene object of every skill button.
     void XianshiButton(bool qiyong);

@@ -13,8 +13,13 @@
 #include "core/Renwuid.h"
 #include "core/Save.h"
 #include "core/Wenjian.h"
+#include "engine/Button.h"
 #include "engine/Format.h"
+#include "engine/Log.h"
 #include "engine/Num.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "runs/Xuanren.h"
 
 namespace {
 
@@ -347,10 +352,62 @@ void Renwujichushuxingscripts::Shuxingjisuan(int32_t id) {
     if (tp) tp->sprite = Wenjian::Instance()->HuoquTupian(row->Name);
 }
 
+void Renwujichushuxingscripts::Kaishimaoxianxinjian() {
+    KaishimaoxianXiaohui();
+    engine::Object* content = kaishimaoxiancontent.Get();
+    engine::Object* muban = hangmuban.Get();
+    if (content == nullptr || muban == nullptr) {
+        engine::Log::Warning("Renwujichushuxingscripts: the hero choice has no row container or template");
+        return;
+    }
+    Xuanren* xuanren = Xuanren::Instance();
+    // Captions of rows destroyed by an earlier build are of no use to anyone.
+    std::erase_if(xuanren->xuanrenlist, [](const engine::Ref<engine::Text>& t) { return t.IsDestroyed(); });
+    for (const SX& sx : Save::Dangqiancundang().Jueselist) {
+        if (!sx.yijiesuo) continue;
+        engine::Object* hang = GetScene()->Instantiate(*muban, content);
+        hang->name = sx.NAME;
+        if (engine::Object* o = hang->Find("按钮Button/名称Text")) {
+            if (auto* t = o->GetComponent<engine::Text>()) {
+                t->text = sx.NAME;
+                xuanren->xuanrenlist.emplace_back(t);
+            }
+        }
+        if (engine::Object* o = hang->Find("按钮Button")) {
+            if (auto* b = o->GetComponent<engine::Button>()) {
+                const int32_t id = sx.ID;
+                const engine::Ref<engine::Button> anniu = b;
+                b->onClick.AddListener(
+                    [id, anniu] { Xuanren::Instance()->Huoqushuju(id, false, anniu.Get()); });
+            }
+        }
+        kaishimaoxianobjliebiao.emplace_back(hang);
+        // Four columns 180 apart, rows 100 apart from y -50 downward.
+        const auto a = static_cast<int64_t>(kaishimaoxianobjliebiao.size()) - 1;
+        hang->GetTransform().EnsureRect();
+        hang->GetTransform().SetAnchoredPosition(
+            {static_cast<float>(a % 4 * 180 - 270), static_cast<float>(a / 4 * -100 - 50)});
+    }
+    const auto n = static_cast<int64_t>(kaishimaoxianobjliebiao.size());
+    content->GetTransform().EnsureRect();
+    content->GetTransform().SetSizeDelta(
+        {0.0f, static_cast<float>(n <= 20 ? 500 : (n - 21) / 4 * 100 + 600)});
+}
+
+void Renwujichushuxingscripts::KaishimaoxianXiaohui() {
+    for (auto it = kaishimaoxianobjliebiao.rbegin(); it != kaishimaoxianobjliebiao.rend(); ++it) {
+        if (engine::Object* hang = it->Get()) hang->Destroy();
+    }
+    kaishimaoxianobjliebiao.clear();
+}
+
 void Renwujichushuxingscripts::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(chakanshuxingtext);
     visitor(miaoshutext);
     visitor(tp);
+    visitor(hangmuban);
+    visitor(kaishimaoxiancontent);
+    visitor(kaishimaoxianobjliebiao);
 }
 
 Fanhuishuju Renwujichushuxingscripts::Tianfujineng(Chufa chufa, const std::shared_ptr<Shuxing>& jichu,

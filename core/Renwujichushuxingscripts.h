@@ -12,6 +12,7 @@
 #include "effects/Chufa.h"
 #include "engine/Image.h"
 #include "engine/Manager.h"
+#include "engine/Object.h"
 #include "engine/OrderedMap.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
@@ -82,6 +83,12 @@ public:
     engine::Ref<engine::Text> chakanshuxingtext;
     engine::Ref<engine::Text> miaoshutext;
     engine::Ref<engine::Image> tp;
+    // Set in the scene: the hero row template (its button at "按钮Button", the caption at
+    // "按钮Button/名称Text") and the container of the start-adventure rows.
+    engine::Ref<engine::Object> hangmuban;
+    engine::Ref<engine::Object> kaishimaoxiancontent;
+    // The start-adventure rows, in creation order.
+    std::vector<engine::Ref<engine::Object>> kaishimaoxianobjliebiao;
 
     Renwujichushuxingscripts();
 
@@ -117,6 +124,11 @@ public:
     std::string Miaoshujiancha(int32_t id) const;
     // Fills the hero sheet for the first record of the hero in the current slot.
     void Shuxingjisuan(int32_t id);
+    // Rebuilds the hero buttons of the run choice: one row per unlocked hero of the
+    // current slot, in roster order, whose click adds the hero to the run.
+    void Kaishimaoxianxinjian();
+    // Destroys the start-adventure rows, the last first.
+    void KaishimaoxianXiaohui();
 
     // The heroes' talents on the effect bus: the answer of this source for one trigger.
     virtual Fanhuishuju Tianfujineng(Chufa chufa, const std::shared_ptr<Shuxing>& jichu,

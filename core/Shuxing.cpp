@@ -1348,3 +1348,14 @@ void Shuxing::Zidangengxin() {
         if (const Wupinshuxing* row = wupin->Chaxun(Zidanid)) name = row->Name;
     text->text = engine::Format::Compose("{0}:{1}/{2}", name, _shengyuzidan, _zidanshangxian);
 }
+
+void Shuxing::SetWendushangxian(int64_t v) {
+    _wendushangxian = v;
+    if (Id == Renwuid::Jin) Wendugengxin();
+}
+
+void Shuxing::Wendugengxin() {
+    if (_wendushangxian <= 0) return;
+    if (engine::Text* text = Teshutext.Get())
+        text->text = engine::Format::Compose("热能:{0}/{1}", Wendu, _wendushangxian);
+}

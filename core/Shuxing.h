@@ -477,6 +477,13 @@ public:
     // The ammunition text of the special-resource label.
     void Zidangengxin();
 
+    // ---- Heat. ----
+    // The heat cap; writing it redraws the heat text of the heat hero (Id 9) only.
+    int64_t Wendushangxian() const { return _wendushangxian; }
+    void SetWendushangxian(int64_t v);
+    // The heat text of the special-resource label, while a cap above 0 is set.
+    void Wendugengxin();
+
     // ---- Healing, shields and control. ----
     // Heals hit points (or mana with huifump) by shuzhi plus baifenbi of the maximum.
     // zhiliaoxiaoguo: the healing trigger and the unit's effectiveness (+ zhiliaoxiuzheng)

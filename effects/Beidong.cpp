@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Shuxing.h"
+#include "effects/Direnbeidong.h"
 #include "effects/Zhuangtaiid.h"
 #include "skills/Choujiang.h"
 #include "skills/Jineng.h"
@@ -57,6 +58,8 @@ bool Beidong::Ceshixiaoguo(Beidongzhixing& zhixing) {
 }
 
 void Beidong::Beidongxiaoguo(Beidongzhixing& zhixing) {
+    // The enemy-only passives have a file of their own.
+    if (Direnbeidong::Youxiaoguo(zhixing.jineng.Id)) return Direnbeidong::Zhixing(zhixing);
     switch (zhixing.jineng.Id) {
         // One case per skill id, in id order, each written in the operations of
         // Beidongzhixing. An id without a case does nothing.

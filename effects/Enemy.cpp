@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/Chabiao.h"
+#include "core/Gongjimubiao.h"
 #include "core/Jisuan.h"
+#include "core/ListExtensions.h"
 #include "core/Shanghaileixing.h"
 #include "core/Shuxing.h"
 #include "core/Zengyi.h"
+#include "effects/Direnjinengbiao.h"
 #include "effects/Enemyshuxing.h"
 #include "engine/Log.h"
 #include "engine/Num.h"
@@ -20,7 +24,10 @@
 #include "runs/Moshi.h"
 #include "runs/Nanduxuanze.h"
 #include "runs/Tiaozhan.h"
+#include "skills/Choujiang.h"
 #include "skills/Jineng.h"
+#include "skills/Jinengid.h"
+#include "skills/SkillClass.h"
 
 namespace {
 
@@ -49,6 +56,107 @@ void Yuansu(Shuxing& danwei, const Guaiwushuxing& hang, float m) {
         yuansu.Zengshang = hangyuansu->Zengshang;
         yuansu.BFBCT = hangyuansu->BFBCT;
         yuansu.CT = Cheng(m, static_cast<float>(hangyuansu->CT));
+    }
+}
+
+// Gives `danwei` a copy of the catalogue's skill `id`, `level` levels, learned once with no
+// refresh cost. Answers the unit's own record of it: the copy, or the record it already
+// held and raised. An id the catalogue lacks is warned about and left out, so the rest of
+// the enemy is still built.
+std::shared_ptr<Jineng> Geiyu(const std::shared_ptr<Shuxing>& danwei, int32_t id, int32_t level,
+                              bool buxiaohaojinengdian = false, bool bukeshengji = false) {
+    std::optional<Jineng> fuben = Choujiang::Instance()->Huoqujineng(id);
+    if (!fuben) return nullptr;
+    return SkillClass::Instance()->Tianjiajineng(danwei, std::make_shared<Jineng>(std::move(*fuben)), level,
+                                                 1, 0, buxiaohaojinengdian, bukeshengji);
+}
+
+bool Banshu() {
+    return engine::Random::Range(0.0f, 1.0f) < 0.5f;
+}
+
+// The monster's fixed skills, each at level 1 for a skill point, then what its row adds.
+void Gudingjineng(const std::shared_ptr<Shuxing>& danwei) {
+    const Direnjinengbiao::Guding* hang = Direnjinengbiao::Gudingjineng(danwei->Id);
+    if (hang == nullptr) return;
+    for (int32_t id : hang->jineng) {
+        const std::shared_ptr<Jineng> jineng = Geiyu(danwei, id, 1);
+        // The unit's own record, so a healing skill it already held is the one that turns.
+        if (hang->ewai == Direnjinengewai::Jiaohuang && id == Jinengid::Zhiliaoshu && jineng != nullptr)
+            jineng->Gongjimubiao = {Gongjimubiao::HpMin, Gongjimubiao::Duiyou};
+    }
+    switch (hang->ewai) {
+        case Direnjinengewai::Zhizhu:
+            if (Banshu()) Geiyu(danwei, Jinengid::Dugongji, 1);
+            break;
+        case Direnjinengewai::Rongyanjushou: {
+            // Free and fixed: its random upgrades never reach it.
+            const bool shenceng = Jisuan::Instance()->floor() >= 75;
+            Geiyu(danwei, Jinengid::Chongji, shenceng ? 35 : 20, true, true);
+            if (shenceng) Geiyu(danwei, Jinengid::Jinu, 1);
+            break;
+        }
+        case Direnjinengewai::Ciyuanmowu:
+            Geiyu(danwei, Banshu() ? Jinengid::Fuhuo : Jinengid::Fangyupingzhang, 1);
+            break;
+        case Direnjinengewai::Wu:
+        case Direnjinengewai::Jiaohuang:
+            break;
+    }
+}
+
+// The skill points left go one level at a time to skills picked at random among those
+// with room below their cap (none for a skill marked not upgradeable); each picked skill
+// then rises by its levels in one step, in list order.
+void Suijishengji(const std::shared_ptr<Shuxing>& danwei) {
+    Shuxing& u = *danwei;
+    std::vector<std::shared_ptr<Jineng>> liebiao = u.Zhudongjinenglist;
+    liebiao.insert(liebiao.end(), u.Beidongjinenglist.begin(), u.Beidongjinenglist.end());
+    int32_t dian = u.Jinengdian;
+    if (dian < 1 || liebiao.empty()) return;
+
+    std::vector<int64_t> kongjian(liebiao.size(), 0);
+    std::vector<int32_t> zengjia(liebiao.size(), 0);
+    std::vector<std::size_t> houxuan;
+    for (std::size_t i = 0; i < liebiao.size(); ++i) {
+        const Jineng& jineng = *liebiao[i];
+        const int64_t yu = int64_t{jineng.Dengjishangxian} - jineng.Level;
+        if (yu >= 1 && !jineng.Bukeshengji) {
+            kongjian[i] = yu;
+            houxuan.push_back(i);
+        }
+    }
+    while (dian > 0 && !houxuan.empty()) {
+        const auto k = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(houxuan.size())));
+        const std::size_t i = houxuan[k];
+        ++zengjia[i];
+        if (--kongjian[i] == 0) houxuan.erase(houxuan.begin() + static_cast<std::ptrdiff_t>(k));
+        --dian;
+    }
+    for (std::size_t i = 0; i < liebiao.size(); ++i) {
+        if (zengjia[i] > 0)
+            SkillClass::Instance()->Tianjiajineng(danwei, liebiao[i], zengjia[i], 1, 0, false, false);
+    }
+    u.Jinengdian = 0;
+}
+
+// The level race skills come at: Texing of the monster's row.
+std::optional<int32_t> Zhongzudengji(const Shuxing& u) {
+    if (const std::shared_ptr<Enemyshuxing> jilu = u.Enemyzhushuxing.lock()) return jilu->r.Texing;
+    const Guaiwushuxing* hang =
+        Chabiao::Hang(Guaiwuliebiaoscripts::Instance()->guaiwuzidian, u.Id, "Enemy", "monster");
+    if (hang == nullptr) return std::nullopt;
+    return hang->Texing;
+}
+
+// The skills of each race, in race order, free; a race skill already held rises by as
+// many levels.
+void Zhongzujineng(const std::shared_ptr<Shuxing>& danwei) {
+    const std::optional<int32_t> level = Zhongzudengji(*danwei);
+    if (!level) return;
+    const std::vector<Xilie> zhonglei = danwei->Zhonglei;
+    for (Xilie xilie : zhonglei) {
+        for (int32_t id : Direnjinengbiao::Zhongzujineng(xilie)) Geiyu(danwei, id, *level, true);
     }
 }
 
@@ -180,7 +288,26 @@ float Enemy::Beilvtiaozheng(Shuxing& jichu) {
     return m;
 }
 
-void Enemy::Jinengshengcheng(Shuxing& /*jichu*/) {}
+void Enemy::Jinengshengcheng(Shuxing& jichu) {
+    const std::shared_ptr<Shuxing> danwei = jichu.weak_from_this().lock();
+    if (danwei == nullptr) return;
+    Gudingjineng(danwei);
+    Suijishengji(danwei);
+    Zhongzujineng(danwei);
+}
 
-void Enemy::Tongyongjineng(Shuxing& /*jichu*/, int32_t /*shuliang*/, int32_t /*level*/,
-                           bool /*teshujineng*/) {}
+void Enemy::Tongyongjineng(Shuxing& jichu, int32_t shuliang, int32_t level, bool teshujineng) {
+    const std::shared_ptr<Shuxing> danwei = jichu.weak_from_this().lock();
+    if (danwei == nullptr) return;
+    std::vector<const Jineng*> chi;
+    for (const auto& [id, hang] : Choujiang::Instance()->quanjineng) {
+        const bool tongyong = teshujineng ? hang.Teshutongyongjineng : hang.Tongyongjineng;
+        if (tongyong && hang.Zhuanshujineng == -1 && hang.Kesuiji) chi.push_back(&hang);
+    }
+    ListExtensions::Shuffle(chi);
+    const std::size_t n = std::min(chi.size(), static_cast<std::size_t>(std::max(shuliang, 0)));
+    for (std::size_t i = 0; i < n; ++i) {
+        SkillClass::Instance()->Tianjiajineng(danwei, std::make_shared<Jineng>(chi[i]->Fuzhi()), level, 1, 0,
+                                              false, false);
+    }
+}

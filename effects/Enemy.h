@@ -29,10 +29,14 @@ public:
     // mode it also gives `jichu` its common skills.
     float Beilvtiaozheng(Shuxing& jichu);
 
-    // Gives `jichu` its fixed, random and race skills.
+    // Gives `jichu` its skills: the fixed ones of its monster id, each for a skill point;
+    // the points left as random levels of the skills with room below their caps; then,
+    // free, the skills of each of its races at its row's Texing. Every skill is a copy of
+    // a catalogue row of its own.
     virtual void Jinengshengcheng(Shuxing& jichu);
-    // Gives `jichu` `shuliang` common skills at `level`, from the special pool when
-    // `teshujineng`.
+    // Gives `jichu` `shuliang` common skills at `level`, each for a skill point: the first
+    // of the shuffled pool of drawable general skills (the special pool when
+    // `teshujineng`). A skill that does not fit its list is not added.
     virtual void Tongyongjineng(Shuxing& jichu, int32_t shuliang, int32_t level, bool teshujineng);
 
 private:

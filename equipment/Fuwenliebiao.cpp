@@ -17,3 +17,5 @@ Fanhuishuju Fuwenliebiao::ChufafuwenTaozhuang(Chufa chufa, const std::shared_ptr
     (void)mubiao;
     return Fanhuishuju();
 }
+
+void Fuwenliebiao::Chushihuafuwen(const std::shared_ptr<Shuxing>& /*jichu*/) {}

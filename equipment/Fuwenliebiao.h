@@ -13,6 +13,9 @@ class Fuwenliebiao : public engine::Manager<Fuwenliebiao> {
 public:
     static constexpr const char* HostName = "GameManager";
 
+    // Applies the hero's slotted runes and rune sets for the run.
+    virtual void Chushihuafuwen(const std::shared_ptr<Shuxing>& jichu);
+
     virtual Fanhuishuju Chufafuwen(Chufa chufa, const std::shared_ptr<Shuxing>& jichu,
                                    const Mubiao& mubiao = {});
     virtual Fanhuishuju ChufafuwenTaozhuang(Chufa chufa, const std::shared_ptr<Shuxing>& jichu,

@@ -532,3 +532,7 @@ void Zhuangbei::Xinjianzhuangbei(const std::shared_ptr<Shuxing>& jichu) {
     if (liebiao.empty())
         if (engine::Text* text = zhuangbeishuliangtext.Get()) text->text = "当前装备数:0";
 }
+
+void Zhuangbei::Dakaizhuangbeijiemian(const std::shared_ptr<Shuxing>& jichu) {
+    Xinjianzhuangbei(jichu);
+}

@@ -59,7 +59,10 @@ public:
 
     // Run-start re-equip of one hero: puts on, in list order, every owned item assigned to
     // it, except items another hero of the run already wears.
-    void Zhuangbeichushihua(const std::shared_ptr<Shuxing>& jichu);
+    virtual void Zhuangbeichushihua(const std::shared_ptr<Shuxing>& jichu);
+    // Opens the equipment panel for the hero (the character view's button): lists the
+    // items for it.
+    virtual void Dakaizhuangbeijiemian(const std::shared_ptr<Shuxing>& jichu);
 
     // Brings one owned item (or, with none, every owned item) back in line with its
     // template: name, description, base stats and element list.

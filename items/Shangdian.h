@@ -1,11 +1,18 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/Manager.h"
 
-// The run's merchant. For now the two entries a won fight and its end panel call; the
-// offers, the panel and the purchases join it with the shops' own work.
+// The run's merchant: the values each run starts it with, and the two entries a won
+// fight and its end panel call.
 class Shangdian : public engine::Manager<Shangdian> {
 public:
     static constexpr const char* HostName = "GameManager";
+
+    // Reset at every run start.
+    int32_t shangdiandengji = 0;    // merchant level
+    int32_t shuaxinshuliang = 0;    // offers per refresh
+    bool shangdianxianshi = false;  // the merchant shows in this run
 
     // Redraws the offers; `shoudong` false is the free restock after every won fight.
     virtual void Shuaxinwupin(bool shoudong);

@@ -192,3 +192,5 @@ void Wupin::Dingyiwupin() {
 }
 
 void Wupin::Chongjiankuaijiewupin() {}
+
+void Wupin::Dakaibeibao(const std::shared_ptr<Shuxing>& /*jichu*/) {}

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "items/Wupinshuxing.h"
 #include "items/Wupinzengjiashuxing.h"
 #include "runs/Shijieleixing.h"
+
+class Shuxing;
 
 // The item manager: the item catalogue and the one way to add items to a world's bag
 // and to take them out. None of its operations saves; callers save at their own points.
@@ -81,6 +84,8 @@ public:
     // Rebuilds the quick-use bar of a run. The bar comes with the bag window; until
     // then there is nothing to rebuild.
     void Chongjiankuaijiewupin();
+    // Opens the bag window for the hero `jichu`.
+    void Dakaibeibao(const std::shared_ptr<Shuxing>& jichu);
 
     // Where the bags live: ShijieBeibaoList and DQshijie of the live slot
     // (Save::Dangqiancundang). Only these functions know it.

@@ -21,6 +21,17 @@ public:
     // children "按钮text", "技能冷却text", "法力消耗text", "充能text" (texts), "冷却遮罩",
     // "充能上限Image" and "充能上限Image/充能图片Image" (images).
     engine::Ref<engine::Object> jinenganniumuban;
+    // Set in the scene: a unit's panel in the battle screen. The bars "属性空物体/血条Image",
+    // "属性空物体/法力mage" and "属性空物体/护盾Image" (images) and the name button
+    // "角色按钮" (button and image) with its text "角色按钮/名称".
+    engine::Ref<engine::Object> duorenxinximuban;
+    // Set in the scene: the old-style panel of a side's only unit. The name button
+    // "单人战角色" with its text "单人战角色/名称", and the text block "文本text".
+    engine::Ref<engine::Object> danrenxinximuban;
 
-    void VisitReferences(engine::ReferenceVisitor& visitor) override { visitor(jinenganniumuban); }
+    void VisitReferences(engine::ReferenceVisitor& visitor) override {
+        visitor(jinenganniumuban);
+        visitor(duorenxinximuban);
+        visitor(danrenxinximuban);
+    }
 };

@@ -3,8 +3,10 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "scene/Jinengjiemian.h"
+#include "scene/Maoxianjiemian.h"
 #include "scene/Wenjianmuban.h"
 #include "scene/Zhandoujiemian.h"
+#include "scene/Zhandouxinxi.h"
 
 void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     engine::Object* canvas = scene.CreateObject("Canvas");
@@ -13,6 +15,8 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Wenjianmuban::Jianli(scene);
     Zhandoujiemian::Jianli(scene, canvas);
     Jinengjiemian::Jianli(scene, canvas);
+    Maoxianjiemian::Jianli(scene, canvas);
+    Zhandouxinxi::Jianli(scene, canvas);
 }
 
 void SceneBuilder::Install(engine::Scene& scene) {

@@ -509,6 +509,8 @@ void SkillClass::Dakaichuangkou(const std::shared_ptr<Shuxing>& jichu) {
     Xianshichuangkou(u, true);
 }
 
+void SkillClass::Xinjianjinengmiaoshu(const std::shared_ptr<Shuxing>& /*jichu*/, bool /*zhudong*/) {}
+
 void SkillClass::Guanbichuangkou(const std::shared_ptr<Shuxing>& jichu) {
     if (jichu != nullptr) {
         if (engine::Button* button = jichu->Xuanjinengbutton.Get()) {

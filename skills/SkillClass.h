@@ -99,6 +99,9 @@ public:
     void Shuaxin(const std::shared_ptr<Shuxing>& jichu);
     // Opens the learn window for the unit, drawing offers when it has no entries.
     void Dakaichuangkou(const std::shared_ptr<Shuxing>& jichu);
+    // The character view's skill list of the unit: its active skills (`zhudong`) or its
+    // passives.
+    void Xinjianjinengmiaoshu(const std::shared_ptr<Shuxing>& jichu, bool zhudong);
     // The unit's "返回" button, and the end of every learning: closes the learn window.
     void Guanbichuangkou(const std::shared_ptr<Shuxing>& jichu);
     // The one-click toggle's handler: its label, and the opened unit's entries anew.

@@ -19,6 +19,7 @@
 #include "engine/Text.h"
 #include "engine/Toggle.h"
 #include "runs/Xuanren.h"
+#include "scene/SceneBuilder.h"
 #include "skills/Jinenganniu.h"
 
 namespace {
@@ -181,10 +182,12 @@ TEST(PlayerTest, ClassicLayoutOutsideARunRedrawsNoUnit) {
     EXPECT_FALSE(y.anniu1->activeSelf());
 }
 
-TEST(PlayerTest, ClassicLayoutInARunRedrawsUnitsAndHandsTheActingHeroItsButtons) {
+TEST(PlayerTest, ClassicLayoutInARunRebuildsPanelsAndHandsTheActingHeroItsButtons) {
     for (const bool kongzhi : {false, true}) {
         engine::Context ctx;
+        SceneBuilder::Install(ctx.GetScene());
         Yingxiong y = NewHero(ctx);
+        y.binding->shuxing->Cunhuo = true;
         y.binding->shuxing->Shoudaokongzhi = kongzhi;
         y.panel->text = "旧";
         Zhandou* zhandou = Zhandou::Instance();
@@ -193,13 +196,23 @@ TEST(PlayerTest, ClassicLayoutInARunRedrawsUnitsAndHandsTheActingHeroItsButtons)
         zhandou->xingdongshuxinglist = {enemy, y.binding->shuxing};
         zhandou->DQxingdong = 1;
 
+        const engine::Ref<engine::Object> jiu = y.anniu1;
         Player::Instance()->Jiubanxinxi(false);
         EXPECT_NE(y.panel->text, "旧");
-        EXPECT_TRUE(y.anniu1->activeSelf());
-        EXPECT_TRUE(y.anniu2->activeSelf());
-        EXPECT_EQ(y.anniu1->GetComponent<engine::Button>()->interactable, !kongzhi);
-        EXPECT_EQ(y.anniu2->GetComponent<engine::Button>()->interactable, !kongzhi);
-        EXPECT_TRUE(y.skip->interactable);
+        // The old buttons went with the old panel; the new panel's attack and skip buttons
+        // are the acting hero's now.
+        ctx.GetScene().RunFrame(0.016f);
+        EXPECT_TRUE(jiu.IsDestroyed());
+        ASSERT_EQ(y.binding->anniuobjlist.size(), 2u);
+        for (const auto& anniu : y.binding->anniuobjlist) EXPECT_TRUE(anniu->Button->activeSelf());
+        const auto& gongji = y.binding->anniuobjlist.front();
+        EXPECT_EQ(gongji->Buttontext->text, "普通攻击");
+        EXPECT_EQ(gongji->Button->GetComponent<engine::Button>()->interactable, !kongzhi);
+        // Skipping stays possible under control.
+        EXPECT_EQ(y.binding->anniuobjlist.back()->Button->GetComponent<engine::Button>(),
+                  y.binding->tiaoguoxingdongbutton.Get());
+        EXPECT_TRUE(y.binding->tiaoguoxingdongbutton->interactable);
+        EXPECT_NE(y.binding->shuxing->Jibenxinxi.Get(), nullptr);
     }
 }
 

@@ -31,7 +31,8 @@ TEST_F(Huanguang, TheShieldsCooldownGrowsAcrossActionsAndResetsWithTheBattle) {
     ASSERT_EQ(huanguang.Id, Zhuangbeijinengid::Huanguang);
 
     const auto fumian = [&] {
-        hero->Tianjiabuff(std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = Zhuangtaiid::Zhongdu, .mag = 4, .time = 2}));
+        hero->Tianjiabuff(
+            std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = Zhuangtaiid::Zhongdu, .mag = 4, .time = 2}));
     };
     const auto xingdong = [&](int32_t n) {
         for (int32_t i = 0; i < n; ++i) zhandou->Xingdongjieshu(hero);

@@ -18,8 +18,8 @@ using Danwei = std::shared_ptr<Shuxing>;
 namespace J = Zhuangbeijinengid;
 
 // One worn item carrying the given skills (full catalogue copies at their levels).
-std::shared_ptr<Zhuangbeishuxing> Chuan(Zhuangbeijiaju& f, const Danwei& hero, const std::vector<Zhuangbeijineng>& jineng,
-                                        int64_t jcatk = 0) {
+std::shared_ptr<Zhuangbeishuxing> Chuan(Zhuangbeijiaju& f, const Danwei& hero,
+                                        const std::vector<Zhuangbeijineng>& jineng, int64_t jcatk = 0) {
     (void)f;
     auto z = std::make_shared<Zhuangbeishuxing>();
     z->Beilv = 1.0f;
@@ -76,7 +76,8 @@ TEST_F(Zhuangbeijinengxiaoguo, EachIdOnItsTrigger) {
          [](const Shuxing&, const Zhuangbeishuxing& z) { EXPECT_FLOAT_EQ(z.BfbAtk, 0.05f); }, 100},
         {"23: armour penetration of the item", 23, 2, Chufa::Tianjia, false, wu,
          [](const Shuxing&, const Zhuangbeishuxing& z) { EXPECT_EQ(z.EwaiHjct, 2); }},
-        {"34: critical chance", J::Baojilvqianghua, 2, Chufa::Tianjia, false, [](Shuxing& s) { s.SetGDPER(0.5f); },
+        {"34: critical chance", J::Baojilvqianghua, 2, Chufa::Tianjia, false,
+         [](Shuxing& s) { s.SetGDPER(0.5f); },
          [](const Shuxing& s, const Zhuangbeishuxing&) { EXPECT_FLOAT_EQ(s.GDPER(), 0.52f); }},
         {"37: its cut", J::Baojilvruohua, 2, Chufa::Tianjia, false, [](Shuxing& s) { s.SetGDPER(0.5f); },
          [](const Shuxing& s, const Zhuangbeishuxing&) { EXPECT_FLOAT_EQ(s.GDPER(), 0.48f); }},

@@ -531,7 +531,7 @@ TEST_F(JinengbiaoTest, SampleRowsFieldByField) {
         {1000, "再生", 10, 4, K::Zhudong, {G::Ziji}, {S::Wuli}, {C::Moren}, {W::Yuanshishijie}, {L::Gongjijineng},
          "恢复20+(15*技能等级)+<color=#3FA941>(3%最大生命值)</color>的生命值"},
         {1002, "重击", 5, 2, K::Zhudong, {G::Qianpai}, {S::Wuli}, {C::Moren}, {W::Yuanshishijie}, {L::Gongjijineng},
-         ""},
+         "对目标造成25+(20*技能等级)+<color=#FF6500>(100%攻击力)</color>的物理伤害"},
         {1019, "物理抵抗(大)", 0, 1, K::Beidong, {G::Qianpai}, {S::Wuli}, {C::Zhandoukaishi}, {W::Yuanshishijie}, {L::Gongjijineng},
          "提升防御"},
         {1085, "过载雷枢", 0, 1, K::Beidong, {G::Qianpai}, {S::Wuli}, {C::Zhandoukaishi, C::Gongji}, {W::Yuanshishijie}, {L::Gongjijineng},
@@ -587,11 +587,11 @@ TEST_F(JinengbiaoTest, NamesAndDescriptions) {
     EXPECT_EQ(cat.Find(1013)->Name, "空间撕裂");
 
     // The four physical resistances share one description; only the written ones carry
-    // text, the others are empty rather than a stand-in.
+    // text, the others are empty rather than a stand-in. Every enemy row has its own.
     for (int32_t id : {1017, 1018, 1020}) EXPECT_EQ(cat.Find(id)->Miaoshu, "提升防御") << id;
     for (int32_t id : {1022, 1023, 1024}) EXPECT_EQ(cat.Find(id)->Miaoshu, cat.Find(1021)->Miaoshu) << id;
     EXPECT_EQ(Where(cat, [](const Jineng& j) { return !j.Miaoshu.empty(); }),
-              Ids("0, 7, 25, 65, 109, 124, 152, 186, 1000, 1017-1020, 1085"));
+              Ids("0, 7, 25, 65, 109, 124, 152, 186, 1000-1086"));
 }
 
 TEST_F(JinengbiaoTest, CopiesAreIndependentOfTheRow) {
