@@ -300,8 +300,16 @@ TEST_F(Jihuozhuangbei, CountLine) {
     EXPECT_EQ(text->text, "当前装备数:2");
     Danwei hero = Yingxiong(0, 15);
     Zhandou::Instance()->youxikaishi = true;
+    engine::Object* chakan = ctx.GetScene().CreateObject("查看");
+    zhuangbei->chakanzhuangbeiobj = chakan;
     zhuangbei->Jihuozhuangbei(hero, Cundang().Zhuangbeilist[1]);
     EXPECT_EQ(text->text, "当前装备容量:1/15\n");
+    // The toggle closes the item view it was pressed in.
+    EXPECT_FALSE(chakan->activeSelf());
+    // The character view's equipment entry writes the count line for its own hero.
+    Danwei other = Yingxiong(1, 20);
+    zhuangbei->Dakaizhuangbeijiemian(other);
+    EXPECT_EQ(text->text, "当前装备容量:0/20\n");
 }
 
 }  // namespace
