@@ -13,6 +13,7 @@
 #include "core/Save.h"
 #include "core/Shuxing.h"
 #include "effects/Enemy.h"
+#include "runs/Chuansongmen.h"
 #include "runs/Duorenzhandou.h"
 #include "runs/Kaijushengchengguaiwuscripts.h"
 #include "runs/Nanduxuanze.h"
@@ -106,9 +107,14 @@ void Xuanren::Huoquzuizhongshuju(Shuxing& jichu) {
 }
 
 void Xuanren::Chuansongmenkaishi(int32_t id) {
-    (void)id;
-    // Rebinds the run start's Kaishizhandouobj to Chuansongmen::Kaishizhandou(id) and shows
-    // kaishiyouxibeijing.
+    Kaijushengchengguaiwuscripts* kaiju = Kaijushengchengguaiwuscripts::Instance();
+    if (engine::Object* obj = kaiju->Kaishizhandouobj.Get()) {
+        if (auto* button = obj->GetComponent<engine::Button>()) {
+            button->ClearListeners();
+            button->onClick.AddListener([id] { Chuansongmen::Instance()->Kaishizhandou(id); });
+        }
+    }
+    if (engine::Object* beijing = kaiju->kaishiyouxibeijing.Get()) beijing->SetActive(true);
 }
 
 void Xuanren::VisitReferences(engine::ReferenceVisitor& visitor) {

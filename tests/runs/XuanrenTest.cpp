@@ -14,7 +14,9 @@
 #include "engine/Button.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
+#include "runs/Chuansongmen.h"
 #include "runs/Duorenzhandou.h"
+#include "runs/Kaijushengchengguaiwuscripts.h"
 #include "runs/Shijieleixing.h"
 #include "runs/Xuanren.h"
 #include "tests/runs/Maoxianchangjing.h"
@@ -22,6 +24,12 @@
 namespace {
 
 using maoxianchangjing::Changjing;
+
+class JiluChuansongmen : public Chuansongmen {
+public:
+    std::vector<int32_t> kaizhan;
+    void Kaishizhandou(int32_t id) override { kaizhan.push_back(id); }
+};
 
 class XuanrenTest : public ::testing::Test, public Changjing {
 protected:
@@ -222,18 +230,35 @@ TEST_F(XuanrenTest, TheStartAdventureRowsRebuiltTwiceStandOncePerUnlockedHero) {
 }
 
 TEST_F(XuanrenTest, APortalPickFightsTheSavedEnemiesThemselves) {
+    auto* chuansongmen = ctx.GetScene().CreateObject("GameManager")->AddComponent<JiluChuansongmen>();
     Juese(Renwuid::Liweian, "莉薇安");
+    Juese(Renwuid::Youming, "幽冥");
     auto a = std::make_shared<Shuxing>();
+    a->Cunhuo = true;
+    a->Name = "甲";
     auto b = std::make_shared<Shuxing>();
+    b->Cunhuo = true;
+    b->Name = "乙";
     Cundang().Chuansongmen.Enemylist = {a, nullptr, b};
     Duorenzhandou::Instance()->Chuzhanshuliang = 1;
-    xuanren->Huoqushuju(Renwuid::Liweian, true, nullptr);
+    xuanren->Huoqushuju(Renwuid::Youming, true, nullptr);
     // Empty entries go; the fight's list holds the saved units, not copies.
     EXPECT_EQ(Cundang().Chuansongmen.Enemylist, (std::vector<std::shared_ptr<Shuxing>>{a, b}));
     EXPECT_EQ(Enemy::Instance()->shuxinglist, (std::vector<std::shared_ptr<Shuxing>>{a, b}));
-    EXPECT_EQ(Duiwu(), std::vector<int32_t>{Renwuid::Liweian});
+    EXPECT_EQ(Duiwu(), std::vector<int32_t>{Renwuid::Youming});
     // The portal's fight is started by its own button, never through the difficulty panel.
     EXPECT_FALSE(nandu->nanduxuanzebeijingobj->activeSelf());
+
+    // Both sides have their panels on the shown battle background, and the start-battle
+    // button starts the portal's fight of this hero.
+    Kaijushengchengguaiwuscripts* kaiju = Kaijushengchengguaiwuscripts::Instance();
+    EXPECT_TRUE(kaiju->kaishiyouxibeijing->activeSelf());
+    EXPECT_TRUE(a->Jibenxinxi);
+    EXPECT_TRUE(b->Jibenxinxi);
+    EXPECT_TRUE(Player::Instance()->shuxinglist[0]->Jibenxinxi);
+    ASSERT_TRUE(kaiju->Kaishizhandouobj->activeSelf());
+    ASSERT_TRUE(kaiju->Kaishizhandouobj->GetComponent<engine::Button>()->Click());
+    EXPECT_EQ(chuansongmen->kaizhan, std::vector<int32_t>{Renwuid::Youming});
 }
 
 }  // namespace
