@@ -1082,12 +1082,16 @@ void Shuxing::Siwang(const std::shared_ptr<Shuxing>& Gongjizhe, bool chufaxiaogu
     auto likai = [this](std::vector<std::shared_ptr<Shuxing>>& list) {
         const auto it = std::find_if(list.begin(), list.end(),
                                      [this](const std::shared_ptr<Shuxing>& s) { return s.get() == this; });
-        if (it == list.end() || list.size() <= 1) return;
+        if (it == list.end() || list.size() <= 1) return false;
         if (engine::Object* panel = Jibenxinxi.Get()) panel->SetActive(false);
         list.erase(it);
+        return true;
     };
     if (Player* player = Player::Instance()) likai(player->shuxinglist);
-    if (Enemy* enemy = Enemy::Instance()) likai(enemy->shuxinglist);
+    if (Enemy* enemy = Enemy::Instance();
+        enemy != nullptr && likai(enemy->shuxinglist) && enemy->chuansongmenzhandou)
+        std::erase_if(Save::Dangqiancundang().Chuansongmen.Enemylist,
+                      [this](const std::shared_ptr<Shuxing>& s) { return s.get() == this; });
     if (zhandou != nullptr) zhandou->Paixu();
 }
 

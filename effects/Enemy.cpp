@@ -178,6 +178,7 @@ void Enemy::Direnshengcheng(const std::vector<int32_t>* list, float beilv) {
     }
     direnliebiao.clear();
     shuxinglist.clear();
+    chuansongmenzhandou = false;
 
     // A resumed fight rebuilds from saved ids, which may be anything: an id that is no
     // monster builds nothing, so no enemy comes from an empty row.

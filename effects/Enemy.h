@@ -20,6 +20,10 @@ public:
     // The enemy units of the current fight in formation order. A dying unit leaves it
     // unless it is the last one.
     std::vector<std::shared_ptr<Shuxing>> shuxinglist;
+    // The units on the field are the slot's saved portal enemies themselves: a unit that
+    // leaves the field leaves the saved list too, so the file never keeps a dead enemy.
+    // Set by the portal pick, cleared when the next enemies are built.
+    bool chuansongmenzhandou = false;
 
     // Builds the fight's enemies from monster ids (null: none), scaled by `beilv`, or by
     // a multiplier of floor and difficulty when it is 0 or less. Ids that are no monster

@@ -50,6 +50,7 @@ void Xuanren::Huoqushuju(int32_t id, bool chuansongmen, engine::Button* renwubut
         std::vector<std::shared_ptr<Shuxing>>& baocun = Save::Dangqiancundang().Chuansongmen.Enemylist;
         std::erase(baocun, nullptr);
         Enemy::Instance()->shuxinglist = baocun;
+        Enemy::Instance()->chuansongmenzhandou = true;
         Kaijushengchengguaiwuscripts* kaiju = Kaijushengchengguaiwuscripts::Instance();
         kaiju->Chuangjianxinxi(true);
         kaiju->Chuangjianxinxi(false);

@@ -259,6 +259,18 @@ TEST_F(XuanrenTest, APortalPickFightsTheSavedEnemiesThemselves) {
     ASSERT_TRUE(kaiju->Kaishizhandouobj->activeSelf());
     ASSERT_TRUE(kaiju->Kaishizhandouobj->GetComponent<engine::Button>()->Click());
     EXPECT_EQ(chuansongmen->kaizhan, std::vector<int32_t>{Renwuid::Youming});
+
+    // A death in the portal fight leaves the saved list with the fight's list; the last
+    // unit stays on both, as it stays on the field.
+    a->Siwang(nullptr, false);
+    EXPECT_EQ(Enemy::Instance()->shuxinglist, (std::vector<std::shared_ptr<Shuxing>>{b}));
+    EXPECT_EQ(Cundang().Chuansongmen.Enemylist, (std::vector<std::shared_ptr<Shuxing>>{b}));
+    b->Siwang(nullptr, false);
+    EXPECT_EQ(Cundang().Chuansongmen.Enemylist, (std::vector<std::shared_ptr<Shuxing>>{b}));
+
+    // The next enemies built are no portal's: their deaths leave the saved list alone.
+    Enemy::Instance()->Direnshengcheng(nullptr, 1.0f);
+    EXPECT_FALSE(Enemy::Instance()->chuansongmenzhandou);
 }
 
 }  // namespace
