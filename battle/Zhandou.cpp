@@ -336,7 +336,7 @@ void Zhandou::Cdgengxin(const std::shared_ptr<Shuxing>& jichu) {
         if (j->DQcd > 0) --j->DQcd;
     if (jichu->Wanjia) Shuaxinanniu(jichu);
     for (auto& zhuangbei : jichu->youxizhuangbei)
-        for (auto& jineng : zhuangbei.Zhuangbeijineng)
+        for (auto& jineng : zhuangbei->Zhuangbeijineng)
             if (jineng.Dqcd > 0) --jineng.Dqcd;
 }
 
@@ -651,7 +651,7 @@ void Zhandou::Cdchongzhi(const std::shared_ptr<Shuxing>& jichu) {
         if (j->DQcd > 0 && !j->ZhandoujieshubaoliuCd) j->DQcd = 0;
     if (jichu->Wanjia) Shuaxinanniu(jichu);
     for (auto& zhuangbei : jichu->youxizhuangbei)
-        for (auto& jineng : zhuangbei.Zhuangbeijineng)
+        for (auto& jineng : zhuangbei->Zhuangbeijineng)
             if (jineng.Dqcd > 0 && !jineng.ZhandoujieshubaoliuCd) jineng.Dqcd = 0;
 }
 
@@ -664,7 +664,7 @@ void Zhandou::Shuzhichongzhi(const std::shared_ptr<Shuxing>& jichu) {
         j->Beidongxishu1 = 0;
     }
     for (auto& zhuangbei : jichu->youxizhuangbei) {
-        for (auto& jineng : zhuangbei.Zhuangbeijineng) {
+        for (auto& jineng : zhuangbei->Zhuangbeijineng) {
             jineng.Beidongxishu1 = 0;
             jineng.Beidongxishu2 = 0;
         }

@@ -136,7 +136,8 @@ void Youxizhong(GameData& slot, const Choujiang& cj) {
             (taken % 2 == 0 ? unit->Zhudongjinenglist : unit->Beidongjinenglist)
                 .push_back(std::make_shared<Jineng>(row.Fuzhi()));
         }
-        for (int32_t e = 0; e < 4; ++e) unit->youxizhuangbei.push_back(Zhuangbei(e));
+        for (int32_t e = 0; e < 4; ++e)
+            unit->youxizhuangbei.push_back(std::make_shared<Zhuangbeishuxing>(Zhuangbei(e)));
         run.shuxinglist.push_back(std::move(unit));
     }
     for (int32_t k = 0; k < 12; ++k) {
@@ -165,7 +166,8 @@ void Tianchongcundang(GameData& slot) {
         for (const auto& [id, row] : wupin->wupinzidian()) wupin->Tianjiawupin(id, 1000 + id, 0, shijie);
         slot.Shijiekongdilist.push_back(Kongdi(shijie, *wupin));
     }
-    for (int32_t k = 0; k < 100; ++k) slot.Zhuangbeilist.push_back(Zhuangbei(k));
+    for (int32_t k = 0; k < 100; ++k)
+        slot.Zhuangbeilist.push_back(std::make_shared<Zhuangbeishuxing>(Zhuangbei(k)));
     for (int32_t k = 0; k < 60; ++k) slot.Fuwenlist.push_back(Fuwenhang(k));
     for (int32_t k = 0; k < 10; ++k) slot.Gongnengfuwen.push_back(Fuwenhang(60 + k));
     for (int32_t k = 0; k < 10; ++k) {

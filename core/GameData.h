@@ -51,7 +51,8 @@ public:
     std::string Cundangmingcheng;  // empty: the slot list shows "存档{0}"
     std::vector<SX> Jueselist;
     std::vector<Tianfu> Tianfulist;
-    std::vector<Zhuangbeishuxing> Zhuangbeilist;
+    // Shared with the worn lists of the heroes in a run.
+    std::vector<std::shared_ptr<Zhuangbeishuxing>> Zhuangbeilist;
     std::vector<Zhihuijineng> Zhihuilist;
     std::vector<Fuwen> Fuwenlist;
     std::vector<Fuwen> Gongnengfuwen;

@@ -83,14 +83,14 @@ void Chonglianhunhejineng(Shuxing& danwei) {
 
 // Step 17: an owned piece is worn by the party unit its first wearer id names.
 void Chonglianzhuangbei(GameData& cundang, const std::vector<std::shared_ptr<Shuxing>>& dui) {
-    for (Zhuangbeishuxing& zhuangbei : cundang.Zhuangbeilist) {
-        if (zhuangbei.Zhuangbeizheid.empty()) continue;
-        const int32_t id = zhuangbei.Zhuangbeizheid.front();
+    for (const std::shared_ptr<Zhuangbeishuxing>& zhuangbei : cundang.Zhuangbeilist) {
+        if (zhuangbei == nullptr || zhuangbei->Zhuangbeizheid.empty()) continue;
+        const int32_t id = zhuangbei->Zhuangbeizheid.front();
         const auto zhe = std::ranges::find_if(dui, [id](const auto& s) { return s->Id == id; });
         if (zhe != dui.end())
-            zhuangbei.Zhuangbeizhe = *zhe;
+            zhuangbei->Zhuangbeizhe = *zhe;
         else
-            zhuangbei.Zhuangbeizhe.reset();
+            zhuangbei->Zhuangbeizhe.reset();
     }
 }
 

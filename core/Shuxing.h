@@ -158,7 +158,9 @@ public:
     float beilv = 0.0f;
     int32_t zhuangbeishuliang = 0;
     int32_t zhuangbeishangxian = 0;
-    std::vector<Zhuangbeishuxing> youxizhuangbei;
+    // The worn items, in put-on order: the owned items themselves (shared with the slot's
+    // list), so what their skills change is the item's own.
+    std::vector<std::shared_ptr<Zhuangbeishuxing>> youxizhuangbei;
     std::vector<shuxingleixing> Mianyijiangdi;  // kinds that temporary decreases cannot lower
     std::vector<int32_t> Mianyizhuangtai;
     std::vector<int32_t> LinshiMianyizhuangtai;  // saved, but emptied by Chongzhilinshi

@@ -1,34 +1,99 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "core/Fanhuishuju.h"
 #include "core/Mubiao.h"
 #include "effects/Chufa.h"
 #include "engine/Manager.h"
+#include "engine/OrderedMap.h"
+#include "engine/Ref.h"
+#include "equipment/Zhuangbeijineng.h"
+#include "equipment/Zhuangbeishuxing.h"
+
+namespace engine {
+class Object;
+class Text;
+}  // namespace engine
 
 class Shuxing;
 class Zhuangtai;
 
-// Equipment in a run; on the effect bus, the skills of the worn items.
+// Equipment: the template and skill catalogues, putting items on heroes and taking them
+// off, applying their values, and on the effect bus the skills of the worn items.
 class Zhuangbei : public engine::Manager<Zhuangbei> {
 public:
     static constexpr const char* HostName = "GameManager";
 
-    // The run's equipment cap, set at every run start and kept in the run snapshot.
-    int32_t zhuangbeishangxian = 0;
-    // Pieces equipped in the run.
-    int32_t zhuangbeishuliang = 0;
+    // Set in the scene.
+    engine::Ref<engine::Text> zhuangbeishuliangtext;  // the equipment panel's count line
+    engine::Ref<engine::Object> chakanzhuangbeiobj;   // the item view
 
-    // Re-equips every owned piece assigned to the hero, by the equipping rules.
-    virtual void Zhuangbeichushihua(const std::shared_ptr<Shuxing>& jichu);
-    // Opens the equipment panel for the hero.
-    virtual void Dakaizhuangbeijiemian(const std::shared_ptr<Shuxing>& jichu);
+    // Built on creation in ascending id order and never changed afterwards: templates 0 to
+    // 40 and skills 0 to 51. Readers copy a row before changing anything.
+    engine::OrderedMap<int32_t, Zhuangbeishuxing> zhuangbeizidian;
+    engine::OrderedMap<int32_t, Zhuangbeijineng> zhuangbeijinengzidian;
+
+    // Kept in the run snapshot and moved by every application; no equipping rule reads
+    // them (the rules use the hero's own capacity and count).
+    int32_t zhuangbeishuliang = 0;
+    int32_t zhuangbeishangxian = 0;
 
     // Runs the skills of every item `jichu` wears that listen to the trigger; `yichu`
     // undoes what equipping applied. For Chufa::Tianjiazhuangtai `zhuangtai` is the status about to
-    // be added, which the skills may change.
+    // be added, which the skills may change. Always answers an empty record.
     virtual Fanhuishuju Chufazhuangbeijineng(Chufa chufa, const std::shared_ptr<Shuxing>& jichu,
                                              const Mubiao& mubiao = {}, bool yichu = false,
                                              Zhuangtai* zhuangtai = nullptr);
+
+    // Takes the item off `jichu` when `jichu` wears it, else tries to put it on with the
+    // unique, capacity and legendary checks; then hides the item view and lists the items
+    // again for the hero.
+    void Jihuozhuangbei(const std::shared_ptr<Shuxing>& jichu,
+                        const std::shared_ptr<Zhuangbeishuxing>& zhuangbei);
+
+    // Adds (xiuzheng 1) or removes (-1) the item's effective values on the hero.
+    void Shuxingbianhua(const std::shared_ptr<Shuxing>& jichu, const Zhuangbeishuxing& zhuangbei,
+                        int32_t xiuzheng);
+
+    // Run-start re-equip of one hero: puts on, in list order, every owned item assigned to
+    // it, except items another hero of the run already wears.
+    virtual void Zhuangbeichushihua(const std::shared_ptr<Shuxing>& jichu);
+    // Opens the equipment panel for the hero (the character view's button): lists the
+    // items for it.
+    virtual void Dakaizhuangbeijiemian(const std::shared_ptr<Shuxing>& jichu);
+
+    // Brings one owned item (or, with none, every owned item) back in line with its
+    // template: name, description, base stats and element list.
+    void Dingyizhuangbei(Zhuangbeishuxing* zhuangbei = nullptr);
+
+    // Writes the count line: capacity in use of a hero in a run, else the number owned.
+    void Shuliangjisuan(const std::shared_ptr<Shuxing>& jichu = nullptr);
+
+    // Refreshes the owned items and the count line of the equipment list for a hero (or
+    // for none).
+    void Xinjianzhuangbei(const std::shared_ptr<Shuxing>& jichu = nullptr);
+
+    // The catalogue rows, read in place; nullptr (with a warning) for an id not held.
+    const Zhuangbeishuxing* Zhuangbeimoban(int32_t id) const;
+    const Zhuangbeijineng* Zhuangbeijinenghang(int32_t id) const;
+
+    void VisitReferences(engine::ReferenceVisitor& visitor) override;
+
+protected:
+    void Awake() override;
+
+    // The player-facing refusal messages go to the tip popup.
+    virtual void Tishi(std::string_view wenben);
+
+private:
+    // The walk of the handler: the skills of every worn item, or of `zhiyou` alone.
+    void Bianlijineng(Chufa chufa, const std::shared_ptr<Shuxing>& jichu, const Mubiao& mubiao, bool yichu,
+                      Zhuangtai* zhuangtai, const std::shared_ptr<Zhuangbeishuxing>& zhiyou);
+    // The effect of skill `j` of item `zhuangbei`, chosen by its id; s is -1 on a take-off.
+    void Jinengxiaoguo(Chufa chufa, const std::shared_ptr<Shuxing>& jichu, const Mubiao& mubiao,
+                       Zhuangtai* zhuangtai, Zhuangbeishuxing& zhuangbei, std::size_t j, int32_t s);
+    void Xiexia(const std::shared_ptr<Shuxing>& jichu, const std::shared_ptr<Zhuangbeishuxing>& zhuangbei);
+    void Chuandai(const std::shared_ptr<Shuxing>& jichu, const std::shared_ptr<Zhuangbeishuxing>& zhuangbei);
 };

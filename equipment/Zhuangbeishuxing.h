@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,8 @@
 class Shuxing;
 
 // One piece of equipment: a template row, or an owned item (a copy of its template with
-// its own strength Beilv, skills and wearers). The effective values an item gives a hero
-// come with the equipping rules.
+// its own strength Beilv, skills and wearers). The effective values below are what an
+// item gives a hero and what its description shows.
 class Zhuangbeishuxing {
 public:
     bool Jiesuo = false;
@@ -87,6 +88,59 @@ public:
     int64_t EwaiSpeed = 0;
     float BfbSpeed = 0.0f;
 
+    // Only an empty element list; for readers that fill the fields afterwards.
+    Zhuangbeishuxing() = default;
+    // The catalogue form: the stat arguments fill the JC fields of the same name and
+    // jcSpeed fills BfbSpeed; the skills' additions (Bfb, Ewai) start at 0 and a missing
+    // list is empty.
+    Zhuangbeishuxing(int32_t id, bool jiesuo, bool jihuo, std::string name, std::string miaoshu,
+                     int32_t level, int32_t qianghua, int32_t naijiu, int32_t naijiushangxian, int64_t hp,
+                     int64_t mp, int64_t atk, int64_t mag, int64_t def, int64_t res, int64_t hph, int64_t mph,
+                     float per, float perq, int64_t hjct, int64_t fsct, float zengshang, float jianshang,
+                     float jinengxiaoguo, float cdjianshao, float perqshangxian, float jingyanhuoqulv,
+                     float wupinzengjialv, float wupinhuoqulv, float lucky, float goldhuoqulv,
+                     float shuxingchengzhanglv, std::optional<std::vector<::Zhuangbeijineng>> zhuangbeijineng,
+                     float teshuzhi1, float teshuzhi2, float teshuzhi3, int32_t xiyoudu,
+                     int32_t zhanyongdaxiao, std::optional<std::vector<Shuxingyuansu>> yuansulist,
+                     float beilv, const std::shared_ptr<Shuxing>& zhuangbeizhe,
+                     std::optional<std::vector<int32_t>> zhuangbeizheid, bool chuanshuozhuangbei, bool weiyi,
+                     float jcSpeed);
+
+    // Clears what the item's skills added to it: the ten Bfb percentages and the ten Ewai
+    // amounts. BfbSpeed is the item's own and stays.
+    void Chongzhi();
+
+    // Effective values. The ten amounts are Beilv x (JC + Ewai) x (1 + Bfb) in single
+    // precision, in that order, cut toward zero; the rates grow with the square root of
+    // the strength only: JC x (1 + 0.1 x sqrt(Beilv)).
+    int64_t Hp() const;
+    int64_t Mp() const;
+    int64_t Atk() const;
+    int64_t Mag() const;
+    int64_t Def() const;
+    int64_t Res() const;
+    int64_t Hph() const;
+    int64_t Mph() const;
+    int64_t Hjct() const;
+    int64_t Fsct() const;
+    float Per() const;
+    float Perq() const;
+    float Zengshang() const;
+    float Jianshang() const;
+    float Jinengxiaoguo() const;
+    float Cdjianshao() const;
+    float Perqshangxian() const;
+    float Jingyanhuoqulv() const;
+    float Wupinhuoqulv() const;
+    float Wupinzengjialv() const;
+    float Lucky() const;
+    float Goldhuoqulv() const;
+    float Speed() const;  // from BfbSpeed
+    // Cut to a whole number, so a fractional growth rate gives nothing.
+    float Shuxingchengzhanglv() const;
+    // 1 + 0.1 x sqrt(Beilv), the strength factor of every rate.
+    float Qiangdu() const;
+
     // A new copy: skills, elements (hand-out copies) and wearer ids in lists of its own, no
     // wearer, and the old speed fields left at 0.
     Zhuangbeishuxing Fuzhi() const {
@@ -95,6 +149,7 @@ public:
         copy.JCSpeed = 0;
         copy.EwaiSpeed = 0;
         for (Shuxingyuansu& yuansu : copy.Yuansulist) yuansu = yuansu.Fuzhi();
+        for (::Zhuangbeijineng& jineng : copy.Zhuangbeijineng) jineng = jineng.Fuzhi();
         return copy;
     }
 

@@ -144,7 +144,7 @@ TEST_F(ZhandouJieshu, CooldownsResetUnlessKeptAndCountersClear) {
     zj.Beidongxishu1 = 1;
     zj.Beidongxishu2 = 2;
     zhuangbei.Zhuangbeijineng.push_back(zj);
-    hero->youxizhuangbei.push_back(zhuangbei);
+    hero->youxizhuangbei.push_back(std::make_shared<Zhuangbeishuxing>(zhuangbei));
     hero->jieduan2 = 9;
     hero->jieduanlong3 = 9;
     Diren("史莱姆", 10, 0);
@@ -155,13 +155,13 @@ TEST_F(ZhandouJieshu, CooldownsResetUnlessKeptAndCountersClear) {
     EXPECT_EQ(hero->Zhudongjinenglist[0]->DQcd, 4);
     EXPECT_EQ(hero->Zhudongjinenglist[1]->DQcd, 0);
     EXPECT_EQ(hero->Beidongjinenglist[0]->DQcd, 0);
-    EXPECT_EQ(hero->youxizhuangbei[0].Zhuangbeijineng[0].Dqcd, 0);
+    EXPECT_EQ(hero->youxizhuangbei[0]->Zhuangbeijineng[0].Dqcd, 0);
     EXPECT_EQ(hero->Zhudongjinenglist[1]->Jieduan, 0);
     EXPECT_EQ(hero->Zhudongjinenglist[1]->Zhudongxishu1, 0);
     EXPECT_EQ(hero->Beidongjinenglist[0]->Beidongxishu1, 0);
     EXPECT_FALSE(hero->Beidongjinenglist[0]->Shengxiaozhong);
-    EXPECT_EQ(hero->youxizhuangbei[0].Zhuangbeijineng[0].Beidongxishu1, 0);
-    EXPECT_EQ(hero->youxizhuangbei[0].Zhuangbeijineng[0].Beidongxishu2, 0);
+    EXPECT_EQ(hero->youxizhuangbei[0]->Zhuangbeijineng[0].Beidongxishu1, 0);
+    EXPECT_EQ(hero->youxizhuangbei[0]->Zhuangbeijineng[0].Beidongxishu2, 0);
     EXPECT_EQ(hero->jieduan2, 0);
     EXPECT_EQ(hero->jieduanlong3, 0);
     // The fight lasted one round: one second of acceleration time.

@@ -115,7 +115,7 @@ inline GameData FullSlot() {
     slot.Cundangmingcheng = "我的存档";
     slot.Jueselist.push_back(hero);
     slot.Tianfulist.emplace_back(8, 40, 1, 5);
-    slot.Zhuangbeilist.push_back(Equipment());
+    slot.Zhuangbeilist.push_back(std::make_shared<Zhuangbeishuxing>(Equipment()));
     slot.Zhihuilist.emplace_back(Zhihuileixing::Dashuijingtong, "打水精通", "描述", 2, 10, 35, true);
     Fuwen rune(Fuwenyanse::Hong, Fuwenleixing::AtkfuwenA, "红色符文A", "", "A", 2,
                std::vector<Tigongshuxing>{{shuxingleixing::Atk, 5, 0.01f}}, 3, -1, 1,

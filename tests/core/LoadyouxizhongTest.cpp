@@ -377,8 +377,8 @@ TEST_F(Youxizhongjiaju, HybridSkillsAreOneRecordAndOwnedEquipmentFindsItsWearer)
         {"no owner", {}, nullptr},
     };
     for (const Hang& h : biao) {
-        Zhuangbeishuxing zhuangbei;
-        zhuangbei.Zhuangbeizheid = h.zhe;
+        auto zhuangbei = std::make_shared<Zhuangbeishuxing>();
+        zhuangbei->Zhuangbeizheid = h.zhe;
         Cundang().Zhuangbeilist.push_back(zhuangbei);
     }
     ASSERT_TRUE(Save::Instance()->SaveGameData());
@@ -397,7 +397,7 @@ TEST_F(Youxizhongjiaju, HybridSkillsAreOneRecordAndOwnedEquipmentFindsItsWearer)
     ASSERT_EQ(Cundang().Zhuangbeilist.size(), biao.size());
     for (size_t i = 0; i < biao.size(); ++i) {
         SCOPED_TRACE(biao[i].what);
-        const auto zhe = Cundang().Zhuangbeilist[i].Zhuangbeizhe.lock();
+        const auto zhe = Cundang().Zhuangbeilist[i]->Zhuangbeizhe.lock();
         EXPECT_EQ(zhe, biao[i].expect == b ? player->shuxinglist[1] : nullptr);
     }
 }
