@@ -118,20 +118,34 @@ void Loadyouxizhong::Youxizhongsave(GameData* cundang) {
     // The managers hold no run until the player chooses: a snapshot now would replace the
     // waiting run with an empty one.
     if (Dengdaixuanze()) return;
+    const Player* player = Player::Instance();
+    const SkillClass* skill = SkillClass::Instance();
+    const Duorenzhandou* duoren = Duorenzhandou::Instance();
+    const Zengyi* zengyi = Zengyi::Instance();
+    const Shijian* shijian = Shijian::Instance();
+    const Jisuan* jisuan = Jisuan::Instance();
+    const Shangdian* shangdian = Shangdian::Instance();
+    const Zhandou* zhandou = Zhandou::Instance();
+    const Guaiwuliebiaoscripts* guaiwu = Guaiwuliebiaoscripts::Instance();
+    const Nanduxuanze* nandu = Nanduxuanze::Instance();
+    const Jiayuan* jiayuan = Jiayuan::Instance();
+    const Zhuangbei* zhuangbei = Zhuangbei::Instance();
+    // A save late in the scene's teardown finds some managers gone: the run they held is
+    // no longer there to take, and the slot keeps the snapshot it had.
+    if (!player || !skill || !duoren || !zengyi || !shijian || !jisuan || !shangdian || !zhandou || !guaiwu ||
+        !nandu || !jiayuan || !zhuangbei)
+        return;
     Load& load = Jilu(cundang).loadcundang;
 
-    const Player* player = Player::Instance();
     load.shuxinglist = player->shuxinglist;
     load.Gold = player->GOLD();
     // What an ending of this run already paid into the bag travels with the run, so an
     // ending after the resume pays only the rest.
     load.yijiesuangold = player->yijiesuangold;
-    load.Shuaxincishu = SkillClass::Instance()->shuaxin;
-    const Duorenzhandou* duoren = Duorenzhandou::Instance();
+    load.Shuaxincishu = skill->shuaxin;
     load.Duorenzhan = duoren->Duorenzhan;
     load.Cunzaiduorenzhan = duoren->Cunzaiduorenzhan;
 
-    const Zengyi* zengyi = Zengyi::Instance();
     load.jingyanhuoqulv = zengyi->jingyanhuoqulv;
     load.wupinzengjialv = zengyi->wupinzengjialv;
     load.wupinhuoqulv = zengyi->wupinhuoqulv;
@@ -139,7 +153,6 @@ void Loadyouxizhong::Youxizhongsave(GameData* cundang) {
     load.shuxingchengzhanglv = zengyi->shuxingchengzhanglv;
     load.zhuangbeizengjialv = zengyi->zhuangbeizengjialv;
 
-    const Shijian* shijian = Shijian::Instance();
     load.suijiid = shijian->suijiid;
     load.teshuzhi1 = shijian->teshuzhi1;
     load.teshuzhi2 = shijian->teshuzhi2;
@@ -149,13 +162,11 @@ void Loadyouxizhong::Youxizhongsave(GameData* cundang) {
     load.shijianzidian = shijian->shijianzidian;
     load.youxishijianzidian = shijian->youxishijianzidian;
 
-    const Jisuan* jisuan = Jisuan::Instance();
     load.floor = jisuan->floor();
     load.xinquyufloor = jisuan->xinquyufloor;
     load.xinquyushangxian = jisuan->xinquyushangxian;
     load.wujinjieduan = jisuan->wujinjieduan;
 
-    const Shangdian* shangdian = Shangdian::Instance();
     load.Shangpinlist = shangdian->Shuaxinshangpinlist;
     load.shangdiandengji = shangdian->shangdiandengji;
     load.shuaxinshuliang = shangdian->shuaxinshuliang;
@@ -163,21 +174,17 @@ void Loadyouxizhong::Youxizhongsave(GameData* cundang) {
     load.shangdianxianshi = shangdian->shangdianxianshi;
     load.yiyuceshangdian = shangdian->yiyuceshangdian;
 
-    const Zhandou* zhandou = Zhandou::Instance();
     load.youxikaishi = zhandou->youxikaishi;
-    const Guaiwuliebiaoscripts* guaiwu = Guaiwuliebiaoscripts::Instance();
     load.boss = guaiwu->boss;
     load.gwid = guaiwu->gwid;
 
-    const Nanduxuanze* nandu = Nanduxuanze::Instance();
     load.ndxs = nandu->ndxs;
     load.jcnd = nandu->jcnd;
     load.nd = nandu->nd;
     load.nandu = nandu->nandu;
     load.tongguancengshu = zhandou->tongguancengshu;
     load.bosszhan = zhandou->bosszhan;
-    load.xunlianchangshuliang = Jiayuan::Instance()->xunlianchangshuliang;
-    const Zhuangbei* zhuangbei = Zhuangbei::Instance();
+    load.xunlianchangshuliang = jiayuan->xunlianchangshuliang;
     load.zhuangbeishuliang = zhuangbei->zhuangbeishuliang;
     load.zhuangbeishangxian = zhuangbei->zhuangbeishangxian;
     load.moshi = nandu->dangqianmoshi;
@@ -186,7 +193,7 @@ void Loadyouxizhong::Youxizhongsave(GameData* cundang) {
 }
 
 void Loadyouxizhong::Youxizhongload(GameData* cundang) {
-    Zhandou::Instance()->youxikaishi = Jilu(cundang).loadcundang.youxikaishi;
+    if (Zhandou* zhandou = Zhandou::Instance()) zhandou->youxikaishi = Jilu(cundang).loadcundang.youxikaishi;
 }
 
 void Loadyouxizhong::jiazaishuju() {
