@@ -6,6 +6,8 @@
 #include "core/Mubiao.h"
 #include "effects/Chufa.h"
 #include "engine/Manager.h"
+#include "engine/Ref.h"
+#include "engine/Toggle.h"
 
 class Shuxing;
 class Zhuangtai;
@@ -19,6 +21,10 @@ public:
     int32_t zhuangbeishangxian = 0;
     // Pieces equipped in the run.
     int32_t zhuangbeishuliang = 0;
+    // "Do not show obtained equipment": the panel's toggle (set in the scene) and its
+    // state, kept in the slot's resource record.
+    engine::Ref<engine::Toggle> buxianshihuoqutoggle;
+    bool buxianshizhuangbeihuoqubool = false;
 
     // Re-equips every owned piece assigned to the hero, by the equipping rules.
     virtual void Zhuangbeichushihua(const std::shared_ptr<Shuxing>& jichu);
@@ -31,4 +37,6 @@ public:
     virtual Fanhuishuju Chufazhuangbeijineng(Chufa chufa, const std::shared_ptr<Shuxing>& jichu,
                                              const Mubiao& mubiao = {}, bool yichu = false,
                                              Zhuangtai* zhuangtai = nullptr);
+
+    void VisitReferences(engine::ReferenceVisitor& visitor) override { visitor(buxianshihuoqutoggle); }
 };

@@ -7,6 +7,7 @@
 #include "scene/Wenjianmuban.h"
 #include "scene/Zhandoujiemian.h"
 #include "scene/Zhandouxinxi.h"
+#include "scene/Ziyuanjiemian.h"
 
 void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     engine::Object* canvas = scene.CreateObject("Canvas");
@@ -17,6 +18,7 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Jinengjiemian::Jianli(scene, canvas);
     Maoxianjiemian::Jianli(scene, canvas);
     Zhandouxinxi::Jianli(scene, canvas);
+    Ziyuanjiemian::Jianli(scene, canvas);
 }
 
 void SceneBuilder::Install(engine::Scene& scene) {
