@@ -54,7 +54,8 @@ protected:
     // The sounds played so far, by name.
     std::vector<std::string> Played() const {
         std::vector<std::string> names;
-        for (const engine::AudioPlay& play : yinliang->audioSource->Plays()) names.push_back(play.clip.Name());
+        for (const engine::AudioPlay& play : yinliang->audioSource->Plays())
+            names.push_back(play.clip.Name());
         return names;
     }
 
@@ -171,6 +172,18 @@ TEST_F(YinliangTest, NoSoundSilencesWithoutUnbindingAndAnUnknownChoiceKeepsTheSo
     EXPECT_EQ(save->gameData.Yinxiao, 7);
     ASSERT_TRUE(button->Click());
     EXPECT_EQ(Played(), (std::vector<std::string>{"音效B"}));
+}
+
+// Kept as the game has it: a screen that clears a button's listeners drops the click
+// sound too, and the scan never binds that button again.
+TEST_F(YinliangTest, AButtonWhoseListenersAreClearedStaysSilent) {
+    engine::Button* button = NewButton("Button");
+    RunFor(yinliang->scanInterval + 0.05f);
+    xialatiao->Choose(1);
+    button->ClearListeners();
+    RunFor(2.0f);
+    ASSERT_TRUE(button->Click());
+    EXPECT_TRUE(Played().empty());
 }
 
 // A task icon with its hidden target.

@@ -70,10 +70,18 @@ TEST_F(JuwaiziyuanTest, CalendarShowsMonthAndDayOfTheDayCounter) {
         const char* text;
     };
     const std::vector<Case> cases = {
-        {0, "和平月1日"},    {19, "和平月20日"}, {20, "魔力月1日"},  {25, "魔力月6日"},
-        {40, "2月1日"},      {60, "3月1日"},     {99, "4月20日"},    {100, "1日"},
+        {0, "和平月1日"},
+        {19, "和平月20日"},
+        {20, "魔力月1日"},
+        {25, "魔力月6日"},
+        {40, "2月1日"},
+        {60, "3月1日"},
+        {99, "4月20日"},
+        {100, "1日"},
         // The remainder and the month keep the counter's sign, as the calendar always did.
-        {-1, "和平月0日"},   {-19, "和平月-18日"}, {-20, "1日"},
+        {-1, "和平月0日"},
+        {-19, "和平月-18日"},
+        {-20, "1日"},
         {std::numeric_limits<int32_t>::max(), "8日"},
     };
     for (const Case& c : cases) {
@@ -244,6 +252,7 @@ TEST_F(JuwaiziyuanTest, TheOlderLayoutsListsAreAppliedOnceAcrossLoadSaveLoad) {
     zy.wupin = {Wupinziyuan{Wupinid::Mucai, 7, 0}, Wupinziyuan{feiqi, 5, 0}};
     zy.baowulist = {Baowuliebiao{2, 6}};
     zy.tongguanlist = {Tongguanjilu{0, 3}};
+    zy.tianfujihuo = {Tianfu{1, 2, 3, 10}};
     zy.youxinian = 21;
 
     // What the slot load does: the live record becomes a copy of the slot, and the
@@ -259,6 +268,7 @@ TEST_F(JuwaiziyuanTest, TheOlderLayoutsListsAreAppliedOnceAcrossLoadSaveLoad) {
         EXPECT_EQ(Bag(), (std::vector<std::vector<int64_t>>{{Wupinid::Mucai, 0, 7}}));
         EXPECT_EQ(Zengyi::Instance()->baowulist, (std::vector<Baowuliebiao>{{2, 6}}));
         EXPECT_EQ(Zengyi::Instance()->tongguanlist, (std::vector<Tongguanjilu>{{0, 3}}));
+        EXPECT_EQ(save->gameData.Tianfulist, (std::vector<Tianfu>{{1, 2, 3, 10}}));
         EXPECT_EQ(ziyuan->youxinian, 21);
     };
 
@@ -266,6 +276,7 @@ TEST_F(JuwaiziyuanTest, TheOlderLayoutsListsAreAppliedOnceAcrossLoadSaveLoad) {
     expectOwned("first load");
     EXPECT_TRUE(save->gameData.resourceData.wupin.empty());
     EXPECT_TRUE(save->gameData.resourceData.choujiangjinengList.empty());
+    EXPECT_TRUE(save->gameData.resourceData.tianfujihuo.empty());
 
     ASSERT_TRUE(save->SaveGameData());
     std::optional<SaveFile> file = Parsed(Save::Zhucundang);
