@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Utf8.h"
+#include "items/Juwaiziyuan.h"
 
 namespace {
 
@@ -160,8 +161,7 @@ bool Save::SaveGameData(GameData* cundang, bool qiangzhicunchu) {
         return false;
     }
 
-    // The out-of-run resources are refreshed into cundang.resourceData here once
-    // Juwaiziyuan offers GetSaveData.
+    if (Juwaiziyuan* ziyuan = Juwaiziyuan::Instance()) cundang->resourceData = ziyuan->GetSaveData(cundang);
     cundang->banben = dangqianbanben;
     // The snapshot always goes into the live record, whichever record is saved.
     if (Loadyouxizhong* snapshot = Loadyouxizhong::Instance()) snapshot->Youxizhongsave(nullptr);

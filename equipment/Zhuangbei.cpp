@@ -108,6 +108,7 @@ void Zhuangbei::Awake() {
 void Zhuangbei::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(zhuangbeishuliangtext);
     visitor(chakanzhuangbeiobj);
+    visitor(buxianshihuoqutoggle);
 }
 
 const Zhuangbeishuxing* Zhuangbei::Zhuangbeimoban(int32_t id) const {

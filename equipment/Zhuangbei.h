@@ -9,6 +9,7 @@
 #include "engine/Manager.h"
 #include "engine/OrderedMap.h"
 #include "engine/Ref.h"
+#include "engine/Toggle.h"
 #include "equipment/Zhuangbeijineng.h"
 #include "equipment/Zhuangbeishuxing.h"
 
@@ -29,6 +30,10 @@ public:
     // Set in the scene.
     engine::Ref<engine::Text> zhuangbeishuliangtext;  // the equipment panel's count line
     engine::Ref<engine::Object> chakanzhuangbeiobj;   // the item view
+    // "Do not show obtained equipment": the panel's toggle (set in the scene) and its
+    // state, kept in the slot's resource record.
+    engine::Ref<engine::Toggle> buxianshihuoqutoggle;
+    bool buxianshizhuangbeihuoqubool = false;
 
     // Built on creation in ascending id order and never changed afterwards: templates 0 to
     // 40 and skills 0 to 51. Readers copy a row before changing anything.

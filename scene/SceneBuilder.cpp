@@ -9,6 +9,7 @@
 #include "scene/Wenjianmuban.h"
 #include "scene/Zhandoujiemian.h"
 #include "scene/Zhandouxinxi.h"
+#include "scene/Ziyuanjiemian.h"
 
 void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     engine::Object* canvas = scene.CreateObject("Canvas");
@@ -21,6 +22,7 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Zhandouxinxi::Jianli(scene, canvas);
     Jiazaijiemian::Jianli(scene, canvas);
     Jiesuanjiemian::Jianli(scene, canvas);
+    Ziyuanjiemian::Jianli(scene, canvas);
 }
 
 void SceneBuilder::Install(engine::Scene& scene) {

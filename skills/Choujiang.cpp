@@ -176,7 +176,10 @@ void Choujiang::Shezhichoujiang() {
 
 void Choujiang::Tianchongwupinchi(Shijieleixing shijie) {
     wupinhuancunlist.clear();
-    for (const auto& [id, row] : Wupin::Instance()->wupinzidian()) {
+    // A late call during teardown finds no item manager: the pool stays empty.
+    const Wupin* wupin = Wupin::Instance();
+    if (wupin == nullptr) return;
+    for (const auto& [id, row] : wupin->wupinzidian()) {
         if (!row.Feiqi && Hanshijie(row.Kejianzaoshijie, shijie)) wupinhuancunlist.push_back(id);
     }
     wupinchishijie = shijie;
