@@ -55,15 +55,18 @@ void Ziyuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     shenqi->shenqiobj1 = Anniu(scene, shenqimianban, "神器1Button", "神器")->GetObject();
     shenqi->shenqiobj2 = Anniu(scene, shenqimianban, "神器2Button", "神器")->GetObject();
 
-    // The settings panel, opened from the town and closed by its back button.
-    engine::Object* shezhi = Wuti(scene, canvas, "设置背景", false);
+    // The settings panel, opened from the town and closed by its back button. The run
+    // screens made it already (with its back button) when they are built first.
+    engine::Object* shezhi = canvas->Find("设置背景");
+    const bool xinjian = shezhi == nullptr;
+    if (xinjian) shezhi = Wuti(scene, canvas, "设置背景", false);
     const engine::Ref<engine::Object> shezhimianban = shezhi;
     Anniu(scene, chengzhen, "设置Button", "设置")->onClick.AddSceneBinding([shezhimianban] {
         if (engine::Object* obj = shezhimianban.Get()) obj->SetActive(true);
     });
     Wenben(scene, shezhi, "音效Text", "点击音效");
     auto* xialatiao = Wuti(scene, shezhi, "音效Dropdown")->AddComponent<engine::Dropdown>();
-    scene.Instantiate(*wenjian->fanhuianniu.Get(), shezhi);
+    if (xinjian) scene.Instantiate(*wenjian->fanhuianniu.Get(), shezhi);
 
     Dianjigengxinscripts::Instance();
     Yinliang* yinliang = Yinliang::Instance();

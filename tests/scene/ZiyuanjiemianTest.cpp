@@ -78,8 +78,12 @@ TEST_P(ZiyuanjiemianTest, TheSettingsPanelChoosesTheClickSoundAndItsBackButtonCl
     ASSERT_EQ(yinliang->audioSource->Plays().size(), 1u);
     EXPECT_EQ(yinliang->audioSource->Plays()[0].clip, Wenjian::Instance()->Huoquyinxiao("音效A"));
 
-    // The back button is a copy of the shared template, bound by its own component.
-    engine::Button* back = Button(shezhi, "返回按钮");
+    // One settings panel, shared with the run screens, whose back button closes it.
+    int32_t panels = 0;
+    for (engine::Object* child : scene.FindByName("Canvas")->GetChildren())
+        if (child->name == "设置背景") ++panels;
+    EXPECT_EQ(panels, 1);
+    engine::Button* back = Button(shezhi, "设置返回Button");
     ASSERT_NE(back, nullptr);
     ASSERT_TRUE(back->Click());
     EXPECT_FALSE(shezhi->activeSelf());
