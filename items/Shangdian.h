@@ -13,6 +13,8 @@ public:
     int32_t shangdiandengji = 0;    // merchant level
     int32_t shuaxinshuliang = 0;    // offers per refresh
     bool shangdianxianshi = false;  // the merchant shows in this run
+    // The merchant's story was shown once; kept in the slot's resource record.
+    bool yifangwenshangdian = false;
 
     // Redraws the offers; `shoudong` false is the free restock after every won fight.
     virtual void Shuaxinwupin(bool shoudong);

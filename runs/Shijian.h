@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Manager.h"
+#include "runs/Shijianliebiao.h"
 #include "runs/Shijieleixing.h"
 
 // The floor loop of a run: the next floor, its enemies, the save point and the start of
@@ -11,6 +12,9 @@
 class Shijian : public engine::Manager<Shijian> {
 public:
     static constexpr const char* HostName = "GameManager";
+
+    std::vector<Shijianliebiao> shijianzidian;       // the event table
+    std::vector<Shijianliebiao> youxishijianzidian;  // the run's event list
 
     // The worlds whose runs climb numbered floors (the maze world has rooms instead).
     static bool Pacengshijie(Shijieleixing shijie);
