@@ -178,7 +178,8 @@ void Banbenqianyi::Zhuanhuanshijie(GameData& cundang) {
 
     // 8. The old plots, into world 0.
     if (const Jiayuan* jiayuan = Jiayuan::Instance()) {
-        for (const KongdiData& jiu : ziyuan.kongdisave) cundang.Kongdilist().push_back(jiayuan->Zhuanhuankongdi(jiu));
+        for (const KongdiData& jiu : ziyuan.kongdisave)
+            cundang.Kongdilist().push_back(jiayuan->Zhuanhuankongdi(jiu));
     }
     ziyuan.kongdisave.clear();
 

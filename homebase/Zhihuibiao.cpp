@@ -24,7 +24,10 @@ const std::vector<Hang>& Hanglist() {
         {.leixing = L::Ronglianjingtong, .name = "熔炼精通", .miaoshu = "提高熔炉收获数量"},
         {.leixing = L::Zhizuojingtong, .name = "制作精通", .miaoshu = "提高制作工厂收获数量"},
         {.leixing = L::Lianjinjingtong, .name = "炼金精通", .miaoshu = "提高魔法研究所收获数量"},
-        {.leixing = L::Shiyingjingtong, .name = "适应精通", .miaoshu = "降低特殊环境的影响", .kaifang = false},
+        {.leixing = L::Shiyingjingtong,
+         .name = "适应精通",
+         .miaoshu = "降低特殊环境的影响",
+         .kaifang = false},
     };
     return biao;
 }

@@ -87,8 +87,8 @@ Wupinshuxing Wupinhang(int32_t id, int64_t shuliang) {
 
 Tiaozhanneirong Tiaozhanhang(int32_t id, Tiaozhanleixing leixing, std::vector<Shijieleixing> shijie,
                              std::vector<Tiaozhanjiangli> jiangli = {}) {
-    return Tiaozhanneirong(id, leixing, "挑战" + std::to_string(id), "", false, false, true, std::move(jiangli),
-                           std::nullopt, 0, std::move(shijie));
+    return Tiaozhanneirong(id, leixing, "挑战" + std::to_string(id), "", false, false, true,
+                           std::move(jiangli), std::nullopt, 0, std::move(shijie));
 }
 
 // What a case sees after the migration besides the record and the file.
@@ -183,8 +183,8 @@ const std::vector<Anli>& Anlibiao() {
              lao.NAME = "老英雄";
              d.characterList.sxlist.push_back(lao);
              r.kongdisave = {KongdiData(2, 3, false, 40, 0, 500, 7, 8, 9, 0)};
-             r.tongguanlist = {Tongguanjilu(3, 2), Tongguanjilu(12, 1), Tongguanjilu(12, 1), Tongguanjilu(10, 1),
-                               Tongguanjilu(7, 5)};
+             r.tongguanlist = {Tongguanjilu(3, 2), Tongguanjilu(12, 1), Tongguanjilu(12, 1),
+                               Tongguanjilu(10, 1), Tongguanjilu(7, 5)};
              r.baowulist = {Baowuliebiao(9, 4), Baowuliebiao(2, 1)};
              Zengyi::Instance()->baowulist = {Baowuliebiao(9, 4), Baowuliebiao(2, 1), Baowuliebiao(11, 2)};
              Zhuangbeishuxing z;
@@ -425,8 +425,9 @@ const std::vector<Anli>& Anlibiao() {
          },
          [](GameData& d, const SaveFile&, const Jieguo& j) {
              EXPECT_TRUE(d.Jiesuoshiyanshi);
-             EXPECT_EQ(j.yanjiu, (std::vector<Yanjiumeiju>{Yanjiumeiju::Teshushangdian, Yanjiumeiju::Yijianshengji,
-                                                           Yanjiumeiju::Yuanshixing}));
+             EXPECT_EQ(j.yanjiu,
+                       (std::vector<Yanjiumeiju>{Yanjiumeiju::Teshushangdian, Yanjiumeiju::Yijianshengji,
+                                                 Yanjiumeiju::Yuanshixing}));
              ASSERT_EQ(d.Tiaozhanlist.size(), 4u);
          }},
         {"Version0IsLeftAloneWithAWarning",
