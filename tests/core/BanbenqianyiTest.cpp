@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -106,6 +107,10 @@ struct Anli {
     std::function<void(GameData&, SaveFile&)> zhunbei;
     std::function<void(GameData&, const SaveFile&, const Jieguo&)> jiancha;
 };
+
+void PrintTo(const Anli& anli, std::ostream* os) {
+    *os << anli.name;
+}
 
 class BanbenqianyiTest : public SaveFixture, public ::testing::WithParamInterface<Anli> {
 protected:
@@ -416,6 +421,13 @@ const std::vector<Anli>& Anlibiao() {
              EXPECT_EQ(d.resourceData.youxinian, 2147483647);
              EXPECT_EQ(d.resourceData.youxitongguanshu, 2147483647);
          }},
+        {"Step24WithoutARunKeepsTheEventList", [](GameData& d, SaveFile&) { d.banben = 24; },
+         [](GameData& d, const SaveFile&, const Jieguo& j) {
+             EXPECT_TRUE(j.youxishijian.empty());
+             EXPECT_TRUE(j.shangdianyifangwen);
+             EXPECT_TRUE(d.resourceData.yifangwenshangdian);
+             EXPECT_TRUE(j.rizhi.empty()) << j.rizhi;
+         }},
         {"Step33UnlocksTheLaboratoryAndItsResearch",
          [](GameData& d, SaveFile&) {
              d.banben = 33;
@@ -448,8 +460,7 @@ const std::vector<Anli>& Anlibiao() {
              EXPECT_EQ(Shuliang(d, 5), 2);
              EXPECT_TRUE(f.Jiesuoduocundang);
              EXPECT_EQ(f.Zongyouxicishu, 3);
-             EXPECT_NE(j.rizhi.find("0"), std::string::npos);
-             EXPECT_FALSE(j.rizhi.empty());
+             EXPECT_NE(j.rizhi.find("存档版本无效"), std::string::npos) << j.rizhi;
          }},
     };
     return biao;

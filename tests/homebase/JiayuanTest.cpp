@@ -15,7 +15,8 @@ namespace {
 TEST(JiayuanGoldenTest, BuildingAndMasteryCataloguesMatchTheGoldenFile) {
     engine::Context ctx;
     golden::Tree jianzhu = golden::Tree::array();
-    for (const auto& [id, row] : Jiayuan::Instance()->jianzhuzidian) jianzhu.push_back(golden::SavedForm(row));
+    for (const auto& [id, row] : Jiayuan::Instance()->jianzhuzidian)
+        jianzhu.push_back(golden::SavedForm(row));
     golden::Tree zhihui = golden::Tree::array();
     for (const auto& [leixing, row] : Zhihuijinengliebiao::Instance()->zhihuizidian)
         zhihui.push_back(golden::SavedForm(row));
@@ -30,7 +31,8 @@ TEST(JiayuanTest, TheBuildListOrderEndsWithTheAltarAfterTheOreWasher) {
         ids.push_back(id);
         EXPECT_EQ(row.Id, id);
     }
-    EXPECT_EQ(ids, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 19}));
+    EXPECT_EQ(ids, (std::vector<int32_t>{0,  1,  2,  3,  4,  5,  6,  7,  8,  9, 10,
+                                         11, 12, 13, 14, 15, 16, 17, 18, 20, 19}));
 }
 
 TEST(JiayuanTest, AnOldPlotBecomesAPlotOfItsKind) {
