@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Banbenqianyi.h"
 #include "core/Loadyouxizhong.h"
 #include "engine/Context.h"
 #include "engine/Crypto.h"
@@ -166,8 +167,12 @@ bool Save::SaveGameData(GameData* cundang, bool qiangzhicunchu) {
     // The snapshot always goes into the live record, whichever record is saved.
     if (Loadyouxizhong* snapshot = Loadyouxizhong::Instance()) snapshot->Youxizhongsave(nullptr);
 
+    // A slot appended only to reach a higher index is new, not old: written as a default
+    // record it would read back as version 1 and be migrated from scratch when loaded.
     while (static_cast<int64_t>(saveFile.Cundanglist.size()) <= saveFile.Dangqiancundang) {
-        saveFile.Cundanglist.push_back(nullptr);
+        auto padding = std::make_shared<GameData>();
+        padding->banben = dangqianbanben;
+        saveFile.Cundanglist.push_back(std::move(padding));
     }
     // Through the saved form, so the slot shares nothing with the record it came from.
     std::shared_ptr<GameData>& slot = saveFile.Cundanglist[static_cast<size_t>(saveFile.Dangqiancundang)];
@@ -297,6 +302,10 @@ void Save::RestoreFromBackup() {
         return;
     }
     engine::Log::Warning("已从 a.dat.bak 恢复存档");
+}
+
+void Save::Banbenjiance() {
+    Banbenqianyi::Qianyi(gameData, saveFile);
 }
 
 void Save::Youxitongzhi() {

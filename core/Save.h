@@ -84,6 +84,10 @@ public:
     // when nothing is readable and repairs the slot list.
     void LoadGameData(int32_t cundangwei, bool loadData);
 
+    // Brings the live record, just copied from a slot of an older version, up to the
+    // current one (Banbenqianyi). No save, no message.
+    void Banbenjiance();
+
     // Shows the save toast for 2 s; a second call within them starts the 2 s again.
     void Youxitongzhi();
 

@@ -15,7 +15,7 @@ public:
     int32_t shangdiandengji = 0;    // merchant level
     int32_t shuaxinshuliang = 0;    // offers per refresh
     bool shangdianxianshi = false;  // the merchant shows in this run
-    // The merchant's story was shown; kept in the slot's resource record.
+    // The merchant's story was shown once; kept in the slot's resource record.
     bool yifangwenshangdian = false;
 
     // Redraws the offers; `shoudong` false is the free restock after every won fight.

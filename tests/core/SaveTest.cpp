@@ -230,20 +230,23 @@ TEST_F(SaveTest, SavingTheCurrentSlotItselfKeepsItAliveForTheCaller) {
     EXPECT_EQ(Counter(Save::Zhucundang), 4);
 }
 
-TEST_F(SaveTest, CurrentSlotPastTheListAppendsEmptySlots) {
+TEST_F(SaveTest, CurrentSlotPastTheListAppendsNewSlots) {
     for (int i = 0; i < 2; ++i) save->saveFile.Cundanglist.push_back(std::make_unique<GameData>());
     save->saveFile.Dangqiancundang = 3;
     SaveWithCounter(5);
     ASSERT_EQ(save->saveFile.Cundanglist.size(), 4u);
-    EXPECT_EQ(save->saveFile.Cundanglist[2], nullptr);
+    // The slot in between is new, not old: at the current version, so loading it later
+    // runs no migration over a blank record.
+    ASSERT_NE(save->saveFile.Cundanglist[2], nullptr);
+    EXPECT_EQ(save->saveFile.Cundanglist[2]->banben, Save::dangqianbanben);
+    EXPECT_TRUE(save->saveFile.Cundanglist[2]->Jueselist.empty());
     EXPECT_EQ(save->saveFile.Cundanglist[3]->leijitianshu, 5);
 
-    // On disk the empty slot is a default record, so it reads back as a slot that exists.
     const auto file = Parsed(Save::Zhucundang);
     ASSERT_TRUE(file.has_value());
     ASSERT_EQ(file->Cundanglist.size(), 4u);
     ASSERT_NE(file->Cundanglist[2], nullptr);
-    EXPECT_EQ(file->Cundanglist[2]->banben, 1);
+    EXPECT_EQ(file->Cundanglist[2]->banben, Save::dangqianbanben);
     EXPECT_EQ(file->Cundanglist[3]->leijitianshu, 5);
 }
 
