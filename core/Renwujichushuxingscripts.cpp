@@ -375,10 +375,10 @@ void Renwujichushuxingscripts::Kaishimaoxianxinjian() {
         }
         if (engine::Object* o = hang->Find("按钮Button")) {
             if (auto* b = o->GetComponent<engine::Button>()) {
+                // The listener is the button's own and runs only while it lives; a handle
+                // to it in here would keep the row alive for ever.
                 const int32_t id = sx.ID;
-                const engine::Ref<engine::Button> anniu = b;
-                b->onClick.AddListener(
-                    [id, anniu] { Xuanren::Instance()->Huoqushuju(id, false, anniu.Get()); });
+                b->onClick.AddListener([id, b] { Xuanren::Instance()->Huoqushuju(id, false, b); });
             }
         }
         kaishimaoxianobjliebiao.emplace_back(hang);

@@ -1,5 +1,7 @@
 #include "core/Yinliang.h"
 
+#include <memory>
+
 #include "battle/Zhandou.h"
 #include "core/Save.h"
 #include "core/Wenjian.h"
@@ -19,12 +21,20 @@ void Yinliang::Start() {
     xialatiao->AddOption("无音效");
     xialatiao->AddOption("音效A");
     xialatiao->AddOption("音效B");
-    const engine::Ref<Yinliang> self = this;
+    const std::weak_ptr<Yinliang> self = Ruoyinyong();
     xialatiao->onValueChanged.AddListener([self](int index) {
-        if (Yinliang* y = self.Get()) y->Gaibianyinxiao(index);
+        if (const std::shared_ptr<Yinliang> y = self.lock(); y != nullptr && !y->IsDestroyed())
+            y->Gaibianyinxiao(index);
     });
     // Runs the handler only when the choice differs from the option shown.
     xialatiao->SetValue(Save::Dangqiancundang().Yinxiao);
+}
+
+// Listeners on other objects hold the manager weakly: a strong handle there would make a
+// ring with the handles the manager keeps to those objects, and the scene could never
+// free either.
+std::weak_ptr<Yinliang> Yinliang::Ruoyinyong() {
+    return engine::Ref<Yinliang>(this).Shared();
 }
 
 engine::Routine Yinliang::ScanForButtonsPeriodically() {
@@ -40,9 +50,10 @@ engine::Routine Yinliang::ScanForButtonsPeriodically() {
 
 void Yinliang::BindButtonSound(engine::Button* btn) {
     if (btn == nullptr) return;
-    const engine::Ref<Yinliang> self = this;
+    const std::weak_ptr<Yinliang> self = Ruoyinyong();
     btn->onClick.AddListener([self] {
-        if (Yinliang* y = self.Get()) y->PlayClickSound();
+        if (const std::shared_ptr<Yinliang> y = self.lock(); y != nullptr && !y->IsDestroyed())
+            y->PlayClickSound();
     });
     StartRoutine(RemoveWhenDestroyed(btn));
 }

@@ -177,7 +177,7 @@ TEST_F(XuanrenTest, PicksInTheFirstWorldAndInTheDemonWorld) {
     EXPECT_TRUE(nandu->nanduxuanzebeijingobj->activeSelf());
 
     // The back button empties the party and gives fresh rows.
-    engine::Object* chuzhan = ctx.GetScene().CreateObject("出战Text");
+    const engine::Ref<engine::Object> chuzhan = ctx.GetScene().CreateObject("出战Text");
     xuanren->Chuzhantextlist.emplace_back(chuzhan);
     ASSERT_TRUE(nandu->nanduxuanzefanhuibutton->Click());
     EXPECT_TRUE(Player::Instance()->shuxinglist.empty());
@@ -187,7 +187,7 @@ TEST_F(XuanrenTest, PicksInTheFirstWorldAndInTheDemonWorld) {
     EXPECT_EQ(Biaoqian(Hang("洛兰")), "洛兰");
     EXPECT_TRUE(Anniu(Hang("洛兰"))->interactable);
     Zhen();
-    EXPECT_TRUE(chuzhan->IsDestroyed());
+    EXPECT_TRUE(chuzhan.IsDestroyed());
 }
 
 TEST_F(XuanrenTest, TheStartAdventureRowsRebuiltTwiceStandOncePerUnlockedHero) {
