@@ -200,6 +200,7 @@ void Choujiang::Kaishichoujiang(int32_t index, bool quanbuchouqu) {
     const bool quanbu = !dan && !shi && quanbuchouqu;
     if (dan || shi || quanbu) {
         Wupin* wupin = Wupin::Instance();
+        if (wupin == nullptr) return;  // the scene is being torn down
         const int64_t c = std::max<int32_t>(choujiangxiaohaoshuliang, 1);
         int64_t q = -1;
         for (const Wupinshuxing& entry : wupin->Wupinlist()) {
