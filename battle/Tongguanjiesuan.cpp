@@ -313,10 +313,7 @@ void Zhandou::Tongguanjiesuan() {
         }
     }
 
-    if (Juwaiziyuan* ziyuan = Juwaiziyuan::Instance()) {
-        ziyuan->youxinian = Baohejisuan::Int32(static_cast<int64_t>(ziyuan->youxinian) + 1);
-        ziyuan->youxitongguanshu = Baohejisuan::Int32(static_cast<int64_t>(ziyuan->youxitongguanshu) + 1);
-    }
+    if (Juwaiziyuan* ziyuan = Juwaiziyuan::Instance()) ziyuan->Tongguanzengjia();
 }
 
 void Zhandou::Guanggaofanbei(const Tongguanlei& b, engine::Object* anniu) {
