@@ -1,18 +1,14 @@
 #include "core/Qidongjinyongscripts.h"
 
-#include <memory>
-
 void Qidongjinyongscripts::Start() {
     // The buttons hold this component weakly: it holds handles to them, and a strong
     // handle back would keep both alive for ever.
-    const std::weak_ptr<Qidongjinyongscripts> self = engine::Ref<Qidongjinyongscripts>(this).Shared();
+    const engine::WeakRef<Qidongjinyongscripts> self = this;
     for (const engine::Ref<engine::Button>& button : b) {
         engine::Button* anniu = button.Get();
         if (anniu == nullptr) continue;
         anniu->onClick.AddListener([self] {
-            if (const std::shared_ptr<Qidongjinyongscripts> q = self.lock();
-                q != nullptr && !q->IsDestroyed())
-                q->Qiyong();
+            if (Qidongjinyongscripts* q = self.Get()) q->Qiyong();
         });
     }
 }

@@ -1,7 +1,5 @@
 #include "core/Yinliang.h"
 
-#include <memory>
-
 #include "battle/Zhandou.h"
 #include "core/Save.h"
 #include "core/Wenjian.h"
@@ -21,20 +19,12 @@ void Yinliang::Start() {
     xialatiao->AddOption("无音效");
     xialatiao->AddOption("音效A");
     xialatiao->AddOption("音效B");
-    const std::weak_ptr<Yinliang> self = Ruoyinyong();
+    const engine::WeakRef<Yinliang> self = this;
     xialatiao->onValueChanged.AddListener([self](int index) {
-        if (const std::shared_ptr<Yinliang> y = self.lock(); y != nullptr && !y->IsDestroyed())
-            y->Gaibianyinxiao(index);
+        if (Yinliang* y = self.Get()) y->Gaibianyinxiao(index);
     });
     // Runs the handler only when the choice differs from the option shown.
     xialatiao->SetValue(Save::Dangqiancundang().Yinxiao);
-}
-
-// Listeners on other objects hold the manager weakly: a strong handle there would make a
-// ring with the handles the manager keeps to those objects, and the scene could never
-// free either.
-std::weak_ptr<Yinliang> Yinliang::Ruoyinyong() {
-    return engine::Ref<Yinliang>(this).Shared();
 }
 
 engine::Routine Yinliang::ScanForButtonsPeriodically() {
@@ -50,10 +40,11 @@ engine::Routine Yinliang::ScanForButtonsPeriodically() {
 
 void Yinliang::BindButtonSound(engine::Button* btn) {
     if (btn == nullptr) return;
-    const std::weak_ptr<Yinliang> self = Ruoyinyong();
+    // Weakly: the manager keeps handles to the buttons, a strong one back would make a
+    // ring the scene never frees.
+    const engine::WeakRef<Yinliang> self = this;
     btn->onClick.AddListener([self] {
-        if (const std::shared_ptr<Yinliang> y = self.lock(); y != nullptr && !y->IsDestroyed())
-            y->PlayClickSound();
+        if (Yinliang* y = self.Get()) y->PlayClickSound();
     });
     StartRoutine(RemoveWhenDestroyed(btn));
 }

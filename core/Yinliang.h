@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <unordered_map>
 
 #include "engine/Assets.h"
@@ -46,7 +45,4 @@ protected:
     // the sound registry, which answer whenever asked; the slot load applies the choice
     // again in any case.
     void Start() override;
-
-private:
-    std::weak_ptr<Yinliang> Ruoyinyong();
 };

@@ -55,4 +55,23 @@ private:
     std::shared_ptr<T> ptr_;
 };
 
+// A handle that does not keep its target: for listeners and routines stored on other
+// objects, where a Ref back to the owner would make a ring that is never freed. `Get()`
+// answers the target while it is alive and not destroyed, else nullptr.
+template <class T>
+class WeakRef {
+public:
+    WeakRef() = default;
+    WeakRef(T* target)  // NOLINT: taken from pointers like Ref
+        : ptr_(Ref<T>(target).Shared()) {}
+
+    T* Get() const {
+        const std::shared_ptr<T> p = ptr_.lock();
+        return p == nullptr || p->IsDestroyed() ? nullptr : p.get();
+    }
+
+private:
+    std::weak_ptr<T> ptr_;
+};
+
 }  // namespace engine

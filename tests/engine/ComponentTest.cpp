@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,24 @@ TEST(ComponentDelay, ACallMayDelayAgainWithoutRunningTwiceInOneFrame) {
     owner->Delay("loop", 0.0, again);
     for (int i = 0; i < 5; ++i) scene.RunFrame(kStep);
     EXPECT_THAT(frames, ElementsAre(1, 2, 3));
+}
+
+TEST(ComponentWeakRef, AnswersTheLiveTargetAndKeepsNothingAlive) {
+    Context ctx;
+    Scene& scene = ctx.GetScene();
+    Probe* probe = scene.CreateObject("a")->AddComponent<Probe>(NewJournal(), "a");
+    const WeakRef<Probe> weak = probe;
+    EXPECT_EQ(weak.Get(), probe);
+    EXPECT_EQ(WeakRef<Probe>().Get(), nullptr);
+    // Destroyed: nothing to reach, even while the memory stays.
+    Ref<Probe> strong = probe;
+    probe->GetObject()->Destroy();
+    scene.RunFrame(kStep);
+    EXPECT_EQ(weak.Get(), nullptr);
+    // The weak handle alone does not hold the memory.
+    const std::weak_ptr<Probe> memory = strong.Shared();
+    strong.Reset();
+    EXPECT_TRUE(memory.expired());
 }
 
 }  // namespace
