@@ -109,7 +109,28 @@ void Save::Awake() {
 void Save::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(baocuntishiobj);
     visitor(baocuntishitext);
+    visitor(banbentext);
+    visitor(youxizhongbanbentext);
+    visitor(baocunbutton);
+    visitor(cundangobjlist);
+    visitor(chongmingmingbutton);
+    visitor(chongmingmingshurukuang);
+    visitor(jiazaibutton);
+    visitor(xinjiancundangwaibubutton);
+    visitor(xinjiancundangbutton);
 }
+
+// The start-up and the switch: filled next.
+void Save::Start() {}
+void Save::Youxichushihua() {}
+void Save::Shouciyouxi() {}
+void Save::Qiehuancundang(int32_t /*cundangwei*/) {}
+void Save::Chongxinchushihua() {}
+void Save::Jiazaijinxingzhongdeyouxi() {}
+bool Save::Jianceshuju(int32_t /*slot*/) const {
+    return true;
+}
+void Save::Juesuoduocundang() {}
 
 std::string Save::GetSavePath() const {
     return (Files().Root() / Zhucundang).string();

@@ -5,15 +5,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/GameData.h"
 #include "core/SaveFile.h"
+#include "engine/Button.h"
 #include "engine/FileStore.h"
+#include "engine/InputField.h"
 #include "engine/Manager.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Text.h"
+#include "runs/Shijieleixing.h"
 
 // Owner of the save file and of the live slot. Every subsystem reaches the live slot
 // through Dangqiancundang and calls SaveGameData at its save points.
@@ -55,6 +59,19 @@ public:
     // Set in the scene.
     engine::Ref<engine::Object> baocuntishiobj;
     engine::Ref<engine::Text> baocuntishitext;
+    engine::Ref<engine::Text> banbentext;            // version caption, main screen
+    engine::Ref<engine::Text> youxizhongbanbentext;  // version caption, in-game screen
+    engine::Ref<engine::Button> baocunbutton;
+
+    // The slot screens: rows of the list shown, the information panel's widgets, the
+    // new-slot buttons and the starting world chosen there.
+    std::vector<engine::Ref<engine::Object>> cundangobjlist;
+    engine::Ref<engine::Object> chongmingmingbutton;
+    engine::Ref<engine::Object> chongmingmingshurukuang;
+    engine::Ref<engine::Object> jiazaibutton;
+    engine::Ref<engine::Object> xinjiancundangwaibubutton;
+    engine::Ref<engine::Object> xinjiancundangbutton;
+    Shijieleixing xinjianXuanzeShijie{};
 
     // The main file's full path.
     std::string GetSavePath() const;
@@ -84,6 +101,32 @@ public:
     // when nothing is readable and repairs the slot list.
     void LoadGameData(int32_t cundangwei, bool loadData);
 
+    // ---- Start-up and switching. ----
+    // The start-up choice between the slot list and entering a slot at once.
+    void Youxichushihua();
+    // The opening on the very first start.
+    void Shouciyouxi();
+    // Switches to a slot: load, re-initialise, offer to continue a run. An invalid or
+    // empty slot does nothing.
+    void Qiehuancundang(int32_t cundangwei);
+    // What every manager redoes after a slot was loaded into the live record.
+    void Chongxinchushihua();
+    // After a switch: the town caption and the continue dialog.
+    void Jiazaijinxingzhongdeyouxi();
+    // True when `slot` holds no data.
+    bool Jianceshuju(int32_t slot) const;
+    // Unlocks several slots.
+    void Juesuoduocundang();
+
+    // ---- Slot screens and new slots. ----
+    void Xinjianduocundang();
+    void Xianshicundangxinxi(int32_t cundangwei);
+    void CundangChongmingming(int32_t cundangwei, engine::InputField* shurukuang);
+    void Dianjixinjian(int32_t cundangwei);
+    void Shezhixingqiu(int32_t index);
+    void Chuangjianxincundang(int32_t cundangwei, Shijieleixing shijieleixing);
+    void Huoquxinshuju(Shijieleixing shijieleixing, GameData& cundang);
+
     // Brings the live record, just copied from a slot of an older version, up to the
     // current one (Banbenqianyi). No save, no message.
     void Banbenjiance();
@@ -98,6 +141,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     enum class ReadStatus {

@@ -2,6 +2,8 @@
 #include <cstdint>
 
 #include "engine/Manager.h"
+#include "engine/Object.h"
+#include "engine/Ref.h"
 
 class Jineng;
 
@@ -11,6 +13,9 @@ class Jineng;
 class Meirirenwu : public engine::Manager<Meirirenwu> {
 public:
     static constexpr const char* HostName = "GameManager";
+
+    // The town's daily-task button (set in the scene); shown only once unlocked.
+    engine::Ref<engine::Object> meirirenwuobj;
 
     // A skill was learned or upgraded (`shengjijineng`) or cast. Every skill task of the
     // slot on that skill's id moves: a reach-level task, for a learning, up to the
@@ -24,4 +29,6 @@ public:
     // the current mode), then the completion of every finished task with its rewards.
     // The task list's own work fills it; until then nothing moves.
     virtual void Jisuanrenwuwanchengdu(int32_t /*index*/) {}
+
+    void VisitReferences(engine::ReferenceVisitor& visitor) override { visitor(meirirenwuobj); }
 };

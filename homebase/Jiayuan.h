@@ -2,7 +2,9 @@
 #include <cstdint>
 
 #include "engine/Manager.h"
+#include "engine/Object.h"
 #include "engine/OrderedMap.h"
+#include "engine/Ref.h"
 #include "homebase/Kongdi.h"
 #include "homebase/KongdiData.h"
 
@@ -24,8 +26,13 @@ public:
     // plus 5. Written at every run start.
     int32_t xunlianchangshuliang = 0;
 
+    // The one-click harvest button (set in the scene); shown only once unlocked.
+    engine::Ref<engine::Object> yijianshouhuobutton;
+
     // A plot of the old layout as a plot of today: its counters carried over, its stored
     // energy from Teshuzhi1, the other special values 0, name and description from the
     // catalogue row of its kind (empty for a kind without a row).
     Kongdi Zhuanhuankongdi(const KongdiData& jiu) const;
+
+    void VisitReferences(engine::ReferenceVisitor& visitor) override { visitor(yijianshouhuobutton); }
 };
