@@ -1,0 +1,225 @@
+// Runs the built program for end-to-end tests: scripted commands in, its output and
+// exit code out.
+#pragma once
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+extern char** environ;
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+enum class Input { ScriptFile, StandardInput };
+
+inline std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// How to start a program for a test.
+struct Launch {
+    // The program first.
+    std::vector<std::string> argv;
+    // "NAME=value" entries that replace or add to the environment.
+    std::vector<std::string> env;
+    // Standard input: this file, or (when empty) a pipe the test holds open.
+    fs::path input;
+    fs::path errFile;
+    // Empty: the test's own working folder.
+    fs::path workingDir;
+    // The largest file the program may write, as `ulimit -f` sets it.
+    std::optional<rlim_t> fileSizeLimit;
+};
+
+// A started program whose standard output the test reads as it comes.
+class Child {
+public:
+    explicit Child(const Launch& launch) : errFile_(launch.errFile) {
+        std::vector<std::string> argvText = launch.argv;
+        std::vector<char*> argv;
+        for (std::string& arg : argvText) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+
+        std::vector<std::string> envText;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string current(*entry);
+            bool replaced = false;
+            for (const std::string& change : launch.env) {
+                if (current.substr(0, current.find('=') + 1) == change.substr(0, change.find('=') + 1))
+                    replaced = true;
+            }
+            if (!replaced) envText.push_back(current);
+        }
+        envText.insert(envText.end(), launch.env.begin(), launch.env.end());
+        std::vector<char*> envp;
+        for (std::string& entry : envText) envp.push_back(entry.data());
+        envp.push_back(nullptr);
+
+        int outPipe[2];
+        int inPipe[2] = {-1, -1};
+        // Closed on exec, so that no program holds the pipes of another (or the write end
+        // of its own input, which would never let that input end).
+        if (::pipe2(outPipe, O_CLOEXEC) != 0 || (launch.input.empty() && ::pipe2(inPipe, O_CLOEXEC) != 0))
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            // A hung program must not hang the suite: the alarm outlives exec and kills it.
+            ::alarm(20);
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            const int in = launch.input.empty() ? inPipe[0] : ::open(launch.input.c_str(), O_RDONLY);
+            const int err = ::open(launch.errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(in, STDIN_FILENO);
+            ::dup2(outPipe[1], STDOUT_FILENO);
+            ::dup2(err, STDERR_FILENO);
+            if (!launch.workingDir.empty() && ::chdir(launch.workingDir.c_str()) != 0) ::_exit(126);
+            if (launch.fileSizeLimit) {
+                const rlimit limit{*launch.fileSizeLimit, *launch.fileSizeLimit};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+        ::close(outPipe[1]);
+        outFd_ = outPipe[0];
+        if (inPipe[0] >= 0) {
+            ::close(inPipe[0]);
+            inFd_ = inPipe[1];
+        }
+    }
+    ~Child() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        CloseInput();
+        if (outFd_ >= 0) ::close(outFd_);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // Reads standard output until `marker` has come; false if the output ended first.
+    bool ReadUntil(const std::string& marker) {
+        while (out_.find(marker) == std::string::npos) {
+            if (!ReadSome()) return false;
+        }
+        return true;
+    }
+    void Signal(int signal) const { ::kill(pid_, signal); }
+    void CloseInput() {
+        if (inFd_ >= 0) ::close(inFd_);
+        inFd_ = -1;
+    }
+    // Ends the input, reads the rest of the output and waits for the program.
+    Outcome Finish() {
+        CloseInput();
+        while (ReadSome()) {
+        }
+        Outcome outcome;
+        int status = 0;
+        if (pid_ > 0 && ::waitpid(pid_, &status, 0) == pid_)
+            outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        pid_ = -1;
+        outcome.out = out_;
+        outcome.err = ReadFile(errFile_);
+        return outcome;
+    }
+
+private:
+    bool ReadSome() {
+        if (outFd_ < 0) return false;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(outFd_, buffer, sizeof buffer);
+            if (got > 0) {
+                out_.append(buffer, static_cast<std::size_t>(got));
+                return true;
+            }
+            if (got < 0 && errno == EINTR) continue;
+            return false;
+        }
+    }
+
+    pid_t pid_ = -1;
+    int outFd_ = -1;
+    int inFd_ = -1;
+    std::string out_;
+    fs::path errFile_;
+};
+
+// The launch of xingtu with `args`; the script goes in through --script or standard
+// input. `env` entries ("NAME=value") replace or add to the environment.
+inline Launch XingtuLaunch(const fs::path& dir, std::vector<std::string> args, const std::string& script,
+                    Input input = Input::ScriptFile, const std::vector<std::string>& env = {}) {
+    const fs::path scriptPath = dir / "script.txt";
+    { std::ofstream(scriptPath, std::ios::binary) << script; }
+    if (input == Input::ScriptFile) {
+        args.push_back("--script");
+        args.push_back(scriptPath.string());
+    }
+    Launch launch;
+    launch.argv = {XINGTU_BINARY};
+    launch.argv.insert(launch.argv.end(), args.begin(), args.end());
+    launch.env = env;
+    launch.input = input == Input::StandardInput ? scriptPath : fs::path("/dev/null");
+    launch.errFile = dir / "stderr.txt";
+    return launch;
+}
+
+inline Outcome RunXingtu(const fs::path& dir, std::vector<std::string> args, const std::string& script,
+                  Input input = Input::ScriptFile, const std::vector<std::string>& env = {}) {
+    return Child(XingtuLaunch(dir, std::move(args), script, input, env)).Finish();
+}
+
+inline const std::vector<std::string> kProbe{"--scene", "probe", "--seed", "1", "--utc", "1700000000"};
+
+// The probe with its data folder and a configuration of its own, so that nothing is
+// reported on standard error.
+inline std::vector<std::string> ProbeIn(const fs::path& dir) {
+    const fs::path config = dir / "probe.conf";
+    if (!fs::exists(config)) std::ofstream(config) << "# test values\nsample.key = value\n";
+    std::vector<std::string> args = kProbe;
+    for (const std::string& extra :
+         {std::string("--data"), (dir / "data").string(), std::string("--config"), config.string()}) {
+        args.push_back(extra);
+    }
+    return args;
+}
+
+// The transcript cut at each echoed command: {"", start-up output}, {"click 1", ...}, ...
+inline std::vector<std::pair<std::string, std::string>> Segments(const std::string& out) {
+    std::vector<std::pair<std::string, std::string>> segments{{"", ""}};
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind("> ", 0) == 0) {
+            segments.emplace_back(line.substr(2), "");
+        } else {
+            segments.back().second += line + "\n";
+        }
+    }
+    return segments;
+}
+
+}  // namespace e2e
