@@ -17,6 +17,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/Save.h"
+#include "core/SaveFile.h"
+#include "engine/BuildConfig.h"
+#include "engine/Json.h"
+
 extern char** environ;
 
 namespace e2e {
@@ -171,7 +176,7 @@ private:
 // The launch of xingtu with `args`; the script goes in through --script or standard
 // input. `env` entries ("NAME=value") replace or add to the environment.
 inline Launch XingtuLaunch(const fs::path& dir, std::vector<std::string> args, const std::string& script,
-                    Input input = Input::ScriptFile, const std::vector<std::string>& env = {}) {
+                           Input input = Input::ScriptFile, const std::vector<std::string>& env = {}) {
     const fs::path scriptPath = dir / "script.txt";
     { std::ofstream(scriptPath, std::ios::binary) << script; }
     if (input == Input::ScriptFile) {
@@ -188,7 +193,7 @@ inline Launch XingtuLaunch(const fs::path& dir, std::vector<std::string> args, c
 }
 
 inline Outcome RunXingtu(const fs::path& dir, std::vector<std::string> args, const std::string& script,
-                  Input input = Input::ScriptFile, const std::vector<std::string>& env = {}) {
+                         Input input = Input::ScriptFile, const std::vector<std::string>& env = {}) {
     return Child(XingtuLaunch(dir, std::move(args), script, input, env)).Finish();
 }
 
@@ -220,6 +225,23 @@ inline std::vector<std::pair<std::string, std::string>> Segments(const std::stri
         }
     }
     return segments;
+}
+
+// Writes `file` as the save file of the data folder `dataDir` with the build's key, so a
+// host script can start on a prepared game. False when the key is missing or the write
+// failed.
+inline bool WriteSaveFile(const fs::path& dataDir, const SaveFile& file) {
+    engine::BuildConfig config;
+    if (!config.Load(XINGTU_CONFIG_FILE)) return false;
+    const std::optional<std::string> key = config.Get("save.key");
+    const std::optional<std::string> iv = config.Get("save.iv");
+    if (!key || !iv) return false;
+    const engine::FileValue<std::string> cipher = Save::Encrypt(engine::Json::ToText(file), *key, *iv);
+    if (!cipher.value) return false;
+    fs::create_directories(dataDir);
+    std::ofstream out(dataDir / Save::Zhucundang, std::ios::binary);
+    out << *cipher.value;
+    return static_cast<bool>(out.flush());
 }
 
 }  // namespace e2e
