@@ -55,11 +55,14 @@ void Jiesuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     engine::Object* liebiao = Wuti(scene, duocundang, "存档ScrollView");
     auto* gundong = liebiao->AddComponent<engine::ScrollRect>();
     gundong->content = zhukong->xinjiancundangcontent = Wuti(scene, liebiao, "存档Content");
-    engine::Object* xinxi = Wuti(scene, canvas, "存档信息背景", false);
+    // Opened from the list, the slot's panel and the new-slot panel go with it: a load
+    // that hides the list leaves neither behind (the new-slot button would then build a
+    // slot from the loaded slot's resources).
+    engine::Object* xinxi = Wuti(scene, duocundang, "存档信息背景", false);
     zhukong->cundangxinxibeijing = xinxi;
     zhukong->cundangxinxitext = Wenben(scene, xinxi, "存档信息Text");
     Fanhuianniu(scene, xinxi, "存档信息返回Button");
-    engine::Object* xinjian = Wuti(scene, canvas, "新建存档背景", false);
+    engine::Object* xinjian = Wuti(scene, duocundang, "新建存档背景", false);
     zhukong->xinjiancundangbeijing = xinjian;
     zhukong->kaijuxingqiuxialatiao =
         Wuti(scene, xinjian, "开局星球Dropdown")->AddComponent<engine::Dropdown>();

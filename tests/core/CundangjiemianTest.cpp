@@ -59,8 +59,8 @@ public:
     Cejiaotiaozhan() {
         int32_t id = 100;
         for (Tiaozhanleixing leixing :
-             {Tiaozhanleixing::Wu, Tiaozhanleixing::Heianruqin, Tiaozhanleixing::Yinbi, Tiaozhanleixing::Heianruqin,
-              Tiaozhanleixing::ZhizhiHujia, Tiaozhanleixing::Mimishiyan}) {
+             {Tiaozhanleixing::Wu, Tiaozhanleixing::Heianruqin, Tiaozhanleixing::Yinbi,
+              Tiaozhanleixing::Heianruqin, Tiaozhanleixing::ZhizhiHujia, Tiaozhanleixing::Mimishiyan}) {
             Tiaozhanneirong hang;
             hang.Id = id++;
             hang.Leixing = leixing;
@@ -87,12 +87,14 @@ std::string Wenben(const engine::Object* obj, std::string_view path) {
     return text != nullptr ? text->text : "<none>";
 }
 
-// The whole scene on a fresh data folder with the stand-ins above, after its first frame.
-class CundangjiemianTest : public ::testing::Test {
+// The whole scene on a fresh data folder with the stand-ins above, after its first frame,
+// run with the first frames' Start pass in both orders.
+class CundangjiemianTest : public ::testing::TestWithParam<bool> {
 protected:
     CundangjiemianTest() {
         SaveFixture::Configure(ctx);
         engine::Scene& scene = ctx.GetScene();
+        scene.SetReverseStartOrder(GetParam());
         yanjiusuo = scene.CreateObject("GameManager")->AddComponent<Cejiaoyanjiusuo>();
         denglu = scene.CreateObject("GameManager")->AddComponent<Cejiaodenglu>();
         scene.CreateObject("GameManager")->AddComponent<Cejiaotiaozhan>();
@@ -100,6 +102,8 @@ protected:
         Zhen();
         save = Save::Instance();
         zhukong = Zhukongscripts::Instance();
+        // Shown as the start-up shows it with several slots: the other panels open in it.
+        zhukong->duocundangbeijing->SetActive(true);
     }
 
     void Zhen() { ctx.GetScene().RunFrame(kStep); }
@@ -126,7 +130,8 @@ protected:
         const std::vector<engine::Button*> found = Anniu(root, label);
         if (found.size() != 1)
             return ::testing::AssertionFailure() << found.size() << " buttons \"" << label << "\" show";
-        if (!found.front()->Click()) return ::testing::AssertionFailure() << "\"" << label << "\" took no click";
+        if (!found.front()->Click())
+            return ::testing::AssertionFailure() << "\"" << label << "\" took no click";
         Zhen();
         return ::testing::AssertionSuccess();
     }
@@ -147,14 +152,13 @@ protected:
     Zhukongscripts* zhukong = nullptr;
 };
 
-TEST_F(CundangjiemianTest, TheListHasARowPerSlotItsHeightAndANewSlotButtonUpToNineSlots) {
+TEST_P(CundangjiemianTest, TheListHasARowPerSlotItsHeightAndANewSlotButtonUpToNineSlots) {
     engine::Object* liebiao = zhukong->duocundangbeijing.Get();
     engine::Object* content = zhukong->xinjiancundangcontent.Get();
     ASSERT_NE(liebiao, nullptr);
     ASSERT_NE(content, nullptr);
     // The rows scroll inside the list panel, so they show with it.
     EXPECT_EQ(content->GetParent()->GetParent(), liebiao);
-    liebiao->SetActive(true);
 
     struct Case {
         int32_t slots;
@@ -213,7 +217,7 @@ TEST_F(CundangjiemianTest, TheListHasARowPerSlotItsHeightAndANewSlotButtonUpToNi
     }
 }
 
-TEST_F(CundangjiemianTest, TheInformationPanelDescribesTheSlotWithoutMakingItCurrent) {
+TEST_P(CundangjiemianTest, TheInformationPanelDescribesTheSlotWithoutMakingItCurrent) {
     auto full = Cundang("", 3);
     for (const auto& [leixing, jinru, nandu] :
          {std::tuple{Shijieleixing::Yuanshishijie, true, 2}, std::tuple{Shijieleixing::Chihunxing, false, 7},
@@ -271,13 +275,12 @@ TEST_F(CundangjiemianTest, TheInformationPanelDescribesTheSlotWithoutMakingItCur
 
 // Looking at a slot makes it no target of a save: the live record still belongs to the
 // slot that was loaded.
-TEST_F(CundangjiemianTest, APreviewFollowedByASaveLeavesThePreviewedSlotUntouched) {
+TEST_P(CundangjiemianTest, APreviewFollowedByASaveLeavesThePreviewedSlotUntouched) {
     auto other = Cundang("乙档", 2);
     other->leijitianshu = 7;
     Cundangs({Cundang("甲档", 1), other});
     save->gameData.leijitianshu = 3;
 
-    zhukong->duocundangbeijing->SetActive(true);
     save->Xinjianduocundang();
     Zhen();
     const std::vector<engine::Button*> rows = Anniu(zhukong->xinjiancundangcontent.Get(), "加载存档");
@@ -299,19 +302,18 @@ TEST_F(CundangjiemianTest, APreviewFollowedByASaveLeavesThePreviewedSlotUntouche
     EXPECT_EQ(file->Cundanglist[1]->Jueselist.size(), 2u);
 }
 
-TEST_F(CundangjiemianTest, RenamingTrimsWhiteSpaceAndSavesNothing) {
+TEST_P(CundangjiemianTest, RenamingTrimsWhiteSpaceAndSavesNothing) {
     Cundangs({Cundang("甲档"), Cundang("乙档")});
     ASSERT_TRUE(save->SaveGameData());
     const std::string written = ctx.GetFiles().ReadAllText(Save::Zhucundang).ValueOr("");
-    zhukong->duocundangbeijing->SetActive(true);
 
     struct Case {
         std::string typed;
         std::string stored;
         std::string shown;
     };
-    for (const Case& c : {Case{"  新名字  ", "新名字", "新名字"}, Case{"\u3000\t星 途\u3000\n", "星 途", "星 途"},
-                          Case{"\u3000 ", "", "存档1"}}) {
+    for (const Case& c : {Case{"  新名字  ", "新名字", "新名字"},
+                          Case{"\u3000\t星 途\u3000\n", "星 途", "星 途"}, Case{"\u3000 ", "", "存档1"}}) {
         SCOPED_TRACE(c.typed);
         save->Xinjianduocundang();
         save->Xianshicundangxinxi(1);
@@ -330,7 +332,7 @@ TEST_F(CundangjiemianTest, RenamingTrimsWhiteSpaceAndSavesNothing) {
     }
 }
 
-TEST_F(CundangjiemianTest, TheNewSlotPanelOffersTheStartingWorldsInTableOrder) {
+TEST_P(CundangjiemianTest, TheNewSlotPanelOffersTheStartingWorldsInTableOrder) {
     Cundangs({Cundang("甲档")});
     engine::Dropdown* xialatiao = zhukong->kaijuxingqiuxialatiao.Get();
     ASSERT_NE(xialatiao, nullptr);
@@ -340,8 +342,8 @@ TEST_F(CundangjiemianTest, TheNewSlotPanelOffersTheStartingWorldsInTableOrder) {
         save->Dianjixinjian(1);
         Zhen();
         EXPECT_TRUE(zhukong->xinjiancundangbeijing->ActiveInHierarchy());
-        EXPECT_EQ(xialatiao->Options(),
-                  (std::vector<std::string>{"原始星", "赤魂星", "霜泣星", "毒瘴星", "雷霆星", "暗影星", "光辉星"}));
+        EXPECT_EQ(xialatiao->Options(), (std::vector<std::string>{"原始星", "赤魂星", "霜泣星", "毒瘴星",
+                                                                  "雷霆星", "暗影星", "光辉星"}));
         EXPECT_EQ(xialatiao->Value(), 0);
         EXPECT_EQ(save->xinjianXuanzeShijie, Shijieleixing::Yuanshishijie);
         const engine::Object* anniu = save->xinjiancundangbutton.Get();
@@ -373,7 +375,7 @@ TEST_F(CundangjiemianTest, TheNewSlotPanelOffersTheStartingWorldsInTableOrder) {
 
 // A new slot through the screens: the list's button, the world chosen, the panel's
 // button; and the same creation for the other slot numbers and worlds.
-TEST_F(CundangjiemianTest, ANewSlotStartsInItsWorldWithItsHeroesSkillsMasteriesAndChallenges) {
+TEST_P(CundangjiemianTest, ANewSlotStartsInItsWorldWithItsHeroesSkillsMasteriesAndChallenges) {
     struct Case {
         int32_t slot;
         Shijieleixing shijie;
@@ -382,9 +384,15 @@ TEST_F(CundangjiemianTest, ANewSlotStartsInItsWorldWithItsHeroesSkillsMasteriesA
         std::vector<Yanjiumeiju> research;
     };
     const Case cases[] = {
-        {1, Shijieleixing::Shuangqixing, 2, {Renwuid::Lingshuang, Renwuid::Lingxue},
+        {1,
+         Shijieleixing::Shuangqixing,
+         2,
+         {Renwuid::Lingshuang, Renwuid::Lingxue},
          {Yanjiumeiju::Shuangqixing, Yanjiumeiju::Huojian}},
-        {0, Shijieleixing::Yuanshishijie, -1, {Renwuid::Liweian, Renwuid::Youming, Renwuid::Luolan},
+        {0,
+         Shijieleixing::Yuanshishijie,
+         -1,
+         {Renwuid::Liweian, Renwuid::Youming, Renwuid::Luolan},
          {Yanjiumeiju::Yuanshixing}},
         // A world without a technology of its own still gets the rocket past slot 0.
         {2, Shijieleixing::Xujingxing, -1, {}, {Yanjiumeiju::Huojian}},
@@ -401,7 +409,6 @@ TEST_F(CundangjiemianTest, ANewSlotStartsInItsWorldWithItsHeroesSkillsMasteriesA
         save->saveFile.Cundanglist.front()->Yinxiao = 2;
 
         if (c.choice >= 0) {
-            zhukong->duocundangbeijing->SetActive(true);
             save->Xinjianduocundang();
             Zhen();
             ASSERT_TRUE(Dian(zhukong->duocundangbeijing.Get(), "新建存档"));
@@ -463,5 +470,7 @@ TEST_F(CundangjiemianTest, ANewSlotStartsInItsWorldWithItsHeroesSkillsMasteriesA
         EXPECT_EQ(save->gameData.Jueselist.size(), c.heroes.size());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Qidongshunxu, CundangjiemianTest, ::testing::Bool());
 
 }  // namespace
