@@ -39,16 +39,11 @@ namespace {
 constexpr float kDilan = -1343.0f;  // the bottom row of every panel
 constexpr float kHangju = 100.0f;   // one row of the slot list
 
-// A slot entry that holds nothing reads as a blank slot: every walk over the list
-// tests for it.
-const GameData& Cundangjilu(const std::shared_ptr<GameData>& slot) {
-    static const GameData kong;
-    return slot != nullptr ? *slot : kong;
-}
-
-std::string Cundangming(const GameData& slot, int32_t cundangwei) {
-    return slot.Cundangmingcheng.empty() ? engine::Format::Compose("存档{0}", cundangwei)
-                                         : slot.Cundangmingcheng;
+// The name a slot is listed under; an entry that holds nothing is listed as unnamed.
+std::string Cundangming(const GameData* slot, int32_t cundangwei) {
+    if (slot == nullptr || slot->Cundangmingcheng.empty())
+        return engine::Format::Compose("存档{0}", cundangwei);
+    return slot->Cundangmingcheng;
 }
 
 void Xiaohui(engine::Ref<engine::Object>& obj) {
@@ -145,7 +140,7 @@ void Save::Xinjianduocundang() {
     for (int32_t i = 0; i < shuliang; ++i) {
         ++n;
         const float y = -kHangju * static_cast<float>(n);
-        const GameData& slot = Cundangjilu(saveFile.Cundanglist[static_cast<size_t>(i)]);
+        const GameData* slot = saveFile.Cundanglist[static_cast<size_t>(i)].get();
         if (engine::Object* hang = Fuzhimuban(&Wenjian::wenben, content, {-200.0f, y}, "a slot row")) {
             if (engine::Object* o = hang->Find("文本text")) {
                 if (auto* t = o->GetComponent<engine::Text>()) {
@@ -203,7 +198,10 @@ void Save::Xianshicundangxinxi(int32_t cundangwei) {
         if (Save* save = Save::Instance()) save->Qiehuancundang(cundangwei);
     });
 
-    const GameData& slot = Cundangjilu(saveFile.Cundanglist[static_cast<size_t>(cundangwei)]);
+    // An entry that holds nothing reads as a blank slot.
+    const std::shared_ptr<GameData>& entry = saveFile.Cundanglist[static_cast<size_t>(cundangwei)];
+    std::optional<GameData> kong;
+    const GameData& slot = entry != nullptr ? *entry : kong.emplace();
     const auto jinru = std::count_if(slot.Shijielist.begin(), slot.Shijielist.end(),
                                      [](const Shijie& s) { return s.Yijinru; });
     int64_t baowu = 0;
@@ -211,7 +209,7 @@ void Save::Xianshicundangxinxi(int32_t cundangwei) {
     int32_t nandu = 0;
     for (const Shijie& s : slot.Shijielist) nandu = std::max(nandu, s.Zuigaotongguannandu);
 
-    std::string wenben = Cundangming(slot, cundangwei) + "\n";
+    std::string wenben = Cundangming(&slot, cundangwei) + "\n";
     wenben += engine::Format::Compose("已解锁角色数量{0}\n", static_cast<int64_t>(slot.Jueselist.size()));
     wenben += engine::Format::Compose("已进入星球数量{0}\n", static_cast<int64_t>(jinru));
     wenben += engine::Format::Compose("拥有宝物数量{0}\n", baowu);

@@ -232,7 +232,8 @@ TEST_P(CundangjiemianTest, TheInformationPanelDescribesTheSlotWithoutMakingItCur
     full->resourceData.youxitongguanshu = 12;
     auto bare = Cundang("空白档", 0);
     bare->resourceData.youxitongguanshu = 4;
-    Cundangs({Cundang("当前"), full, bare});
+    // An entry that holds nothing reads as a blank slot.
+    Cundangs({Cundang("当前"), full, bare, nullptr});
 
     struct Case {
         int32_t slot;
@@ -243,6 +244,9 @@ TEST_P(CundangjiemianTest, TheInformationPanelDescribesTheSlotWithoutMakingItCur
                                "最高通关难度7\n"},
                           Case{2,
                                "空白档\n已解锁角色数量0\n已进入星球数量0\n拥有宝物数量0\n游戏次数4\n"
+                               "最高通关难度0\n"},
+                          Case{3,
+                               "存档3\n已解锁角色数量0\n已进入星球数量0\n拥有宝物数量0\n游戏次数0\n"
                                "最高通关难度0\n"}}) {
         SCOPED_TRACE(c.slot);
         const engine::Ref<engine::Object> oldInput = save->chongmingmingshurukuang;
