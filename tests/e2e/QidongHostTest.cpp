@@ -49,8 +49,9 @@ protected:
 TEST_F(QidongHostTest, FirstStartPlaysToTheFirstFightAndTheNextStartResumesIt) {
     // The opening's continue, then the road: adventure, the first map, the first hero,
     // the normal mode, difficulty 0, start, start the battle.
-    const Outcome first = RunXingtu(dir, Args("1767225600"),
-                                    "click 3\nclick 1\nclick 4\nclick 5\nclick 9\nclick 10\nclick 11\nclick 3\nquit\n");
+    const Outcome first =
+        RunXingtu(dir, Args("1767225600"),
+                  "click 3\nclick 1\nclick 4\nclick 5\nclick 9\nclick 10\nclick 11\nclick 3\nquit\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const auto segments = Segments(first.out);
     ASSERT_GE(segments.size(), 10u) << first.out;
