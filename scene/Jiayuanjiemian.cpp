@@ -105,7 +105,8 @@ void Jiayuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     jiayuan->jiayuangaizaoshuomingtext = Wenben(scene, gaizaoshuoming, "改造说明Text");
     engine::Button* gaizaobutton = Anniu(scene, gaizaoshuoming, "改造Button", "改造", "改造Text");
     jiayuan->jiayuangaizaobutton = gaizaobutton;
-    jiayuan->jiayuangaizaobuttontext = gaizaobutton->GetObject()->Find("改造Text")->GetComponent<engine::Text>();
+    jiayuan->jiayuangaizaobuttontext =
+        gaizaobutton->GetObject()->Find("改造Text")->GetComponent<engine::Text>();
     jiayuan->jiayuangaizaochaichubutton = Anniu(scene, gaizaoshuoming, "拆除改造Button", "拆除改造");
 
     // The shared list and detail windows the building panels fill.
@@ -120,7 +121,8 @@ void Jiayuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     jiayuan->jiayuanxinjianshuomingtext = Wenben(scene, zhizuoshuoming, "制作说明Text");
     engine::Button* zhizuobutton = Anniu(scene, zhizuoshuoming, "制作Button", "制作", "制作Text");
     jiayuan->jiayuanxinjianbutton = zhizuobutton;
-    jiayuan->jiayuanxinjianbuttontext = zhizuobutton->GetObject()->Find("制作Text")->GetComponent<engine::Text>();
+    jiayuan->jiayuanxinjianbuttontext =
+        zhizuobutton->GetObject()->Find("制作Text")->GetComponent<engine::Text>();
     jiayuan->jiayuanxinjianshurukuang =
         Wuti(scene, zhizuoshuoming, "数量InputField")->AddComponent<engine::InputField>();
 
