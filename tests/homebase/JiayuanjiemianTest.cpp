@@ -116,11 +116,12 @@ TEST_P(JiayuanjiemianTest, UpgradesCostTheLevelReached) {
         bool paid;
     };
     const std::vector<Case> cases = {
-        {1, 1, false, true},  {7, 7, false, true},  {7, 7, true, true},   {7, 6, false, false},
+        {1, 1, false, true},  {7, 7, false, true},   {7, 7, true, true},   {7, 6, false, false},
         {50, 50, true, true}, {50, 49, true, false}, {2, 10, false, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "level " << c.level << " holding " << c.held << (c.split ? " split" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << "level " << c.level << " holding " << c.held << (c.split ? " split" : ""));
         Plots().clear();
         Slot().Wupinlist().clear();
         Plot(Kongdiid::Caikuangchang, c.level);
@@ -290,22 +291,64 @@ TEST_P(JiayuanjiemianTest, TheBuildListOffersWhatTheWorldTheFlagsAndThePlotsAllo
         const char* what;
         W world;
         bool shiyanshi, huojian, chuansongmen, guanghui;
-        std::vector<int32_t> existing;  // kinds already standing in the current world
+        std::vector<int32_t> existing;   // kinds already standing in the current world
         std::vector<int32_t> elsewhere;  // kinds standing in world Chihunxing
         std::vector<int32_t> offered;
     };
     const std::vector<Case> cases = {
-        {"home world, nothing unlocked", W::Yuanshishijie, false, false, false, false, {}, {},
+        {"home world, nothing unlocked",
+         W::Yuanshishijie,
+         false,
+         false,
+         false,
+         false,
+         {},
+         {},
          {1, 2, 3, 4, 5, 6, 8, 9, 10, 13, 14, 15, 17}},
-        {"home world, every lock open", W::Yuanshishijie, true, true, true, true, {}, {},
+        {"home world, every lock open",
+         W::Yuanshishijie,
+         true,
+         true,
+         true,
+         true,
+         {},
+         {},
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19}},
-        {"fire world: farm and forge, no lab or portal", W::Chihunxing, true, true, true, false, {}, {},
+        {"fire world: farm and forge, no lab or portal",
+         W::Chihunxing,
+         true,
+         true,
+         true,
+         false,
+         {},
+         {},
          {1, 2, 3, 4, 5, 6, 8, 10, 12, 13, 14, 15, 16, 17}},
-        {"swamp world: foundry and washer, no farm", W::Duzhangxing, false, false, false, false, {}, {},
+        {"swamp world: foundry and washer, no farm",
+         W::Duzhangxing,
+         false,
+         false,
+         false,
+         false,
+         {},
+         {},
          {2, 3, 4, 5, 6, 8, 10, 13, 14, 15, 17, 18, 20}},
-        {"a rocket and a lab stand here", W::Yuanshishijie, true, true, false, false, {7, 12}, {},
+        {"a rocket and a lab stand here",
+         W::Yuanshishijie,
+         true,
+         true,
+         false,
+         false,
+         {7, 12},
+         {},
          {1, 2, 3, 4, 5, 6, 8, 9, 10, 13, 14, 15, 17}},
-        {"a rocket stands in another world", W::Yuanshishijie, false, true, false, false, {}, {12},
+        {"a rocket stands in another world",
+         W::Yuanshishijie,
+         false,
+         true,
+         false,
+         false,
+         {},
+         {12},
          {1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 17}},
     };
     for (const Case& c : cases) {
@@ -388,7 +431,8 @@ TEST_P(JiayuanjiemianTest, TheGridLabelsPlotsAndEachPanelGetsItsButtons) {
     EXPECT_TRUE(jiayuan->jiayuanbeijing->activeSelf());
     EXPECT_EQ(jiayuan->jiasushijiantext->text, "加速时间:90");
     ASSERT_EQ(jiayuan->objlist.size(), 5u);
-    const std::vector<std::string> labels = {"采矿场\nLevel:3", "实验室", "火箭发射井", "空地", "农田\nLevel:12"};
+    const std::vector<std::string> labels = {"采矿场\nLevel:3", "实验室", "火箭发射井", "空地",
+                                             "农田\nLevel:12"};
     for (std::size_t i = 0; i < labels.size(); ++i) {
         EXPECT_EQ(jiayuan->objlist[i]->name, "空地" + std::to_string(i));
         EXPECT_EQ(TextAt(jiayuan->objlist[i].Get(), "空地Button/空地Text"), labels[i]);
@@ -465,11 +509,21 @@ TEST_P(JiayuanjiemianTest, ModulesAreOfferedByCapPrerequisiteAndConflictsBothWay
     };
     const std::vector<Case> cases = {
         {"nothing installed", {}, {"底座", "加层", "左翼", "右翼"}, {true, false, true, true}},
-        {"the base at its cap", {{0, 1}}, {"底座\n[已改造]", "加层", "左翼", "右翼"}, {false, true, true, true}},
-        {"a storey below its cap", {{0, 1}, {1, 2}}, {"底座\n[已改造]", "加层*2", "左翼", "右翼"},
+        {"the base at its cap",
+         {{0, 1}},
+         {"底座\n[已改造]", "加层", "左翼", "右翼"},
          {false, true, true, true}},
-        {"the left wing excludes the right", {{2, 1}}, {"底座", "加层", "左翼*1", "右翼"}, {true, false, true, false}},
-        {"the right wing is excluded by the left's row", {{3, 1}}, {"底座", "加层", "左翼", "右翼*1"},
+        {"a storey below its cap",
+         {{0, 1}, {1, 2}},
+         {"底座\n[已改造]", "加层*2", "左翼", "右翼"},
+         {false, true, true, true}},
+        {"the left wing excludes the right",
+         {{2, 1}},
+         {"底座", "加层", "左翼*1", "右翼"},
+         {true, false, true, false}},
+        {"the right wing is excluded by the left's row",
+         {{3, 1}},
+         {"底座", "加层", "左翼", "右翼*1"},
          {true, false, false, true}},
     };
     for (const Case& c : cases) {
@@ -489,8 +543,9 @@ TEST_P(JiayuanjiemianTest, ModulesAreOfferedByCapPrerequisiteAndConflictsBothWay
             EXPECT_EQ(jiayuan->jiayuangaizaobutton->GetObject()->activeSelf(), c.available[i]) << i;
             EXPECT_TRUE(jiayuan->jiayuanxinjianbutton->GetObject()->activeSelf());
             EXPECT_EQ(jiayuan->jiayuanxinjianbuttontext->text, "制作");
-            const bool installed = std::any_of(c.installed.begin(), c.installed.end(),
-                                               [i](const auto& p) { return p.first == static_cast<int32_t>(i); });
+            const bool installed = std::any_of(c.installed.begin(), c.installed.end(), [i](const auto& p) {
+                return p.first == static_cast<int32_t>(i);
+            });
             EXPECT_EQ(jiayuan->jiayuangaizaochaichubutton->GetObject()->activeSelf(), installed) << i;
         }
         scene.RunFrame(kStep);
@@ -506,7 +561,8 @@ TEST_P(JiayuanjiemianTest, AModuleIsInstalledForItsPriceAndRemovedOneLevelAtATim
     ASSERT_EQ(jiayuan->gaizaoobjlist.size(), 1u);
     EXPECT_EQ(jiayuan->gaizaoobjlist[0]->name, "液体开采");
     ASSERT_TRUE(Click(jiayuan->gaizaoobjlist[0].Get(), "按钮Button"));
-    EXPECT_EQ(jiayuan->jiayuangaizaoshuomingtext->text, "液体开采\n为矿机添加液体管道\n可开采液体资源\n所需材料:[铁锭*200]");
+    EXPECT_EQ(jiayuan->jiayuangaizaoshuomingtext->text,
+              "液体开采\n为矿机添加液体管道\n可开采液体资源\n所需材料:[铁锭*200]");
     EXPECT_EQ(jiayuan->jiayuangaizaobuttontext->text, "改造");
     EXPECT_FALSE(jiayuan->jiayuangaizaochaichubutton->GetObject()->activeSelf());
 
@@ -616,8 +672,9 @@ TEST_P(JiayuanjiemianTest, TheResetLeavesAnEmptyPlot) {
     k.Gaizaolist.emplace_back();
     k.Neizhiwupin.push_back(Huowu(Wupinid::Mucai, 1, 0));
     jiayuan->Chongzhi(k);
-    const golden::Tree expected = golden::SavedForm(Kongdi(0, 0, false, 0, 0, 0, 0, 0, 0, 0, "空地", "一片空地", false,
-                                                            std::nullopt, std::nullopt, std::nullopt, 1000000, true));
+    const golden::Tree expected =
+        golden::SavedForm(Kongdi(0, 0, false, 0, 0, 0, 0, 0, 0, 0, "空地", "一片空地", false, std::nullopt,
+                                 std::nullopt, std::nullopt, 1000000, true));
     EXPECT_EQ(golden::SavedForm(k), expected);
 }
 
