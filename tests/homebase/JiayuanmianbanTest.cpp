@@ -169,9 +169,9 @@ protected:
 
 TEST_F(JiayuanmianbanTest, ThePanelRefreshReachesTheSixProducingPanelsInOrder) {
     jiayuan->Jiayuangengxin();
-    EXPECT_EQ(jilu, (Jilu{"Nongtian.Jiayuangengxin", "Caikuangchang.Jiayuangengxin", "Shuijing.Jiayuangengxin",
-                          "Zhizuogongchang.Jiayuangengxin", "Zhuangbeigongchang.Jiayuangengxin",
-                          "Huojian.Jiayuangengxin"}));
+    EXPECT_EQ(jilu, (Jilu{"Nongtian.Jiayuangengxin", "Caikuangchang.Jiayuangengxin",
+                          "Shuijing.Jiayuangengxin", "Zhizuogongchang.Jiayuangengxin",
+                          "Zhuangbeigongchang.Jiayuangengxin", "Huojian.Jiayuangengxin"}));
 }
 
 TEST_F(JiayuanmianbanTest, EachKindOpensItsPanelAndTheCraftingKindsRebindTheChooseButton) {
@@ -184,20 +184,37 @@ TEST_F(JiayuanmianbanTest, EachKindOpensItsPanelAndTheCraftingKindsRebindTheChoo
     const std::vector<Case> cases = {
         {Kongdiid::Nongtian, jiayuan->nongtianobj.Get(), {"Nongtian.Jiayuangengxin"}, nullptr},
         {Kongdiid::Caikuangchang, jiayuan->caikuangchangobj.Get(), {"Caikuangchang.Jiayuangengxin"}, nullptr},
-        {Kongdiid::Xunlianchang, jiayuan->xunlianchangobj.Get(), {"Xunlianchang.Xunlianchanggengxin"}, nullptr},
-        {Kongdiid::Zhuangbeigongchang, jiayuan->zhuangbeigongchangobj.Get(), {"Zhuangbeigongchang.Jiayuangengxin"},
+        {Kongdiid::Xunlianchang,
+         jiayuan->xunlianchangobj.Get(),
+         {"Xunlianchang.Xunlianchanggengxin"},
+         nullptr},
+        {Kongdiid::Zhuangbeigongchang,
+         jiayuan->zhuangbeigongchangobj.Get(),
+         {"Zhuangbeigongchang.Jiayuangengxin"},
          nullptr},
         {Kongdiid::Shuijing, jiayuan->shuijingobj.Get(), {"Shuijing.Jiayuangengxin"}, nullptr},
         {Kongdiid::Molishoujiqi, jiayuan->shuijingobj.Get(), {"Shuijing.Jiayuangengxin"}, nullptr},
-        {Kongdiid::Chuansongmen, jiayuan->chuansongmenobj.Get(), {"Chuansongmen.Chuansongmengengxin"}, nullptr},
-        {Kongdiid::Huojian, jiayuan->huojianobj.Get(), {"Huojian.Jiayuangengxin"}, nullptr},
-        {Kongdiid::Guanghuijitan, Kongbaijiayuan::Instance()->Kongbaijiemian.Get(), {"Guanghuijitan.Dakaijiemian"},
+        {Kongdiid::Chuansongmen,
+         jiayuan->chuansongmenobj.Get(),
+         {"Chuansongmen.Chuansongmengengxin"},
          nullptr},
-        {10, jiayuan->zhizuogongchangobj.Get(), {"Zhizuogongchang.Jiayuangengxin"}, "Zhizuogongchang.Xinjian"},
-        {Kongdiid::Shiyanshi, jiayuan->zhizuogongchangobj.Get(),
-         {"Zhizuogongchang.Jiayuangengxin", "Yanjiusuo.Jiayuangengxin"}, "Yanjiusuo.Xinjian"},
-        {Kongdiid::Zhuzaochang, jiayuan->zhizuogongchangobj.Get(),
-         {"Zhizuogongchang.Jiayuangengxin", "Zhuzaochang.Jiayuangengxin"}, "Zhuzaochang.Xinjian"},
+        {Kongdiid::Huojian, jiayuan->huojianobj.Get(), {"Huojian.Jiayuangengxin"}, nullptr},
+        {Kongdiid::Guanghuijitan,
+         Kongbaijiayuan::Instance()->Kongbaijiemian.Get(),
+         {"Guanghuijitan.Dakaijiemian"},
+         nullptr},
+        {10,
+         jiayuan->zhizuogongchangobj.Get(),
+         {"Zhizuogongchang.Jiayuangengxin"},
+         "Zhizuogongchang.Xinjian"},
+        {Kongdiid::Shiyanshi,
+         jiayuan->zhizuogongchangobj.Get(),
+         {"Zhizuogongchang.Jiayuangengxin", "Yanjiusuo.Jiayuangengxin"},
+         "Yanjiusuo.Xinjian"},
+        {Kongdiid::Zhuzaochang,
+         jiayuan->zhizuogongchangobj.Get(),
+         {"Zhizuogongchang.Jiayuangengxin", "Zhuzaochang.Jiayuangengxin"},
+         "Zhuzaochang.Xinjian"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
