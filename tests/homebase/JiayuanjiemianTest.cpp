@@ -39,6 +39,9 @@ protected:
     JiayuanjiemianTest() {
         scene.SetReverseStartOrder(GetParam());
         SceneBuilder::Install(scene);
+        // The start-up of the first frame enters the new file's empty slot 0; the hero goes
+        // into it, and the next frame shows the home button.
+        scene.RunFrame(kStep);
         Slot().Jueselist.emplace_back();
         scene.RunFrame(kStep);
         jiayuan = Jiayuan::Instance();
