@@ -503,13 +503,16 @@ TEST_F(Qidongjiaju, APaddingSlotSavedReadBackAndLoadedIsNotMigrated) {
     EXPECT_FALSE(youxi->GetLog().Contains("存档版本无效"));
 }
 
-// The re-initialisation's panels follow the slot's unlocks.
+// The re-initialisation's panels and the town caption follow the slot's unlocks.
 TEST_F(Qidongjiaju, TheDailyTasksAndTheHarvestButtonFollowTheSlotsUnlocks) {
     SaveFile file = Liangcundang(true, false, 0, 3);
     file.Cundanglist[1]->Jiesuomeirirenwu = true;
     file.Cundanglist[1]->Jiesuojiayuanyijianshouhuo = true;
     file.Cundanglist[1]->Jiesuohuojian = true;
     file.Cundanglist[1]->DQshijie = Shijieleixing::Shuangqixing;
+    // The rocket unlocked, but the current world is a tag without a row in the table.
+    file.Cundanglist[0]->Jiesuohuojian = true;
+    file.Cundanglist[0]->DQshijie = Shijieleixing::Moren;
     Xieru(file);
     Qidong();
     engine::Object* renwuobj = youxi->GetScene().CreateObject("每日任务");
