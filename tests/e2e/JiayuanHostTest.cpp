@@ -34,12 +34,13 @@ SaveFile Zhunbeicundang() {
     slot->banben = Save::dangqianbanben;
     slot->Jueselist.emplace_back();
     slot->Shijiekongdilist.emplace_back(Shijieleixing::Yuanshishijie);
-    slot->Shijiekongdilist[0].Kongdilist.emplace_back(0, 0, false, 0, 0, 0, 0, 0, 0, 0, "空地", "一片空地", false,
-                                                      std::nullopt, std::nullopt, std::nullopt, 1000000, true);
+    slot->Shijiekongdilist[0].Kongdilist.emplace_back(0, 0, false, 0, 0, 0, 0, 0, 0, 0, "空地", "一片空地",
+                                                      false, std::nullopt, std::nullopt, std::nullopt,
+                                                      1000000, true);
     Shijiewupin bag;
     bag.Leixing = Shijieleixing::Yuanshishijie;
-    for (const auto& [id, n] : std::vector<std::pair<int32_t, int64_t>>{{Wupinid::Huoxingshuijing, 3},
-                                                                         {Wupinid::Tieding, 200}}) {
+    for (const auto& [id, n] :
+         std::vector<std::pair<int32_t, int64_t>>{{Wupinid::Huoxingshuijing, 3}, {Wupinid::Tieding, 200}}) {
         Wupinshuxing w = Wupin::Instance()->Chaxun(id)->Fuzhi();
         w.Shuliang.SetValue(n);
         bag.Wupinlist.push_back(std::move(w));
@@ -84,7 +85,9 @@ TEST_F(JiayuanHostTest, APlotAMineItsUpgradeAndModuleAndItsDemolition) {
         {"click 9", {"所需材料:[铁锭*200]\n[12] 拆除改造\n"}, {}},
         {"click 12", {"拆除改造不会返还建造资源,多个改造会拆除一个\n确定要拆除吗\n[10] 拆除\n"}, {}},
         {"click 10", {"[7] 采矿场 Level:2\n"}, {"液体开采", "拆除改造"}},
-        {"click 11", {"拆除后返还1[活性水晶]\n不会返还建造资源\n拆除后变回空地\n确定要拆除吗\n[10] 拆除\n"}, {}},
+        {"click 11",
+         {"拆除后返还1[活性水晶]\n不会返还建造资源\n拆除后变回空地\n确定要拆除吗\n[10] 拆除\n"},
+         {}},
         {"click 10", {"[6] 空地\n[7] 空地\n[8] 解锁新区域\n"}, {"采矿场", "拆除后返还"}},
         // Three crystals, less two for the plot and one for the upgrade, and one back.
         {"click 8", {"解锁一块新的空地需要\n[活性水晶]*3\n[10] 确定\n"}, {}},
