@@ -39,8 +39,7 @@ protected:
     JiayuanjiemianTest() {
         scene.SetReverseStartOrder(GetParam());
         SceneBuilder::Install(scene);
-        // The start-up of the first frame enters the new file's empty slot 0; the hero goes
-        // into it, and the next frame shows the home button.
+        // The first frame enters the slot of the new file; the hero goes into that one.
         scene.RunFrame(kStep);
         Slot().Jueselist.emplace_back();
         scene.RunFrame(kStep);

@@ -92,8 +92,7 @@ protected:
     ZhihuiliebiaoTest() {
         scene.SetReverseStartOrder(GetParam());
         SceneBuilder::Install(scene);
-        // The start-up of the first frame enters the new file's empty slot 0; the hero goes
-        // into it, and the next frame shows the home screen's buttons.
+        // The first frame enters the slot of the new file; the hero goes into that one.
         scene.RunFrame(1.0f / 60.0f);
         Save::Dangqiancundang().Jueselist.emplace_back();
         scene.RunFrame(1.0f / 60.0f);
