@@ -118,7 +118,8 @@ protected:
     void Xieruwenben(const std::string& plain) {
         youxi.reset();
         std::filesystem::create_directories(StartFolder());
-        std::ofstream(std::filesystem::path(StartFolder()) / Save::Zhucundang, std::ios::binary) << Seal(plain);
+        std::ofstream(std::filesystem::path(StartFolder()) / Save::Zhucundang, std::ios::binary)
+            << Seal(plain);
     }
 
     void Qidong() {
@@ -162,7 +163,10 @@ protected:
                 Zengyi::Instance()->tongguanlist};
     }
     static Zhuangtai Qiwang(int32_t biaoji) {
-        return {biaoji, biaoji, biaoji / 10, {Baowuliebiao{biaoji % 10 + 2, biaoji}},
+        return {biaoji,
+                biaoji,
+                biaoji / 10,
+                {Baowuliebiao{biaoji % 10 + 2, biaoji}},
                 {Tongguanjilu{biaoji % 10, biaoji / 10}}};
     }
 
