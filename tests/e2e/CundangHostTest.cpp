@@ -65,21 +65,23 @@ TEST(CundangHostTest, TheSlotListRenamesMakesANewSlotAndEntersASlotOnTheNextStar
     // Widgets: [3] the list's new-slot button, [4] and [5] the rows' load buttons (the
     // rows stand last slot first); once a slot's panel is open, [7] renames with the
     // name typed into [8]; the new-slot panel adds its button [10] and dropdown [11].
-    const e2e::Outcome first =
-        e2e::RunXingtu(dir, args, "click 4\ntype 8 \u3000 新名字 \nclick 7\nclick 3\nchoose 11 3\nclick 10\n");
+    const e2e::Outcome first = e2e::RunXingtu(
+        dir, args, "click 4\ntype 8 \u3000 新名字 \nclick 7\nclick 3\nchoose 11 3\nclick 10\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const auto segments = e2e::Segments(first.out);
     ASSERT_EQ(segments.size(), 7u) << first.out;
     EXPECT_THAT(segments[0].second, HasSubstr("选择加载的存档\n"));
     EXPECT_THAT(segments[0].second, HasSubstr("[4] 加载存档\n  存档1\n  [5] 加载存档\n  甲档\n"));
     EXPECT_THAT(segments[0].second, HasSubstr("[3] 新建存档\n"));
-    EXPECT_THAT(segments[1].second, HasSubstr("[7] 重命名\n[8] 输入框: \"\"\n存档1\n已解锁角色数量1\n已进入星球数量0\n"
-                                              "拥有宝物数量0\n游戏次数0\n最高通关难度0\n"));
+    EXPECT_THAT(segments[1].second,
+                HasSubstr("[7] 重命名\n[8] 输入框: \"\"\n存档1\n已解锁角色数量1\n已进入星球数量0\n"
+                          "拥有宝物数量0\n游戏次数0\n最高通关难度0\n"));
     // The name trimmed of its spaces, the ideographic one included, in the list and the panel.
     EXPECT_THAT(segments[3].second, HasSubstr("[4] 加载存档\n  新名字\n"));
     EXPECT_THAT(segments[3].second, HasSubstr("[8] 输入框: \"\"\n新名字\n"));
-    EXPECT_THAT(segments[4].second, HasSubstr("[10] 新建存档\n[11] 下拉: *1.原始星 | 2.赤魂星 | 3.霜泣星 | 4.毒瘴星 | "
-                                              "5.雷霆星 | 6.暗影星 | 7.光辉星\n"));
+    EXPECT_THAT(segments[4].second,
+                HasSubstr("[10] 新建存档\n[11] 下拉: *1.原始星 | 2.赤魂星 | 3.霜泣星 | 4.毒瘴星 | "
+                          "5.雷霆星 | 6.暗影星 | 7.光辉星\n"));
     EXPECT_THAT(segments[4].second, Not(HasSubstr("虚境星")));
     EXPECT_THAT(segments[6].second, HasSubstr("[4] 加载存档\n  存档2\n  [5] 加载存档\n  新名字\n"));
     EXPECT_THAT(segments[6].second, HasSubstr("游戏已保存"));
@@ -99,7 +101,8 @@ TEST(CundangHostTest, TheSlotListRenamesMakesANewSlotAndEntersASlotOnTheNextStar
     ASSERT_EQ(second.exitCode, 0) << second.err;
     const auto again = e2e::Segments(second.out);
     ASSERT_EQ(again.size(), 3u) << second.out;
-    EXPECT_THAT(again[0].second, HasSubstr("[4] 加载存档\n  存档2\n  [5] 加载存档\n  新名字\n  [6] 加载存档\n  甲档\n"));
+    EXPECT_THAT(again[0].second,
+                HasSubstr("[4] 加载存档\n  存档2\n  [5] 加载存档\n  新名字\n  [6] 加载存档\n  甲档\n"));
     EXPECT_THAT(again[1].second, HasSubstr("[7] 加载存档\n[8] 重命名\n[9] 输入框: \"\"\n新名字\n"));
     EXPECT_THAT(again[2].second, Not(HasSubstr("选择加载的存档")));
     EXPECT_THAT(again[2].second, Not(HasSubstr("新建存档")));
