@@ -2,6 +2,8 @@
 
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "scene/Choujiangjiemian.h"
+#include "scene/Jiayuanjiemian.h"
 #include "scene/Jiazaijiemian.h"
 #include "scene/Jiesuanjiemian.h"
 #include "scene/Jinengjiemian.h"
@@ -23,6 +25,8 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Zhandouxinxi::Jianli(scene, canvas);
     Jiazaijiemian::Jianli(scene, canvas);
     Jiesuanjiemian::Jianli(scene, canvas);
+    Choujiangjiemian::Jianli(scene, canvas);
+    Jiayuanjiemian::Jianli(scene, canvas);
     Ziyuanjiemian::Jianli(scene, canvas);
     Qidongjiemian::Jianli(scene, canvas);
 }
