@@ -307,7 +307,9 @@ void Save::Chuangjianxincundang(int32_t cundangwei, Shijieleixing shijieleixing)
     if (Juwaiziyuan* ziyuan = Juwaiziyuan::Instance()) ziyuan->LoadResourceData(gameData.resourceData);
 
     SaveGameData(&gameData, true);
-    LoadGameData(cundangwei, true);
+    // Loaded from the file in memory, which the save has just brought up to date: read
+    // back from disk after a write that failed, the new slot would be gone.
+    SelectSlot(cundangwei, true);
     Xinjianduocundang();
     // The opening stopped the clock, and a new slot runs none of a switch's set-up: the
     // first play of the slot counts home-base ticks and saves each minute all the same.

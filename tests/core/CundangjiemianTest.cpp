@@ -533,6 +533,29 @@ TEST_P(CundangjiemianTest, LoadingASlotFromItsPanelClosesTheNewSlotPanelWithTheL
     EXPECT_TRUE(Anniu(ctx.GetScene().FindByName("Canvas"), "新建存档").empty());
 }
 
+// The disk refuses the new slot's first save: the slot stays in play and in the file in
+// memory, and the next save that succeeds writes it.
+TEST_P(CundangjiemianTest, ANewSlotWhoseSaveFailedIsStillTheOneInPlay) {
+    Cundangs({Cundang("甲档")});
+    ASSERT_TRUE(save->SaveGameData());
+    ctx.GetFiles().FailNext(engine::FileStore::Operation::WriteText, 100, "磁盘已满");
+    save->Chuangjianxincundang(1, Shijieleixing::Shuangqixing);
+    Zhen();
+    ctx.GetFiles().ClearFaults();
+    ASSERT_EQ(File()->Cundanglist.size(), 1u);
+
+    EXPECT_EQ(save->saveFile.Dangqiancundang, 1);
+    ASSERT_EQ(save->saveFile.Cundanglist.size(), 2u);
+    EXPECT_EQ(save->gameData.DQshijie, Shijieleixing::Shuangqixing);
+    EXPECT_FALSE(save->gameData.Jueselist.empty());
+    ASSERT_TRUE(save->SaveGameData());
+    const std::optional<SaveFile> file = File();
+    ASSERT_EQ(file->Cundanglist.size(), 2u);
+    EXPECT_EQ(file->Dangqiancundang, 1);
+    EXPECT_EQ(file->Cundanglist[1]->DQshijie, Shijieleixing::Shuangqixing);
+    EXPECT_EQ(file->Cundanglist[0]->Cundangmingcheng, "甲档");
+}
+
 INSTANTIATE_TEST_SUITE_P(Qidongshunxu, CundangjiemianTest, ::testing::Bool());
 
 }  // namespace
