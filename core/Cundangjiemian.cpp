@@ -332,6 +332,9 @@ void Save::Huoquxinshuju(Shijieleixing shijieleixing, GameData& cundang) {
     ziyuan.youxicishu = 1;
     ziyuan.gold = 0;
     ziyuan.crystal = 0;
+    // The click-sound step below saves, and a save takes the record's counters from the
+    // resource manager: it must hold the new slot's, not those of a slot loaded before.
+    if (Juwaiziyuan* juwai = Juwaiziyuan::Instance()) juwai->LoadResourceData(ziyuan);
 
     if (Guaji* guaji = Guaji::Instance()) guaji->Chushihua();
     // No click sound; the choice saves the slot, heroes and all, as built so far.

@@ -556,6 +556,31 @@ TEST_P(CundangjiemianTest, ANewSlotWhoseSaveFailedIsStillTheOneInPlay) {
     EXPECT_EQ(file->Cundanglist[0]->Cundangmingcheng, "甲档");
 }
 
+// The counters of the slot played before stay with it: the new slot starts on the first
+// day, with no clear and its first game counted.
+TEST_P(CundangjiemianTest, ANewSlotTakesNoCountersFromTheSlotPlayedBefore) {
+    auto jiu = Cundang("甲档");
+    jiu->resourceData.youxinian = 50;
+    jiu->resourceData.youxitongguanshu = 7;
+    jiu->resourceData.youxicishu = 9;
+    Cundangs({jiu});
+    Juwaiziyuan::Instance()->LoadResourceData(save->gameData.resourceData);
+    ASSERT_TRUE(save->SaveGameData());
+
+    save->Chuangjianxincundang(1, Shijieleixing::Yuanshishijie);
+    Zhen();
+    const std::optional<SaveFile> file = File();
+    ASSERT_TRUE(file.has_value());
+    ASSERT_EQ(file->Cundanglist.size(), 2u);
+    const ZY& xin = file->Cundanglist[1]->resourceData;
+    EXPECT_EQ(xin.youxinian, 0);
+    EXPECT_EQ(xin.youxitongguanshu, 0);
+    EXPECT_EQ(xin.youxicishu, 1);
+    const ZY& yuan = file->Cundanglist[0]->resourceData;
+    EXPECT_EQ(yuan.youxinian, 50);
+    EXPECT_EQ(yuan.youxitongguanshu, 7);
+}
+
 INSTANTIATE_TEST_SUITE_P(Qidongshunxu, CundangjiemianTest, ::testing::Bool());
 
 }  // namespace
