@@ -2,6 +2,8 @@
 
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "scene/Beibaojiemian.h"
+#include "scene/Gonghuijiemian.h"
 #include "scene/Jiazaijiemian.h"
 #include "scene/Jiesuanjiemian.h"
 #include "scene/Jinengjiemian.h"
@@ -22,6 +24,8 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Zhandouxinxi::Jianli(scene, canvas);
     Jiazaijiemian::Jianli(scene, canvas);
     Jiesuanjiemian::Jianli(scene, canvas);
+    Beibaojiemian::Jianli(scene, canvas);
+    Gonghuijiemian::Jianli(scene, canvas);
     Ziyuanjiemian::Jianli(scene, canvas);
 }
 
