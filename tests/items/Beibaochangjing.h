@@ -60,9 +60,13 @@ public:
         zhandou->Tishitext->text.clear();
     }
 
+    // A run (and a fight) in progress; the run start shows the battle screen and its bar.
     void Youxi(bool youxikaishi, bool zhandoukaishi = false) const {
         zhandou->youxikaishi = youxikaishi;
         zhandou->zhandoukaishi = zhandoukaishi;
+        if (youxikaishi)
+            for (engine::Object* o = wupin->kuaijiecontent.Get(); o != nullptr; o = o->GetParent())
+                o->SetActive(true);
     }
 
     static std::string Wenzi(const engine::Object* o, const char* path) {

@@ -38,7 +38,8 @@ protected:
         u->Tianjiabuff(std::make_shared<::Zhuangtai>(Zhuangtaicanshu{.id = id, .mag = mag}));
     }
     // Uses the first entry of `id` with the count typed into the open window.
-    void Yong(int32_t id, const std::shared_ptr<Shuxing>& u, const std::string& shuliang, int32_t heroid = -1) {
+    void Yong(int32_t id, const std::shared_ptr<Shuxing>& u, const std::string& shuliang,
+              int32_t heroid = -1) {
         wupin->shurukuang->SetText(shuliang);
         Wupinshuxing* w = Tiaomu(id);
         ASSERT_NE(w, nullptr) << id;
@@ -55,8 +56,13 @@ TEST_F(WupinshiyongTest, TheCountFieldGivesTheUnitsUsedAndIsCorrectedInPlace) {
         std::string fieldAfter;
     };
     const std::vector<Case> cases = {
-        {"abc", false, 1, "1"}, {"0", false, 1, "1"}, {"-4", false, 1, "1"}, {"", false, 1, "1"},
-        {"2", false, 2, "2"},   {"3", false, 3, "3"}, {"5", false, 3, "3"},
+        {"abc", false, 1, "1"},
+        {"0", false, 1, "1"},
+        {"-4", false, 1, "1"},
+        {"", false, 1, "1"},
+        {"2", false, 2, "2"},
+        {"3", false, 3, "3"},
+        {"5", false, 3, "3"},
         // In a fight the window hides the field: one unit, and the text stays as typed.
         {"3", true, 1, "3"},
     };
@@ -93,10 +99,16 @@ TEST_F(WupinshiyongTest, EachCaseActsOnTheUnitAsItsRowSays) {
         {Wupinid::Faliyaoshuixiao, none, {{75, 75}}, "", true},
         {Wupinid::Faliyaoshuida, none, {{75, 187}}, "", true},
         {Wupinid::Faliyaoshuiji, none, {{75, 750}}, "", true},
-        {Wupinid::Shengmingyaoshuixiao, [](const auto& u) { Jia(u, Zhuangtaiid::Shengminghuifu, 9); },
-         {{74, 9}}, "药水效果还在生效", false},
-        {Wupinid::Faliyaoshuixiao, [](const auto& u) { Jia(u, Zhuangtaiid::Falihuifu, 9); },
-         {{75, 9}}, "药水效果还在生效", false},
+        {Wupinid::Shengmingyaoshuixiao,
+         [](const auto& u) { Jia(u, Zhuangtaiid::Shengminghuifu, 9); },
+         {{74, 9}},
+         "药水效果还在生效",
+         false},
+        {Wupinid::Faliyaoshuixiao,
+         [](const auto& u) { Jia(u, Zhuangtaiid::Falihuifu, 9); },
+         {{75, 9}},
+         "药水效果还在生效",
+         false},
         // 300 of 1000 HP: a tenth of the 700 lost; 1000 bleeding and 500 grave wounds each lose 60% + 300.
         {Wupinid::Bengdai,
          [](const auto& u) {
@@ -104,7 +116,9 @@ TEST_F(WupinshiyongTest, EachCaseActsOnTheUnitAsItsRowSays) {
              Jia(u, Zhuangtaiid::Liuxue, 1000);
              Jia(u, Zhuangtaiid::Zhongshang, 500);
          },
-         {{4, 100}, {57, -100}, {23, 70}}, "", true},
+         {{4, 100}, {57, -100}, {23, 70}},
+         "",
+         true},
         {Wupinid::Huohua, none, {{3, 200}}, "", true},
         {Wupinid::Binghua, none, {{2, 200}}, "", true},
         {Wupinid::Tangshangyao,
@@ -112,18 +126,28 @@ TEST_F(WupinshiyongTest, EachCaseActsOnTheUnitAsItsRowSays) {
              Jia(u, Zhuangtaiid::Ranshao, 1000);
              Jia(u, Zhuangtaiid::Ronghua, 1000);
          },
-         {{3, 100}, {48, 400}}, "", true,
+         {{3, 100}, {48, 400}},
+         "",
+         true,
          [](const Shuxing& u) {
              EXPECT_EQ(const_cast<Shuxing&>(u).Huoquyuansu(Shanghaileixing::Huo).LinshiKangxing(), 30);
          }},
-        {Wupinid::Bingjiling, none, {}, "", true,
+        {Wupinid::Bingjiling,
+         none,
+         {},
+         "",
+         true,
          [](const Shuxing& u) {
              EXPECT_EQ(const_cast<Shuxing&>(u).Huoquyuansu(Shanghaileixing::Huo).LinshiKangxing(), 25);
          }},
         {Wupinid::Nanguapai, none, {{49, 50}}, "", true},
         // Haste is added with duration 0, and its row clears it by duration: it goes at once.
         {Wupinid::Shijianzhisha, none, {}, "", true},
-        {Wupinid::Shengmingfenchen, none, {}, "", true,
+        {Wupinid::Shengmingfenchen,
+         none,
+         {},
+         "",
+         true,
          [](const Shuxing& u) {
              EXPECT_EQ(u.GDHP(), 1050);
              EXPECT_EQ(u.DQHP(), 1050);
@@ -137,7 +161,9 @@ TEST_F(WupinshiyongTest, EachCaseActsOnTheUnitAsItsRowSays) {
              Jia(u, Zhuangtaiid::Zaisheng, 10);
              Jia(u, Zhuangtaiid::Liuxue, 10);
          },
-         {{23, 10}}, "", true},
+         {{23, 10}},
+         "",
+         true},
         {Wupinid::Pengrenshu, none, {}, "无法理解的书籍\n[需要解锁对应技能后使用]", false},
         {Wupinid::Taojiahuanjiashu, none, {}, "无法理解的书籍\n[需要解锁对应技能后使用]", false},
         {Wupinid::Youxicehuashu, none, {}, "无法理解的书籍\n[需要解锁对应技能后使用]", false},
@@ -304,9 +330,12 @@ TEST_F(WupinshiyongTest, ARuneChestGivesARuneOfItsLevelOrStaysWithoutOne) {
         f.Xiyoudu = xiyoudu;
         return f;
     };
-    fuwen->fuwenzidian.Set(Fuwenleixing::AtkfuwenA, row(Fuwenyanse::Wuse, Fuwenleixing::AtkfuwenA, Fuwenxiyoudu::Putong));
-    fuwen->fuwenzidian.Set(Fuwenleixing::AtkfuwenC, row(Fuwenyanse::Hong, Fuwenleixing::AtkfuwenC, Fuwenxiyoudu::Xiyou));
-    fuwen->fuwenzidian.Set(Fuwenleixing::MagfuwenA, row(Fuwenyanse::Lan, Fuwenleixing::MagfuwenA, Fuwenxiyoudu::Putong));
+    fuwen->fuwenzidian.Set(Fuwenleixing::AtkfuwenA,
+                           row(Fuwenyanse::Wuse, Fuwenleixing::AtkfuwenA, Fuwenxiyoudu::Putong));
+    fuwen->fuwenzidian.Set(Fuwenleixing::AtkfuwenC,
+                           row(Fuwenyanse::Hong, Fuwenleixing::AtkfuwenC, Fuwenxiyoudu::Xiyou));
+    fuwen->fuwenzidian.Set(Fuwenleixing::MagfuwenA,
+                           row(Fuwenyanse::Lan, Fuwenleixing::MagfuwenA, Fuwenxiyoudu::Putong));
     wupin->Usewupin(*Tiaomu(Wupinid::Putongfuwenbaoxiang), nullptr, 0, false);
     wupin->Usewupin(*Tiaomu(Wupinid::Putongfuwenbaoxiang), nullptr, 0, false);
     EXPECT_EQ(Shuliang(Wupinid::Putongfuwenbaoxiang), 0);
@@ -325,11 +354,11 @@ TEST_F(WupinshiyongTest, GrantsDiminishWithTheValueInSinglePrecision) {
         float after;
     };
     const std::vector<Case> cases = {
-        {0.0f, 1, 200.0f / 15.0f},                 // d = 13.333...
-        {1000.0f, 1, 1000.0f + 200.0f / 35.0f},    // d = 5.714...
-        {10000.0f, 1, 10001.0f},                   // d below f = 1: the floor
-        {0.0f, 0, 0.0f},                           // fewer than one use: nothing
-        {0.0f, 200000, 200000.0f},                 // past 100,000: f x n at once
+        {0.0f, 1, 200.0f / 15.0f},                                    // d = 13.333...
+        {1000.0f, 1, 1000.0f + 200.0f / 35.0f},                       // d = 5.714...
+        {10000.0f, 1, 10001.0f},                                      // d below f = 1: the floor
+        {0.0f, 0, 0.0f},                                              // fewer than one use: nothing
+        {0.0f, 200000, 200000.0f},                                    // past 100,000: f x n at once
         {0.0f, 3, 200.0f / 15.0f + 200.0f / 15.0f + 200.0f / 15.0f},  // the amount fixed before the first
     };
     for (const Case& c : cases) {
