@@ -140,6 +140,18 @@ TEST_F(BeibaoTest, WhatTheTownARunAndAFightShow) {
     }
 }
 
+TEST_F(BeibaoTest, TheTownsBagButtonOpensTheWindowForTheFirstHeroAndItsBackButtonClosesIt) {
+    Juese(2, "洛兰");
+    Juese(0, "莉薇安");
+    Fang(Wupinid::Guaiwurou, 1);
+    ASSERT_TRUE(wupin->cangkubutton->Click());
+    EXPECT_TRUE(wupin->beibaoobj->ActiveInHierarchy());
+    EXPECT_EQ(wupin->mubiaoid, 2);
+    EXPECT_EQ(Hangming(), (std::vector<std::string>{"怪物肉"}));
+    ASSERT_TRUE(wupin->wupinfanhui->Click());
+    EXPECT_FALSE(wupin->beibaoobj->activeSelf());
+}
+
 TEST_F(BeibaoTest, WithoutHeroesTheBagDoesNotOpen) {
     wupin->Dakaibeibao(nullptr);
     EXPECT_EQ(Tishi(), "无法打开");
