@@ -415,7 +415,17 @@ void Wupin::Usewupin(Wupinshuxing& wupin, const std::shared_ptr<Shuxing>& jichu,
         // The first refused unit ends the use: every refusal would repeat for the units
         // after it, and what was applied is paid for.
         int64_t yingyong = 0;
-        while (yingyong < shuliang && Yingyong(yuan.Id, yuan.Level, jichu, yaoxiao)) ++yingyong;
+        while (yingyong < shuliang) {
+            const Yingyongjieguo jieguo = Yingyong(yuan.Id, yuan.Level, jichu, yaoxiao);
+            if (jieguo == Yingyongjieguo::Jujue) break;
+            // A unit that does nothing is followed by units that do nothing: a stack of
+            // any size is used at once rather than walked unit by unit.
+            if (jieguo == Yingyongjieguo::Wuxiao) {
+                yingyong = shuliang;
+                break;
+            }
+            ++yingyong;
+        }
         if (yingyong > 0 || shuliang < 1) Zhifu(*weizhi, yuan, jichu, jueseid, juesename, yingyong);
     }
 
@@ -453,39 +463,43 @@ void Wupin::Zhifu(const Wupinweizhi& weizhi, const Wupinshuxing& yuan, const std
     }
 }
 
-bool Wupin::Yingyong(int32_t id, int32_t level, const std::shared_ptr<Shuxing>& jichu, float yaoxiao) {
+Wupin::Yingyongjieguo Wupin::Yingyong(int32_t id, int32_t level, const std::shared_ptr<Shuxing>& jichu,
+                                      float yaoxiao) {
+    const auto Jieguo = [](bool shengxiao) {
+        return shengxiao ? Yingyongjieguo::Shengxiao : Yingyongjieguo::Jujue;
+    };
     switch (id) {
         case Wupinid::Putongfuwenbaoxiang:
         case Wupinid::Xiyoufuwenbaoxiang:
         case Wupinid::Shishifuwenbaoxiang:
-            return Fuwenbaoxiang(id, level);
+            return Jieguo(Fuwenbaoxiang(id, level));
         case Wupinid::Pengrenshu:
         case Wupinid::Zhuanshishu:
         case Wupinid::Taojiahuanjiashu:
         case Wupinid::Youxicehuashu:
-            return Jinengshu(id);
+            return Jieguo(Jinengshu(id));
         default:
             break;
     }
     // Every other case acts on the unit. Without one (a dish eaten in town) the item is
     // consumed for its grants alone, as an item without a case is.
-    if (jichu == nullptr) return true;
+    if (jichu == nullptr) return Yingyongjieguo::Wuxiao;
     Shuxing& u = *jichu;
     const auto hp = static_cast<float>(u.HP());
     const auto mp = static_cast<float>(u.MP());
     switch (id) {
         case Wupinid::Shengmingyaoshuixiao:
-            return Yaoshui(jichu, Zhuangtaiid::Shengminghuifu, yaoxiao * hp * 0.1f);
+            return Jieguo(Yaoshui(jichu, Zhuangtaiid::Shengminghuifu, yaoxiao * hp * 0.1f));
         case Wupinid::Shengmingyaoshuida:
-            return Yaoshui(jichu, Zhuangtaiid::Shengminghuifu, yaoxiao * hp * 0.25f);
+            return Jieguo(Yaoshui(jichu, Zhuangtaiid::Shengminghuifu, yaoxiao * hp * 0.25f));
         case Wupinid::Shengmingyaoshuiji:
-            return Yaoshui(jichu, Zhuangtaiid::Shengminghuifu, yaoxiao * hp * 1.0f);
+            return Jieguo(Yaoshui(jichu, Zhuangtaiid::Shengminghuifu, yaoxiao * hp * 1.0f));
         case Wupinid::Faliyaoshuixiao:
-            return Yaoshui(jichu, Zhuangtaiid::Falihuifu, yaoxiao * mp * 0.1f);
+            return Jieguo(Yaoshui(jichu, Zhuangtaiid::Falihuifu, yaoxiao * mp * 0.1f));
         case Wupinid::Faliyaoshuida:
-            return Yaoshui(jichu, Zhuangtaiid::Falihuifu, yaoxiao * mp * 0.25f);
+            return Jieguo(Yaoshui(jichu, Zhuangtaiid::Falihuifu, yaoxiao * mp * 0.25f));
         case Wupinid::Faliyaoshuiji:
-            return Yaoshui(jichu, Zhuangtaiid::Falihuifu, yaoxiao * mp * 1.0f);
+            return Jieguo(Yaoshui(jichu, Zhuangtaiid::Falihuifu, yaoxiao * mp * 1.0f));
         case Wupinid::Bengdai: {
             const int64_t dqhp = u.DQHP();
             const int64_t sunshi = Baohejisuan::Jia(u.HP(), dqhp == std::numeric_limits<int64_t>::min()
@@ -494,47 +508,47 @@ bool Wupin::Yingyong(int32_t id, int32_t level, const std::shared_ptr<Shuxing>& 
             Jiazhuangtai(jichu, Zhuangtaiid::Zaisheng,
                          engine::TruncToInt64(0.1f * static_cast<float>(sunshi)));
             Jianceng(u, {{Zhuangtaiid::Liuxue, 0.6f}, {Zhuangtaiid::Zhongshang, 0.6f}});
-            return true;
+            return Yingyongjieguo::Shengxiao;
         }
         case Wupinid::Huohua:
             Jiazhuangtai(jichu, Zhuangtaiid::Ranshao, 200);
-            return true;
+            return Yingyongjieguo::Shengxiao;
         case Wupinid::Binghua:
             Jiazhuangtai(jichu, Zhuangtaiid::Dongshang, 200);
-            return true;
+            return Yingyongjieguo::Shengxiao;
         case Wupinid::Tangshangyao: {
             Huokang(u, 30);
             Jianceng(u, {{Zhuangtaiid::Ranshao, 0.6f}, {Zhuangtaiid::Ronghua, 0.3f}});
-            return true;
+            return Yingyongjieguo::Shengxiao;
         }
         case Wupinid::Bingjiling:
             Huokang(u, 25);
-            return true;
+            return Yingyongjieguo::Shengxiao;
         case Wupinid::Nanguapai:
             Jiazhuangtai(jichu, Zhuangtaiid::Wuligongji, engine::TruncToInt64(hp * 0.05f));
-            return true;
+            return Yingyongjieguo::Shengxiao;
         case Wupinid::Shijianzhisha:
             Jiazhuangtai(jichu, Zhuangtaiid::Jiasu, 50);
-            return true;
+            return Yingyongjieguo::Shengxiao;
         case Wupinid::Jinghuayaoshui:
             u.Qingchubuff(1, true, Zhengfubuff::Fumianbuff, true);
-            return true;
+            return Yingyongjieguo::Shengxiao;
         case Wupinid::Chunjingyaoshui:
             u.Qingchubuff(1000, false, Zhengfubuff::Fumianbuff, false);
-            return true;
+            return Yingyongjieguo::Shengxiao;
         case Wupinid::Duyao:
             Jiazhuangtai(jichu, Zhuangtaiid::Zhongdu, engine::TruncToInt64(yaoxiao * hp * 0.1f));
-            return true;
+            return Yingyongjieguo::Shengxiao;
         default:
             break;
     }
     for (const Yongjiuhang& h : kYongjiubiao) {
         if (h.id == id) {
             u.Biandongshuxing(h.leixing, h.shuzhi, 0.0f, true, 1, false, false);
-            return true;
+            return Yingyongjieguo::Shengxiao;
         }
     }
-    return true;
+    return Yingyongjieguo::Wuxiao;
 }
 
 bool Wupin::Fuwenbaoxiang(int32_t id, int32_t level) {

@@ -194,9 +194,11 @@ protected:
     void Start() override;
 
 private:
+    // What one unit did: took effect, had no effect (an id without a case, or a case
+    // acting on a unit when there is none), or was refused with its message shown.
+    enum class Yingyongjieguo { Shengxiao, Wuxiao, Jujue };
     // The effect of one unit of item `id` on `jichu` (none: nothing acts on a unit).
-    // False when the case refuses the unit; its message is then shown.
-    bool Yingyong(int32_t id, int32_t level, const std::shared_ptr<Shuxing>& jichu, float yaoxiao);
+    Yingyongjieguo Yingyong(int32_t id, int32_t level, const std::shared_ptr<Shuxing>& jichu, float yaoxiao);
     // The payment of `yingyong` units applied of the entry `yuan` (as it was before the
     // use) that was at `weizhi`: grants, quantity, the detail, the log line.
     void Zhifu(const Wupinweizhi& weizhi, const Wupinshuxing& yuan, const std::shared_ptr<Shuxing>& jichu,

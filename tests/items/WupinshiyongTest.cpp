@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Baohejisuan.h"
 #include "core/Renwuid.h"
 #include "core/SX.h"
 #include "core/Shuxing.h"
@@ -78,6 +79,16 @@ TEST_F(WupinshiyongTest, TheCountFieldGivesTheUnitsUsedAndIsCorrectedInPlace) {
         EXPECT_EQ(Shuliang(Wupinid::Xiaomai), 3 - c.used) << "typed '" << c.typed << "'";
         EXPECT_EQ(wupin->shurukuang->GetText(), c.fieldAfter) << "typed '" << c.typed << "'";
     }
+}
+
+TEST_F(WupinshiyongTest, AStackOfAnySizeWithoutAnEffectIsUsedAtOnce) {
+    Juese(0, "莉薇安");
+    Fang(Wupinid::Xiaomai, Baohejisuan::kShangxian);
+    wupin->Dakaibeibao(nullptr);
+    Yong(Wupinid::Xiaomai, nullptr, std::to_string(Baohejisuan::kShangxian), 0);
+    EXPECT_EQ(Tiaomu(Wupinid::Xiaomai), nullptr);
+    // Past 100,000 uses: f x n in one step, f = 40 x 0.005.
+    EXPECT_EQ(Hp(), 40.0f * 0.005f * static_cast<float>(Baohejisuan::kShangxian));
 }
 
 // One unit of each case on a fresh hero unit (1000 HP, 500 MP, potion efficiency 1.5)
