@@ -211,6 +211,16 @@ TEST_F(BeibaoTest, TheDetailsButtonsInTownAndInARun) {
     EXPECT_EQ(kuaijie->name, "设置快捷");
     EXPECT_EQ(Weizhi(kuaijie), (engine::Vec2{-280.0f, -350.0f}));
     EXPECT_EQ(Biaoqian(kuaijie), "设置快捷方式");
+
+    // Buttons of an entry that has left the bag do nothing: no use, no flag on a copy.
+    wupin->Wupinlist().clear();
+    Fang(Wupinid::Mucai, 1);
+    ASSERT_TRUE(Dianji(wupin->chuangjiankuaijiebutton.Get(), "按钮Button"));
+    ASSERT_TRUE(Dianji(wupin->chuangjianjihuobutton.Get(), "按钮Button"));
+    EXPECT_FALSE(Tiaomu(Wupinid::Mucai)->Kuaijieshiyong);
+    EXPECT_EQ(Tishi(), "");
+    EXPECT_TRUE(wupin->dianjiwupinbeijing->activeSelf());
+    EXPECT_EQ(Cundang().Jueselist[0].EWAIRES, 0.0f);
 }
 
 TEST_F(BeibaoTest, TheTargetListOffersTheUnlockedHeroesAndTheChoiceLasts) {
