@@ -42,6 +42,7 @@ void Fuwenliebiao::Tianjiafuwen(Fuwenleixing leixing, int32_t level) {
         if (f.Leixing == leixing && f.Level == level) {
             // A count read from a damaged file may sit at the top of its range.
             if (f.Shuliang < std::numeric_limits<int32_t>::max()) ++f.Shuliang;
+            XianshifuwenButton();
             return;
         }
     }
@@ -49,4 +50,5 @@ void Fuwenliebiao::Tianjiafuwen(Fuwenleixing leixing, int32_t level) {
     xin.Level = level;
     xin.Shuliang = 1;
     list.push_back(std::move(xin));
+    XianshifuwenButton();
 }

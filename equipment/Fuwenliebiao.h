@@ -23,8 +23,12 @@ public:
 
     // Adds one copy of type `leixing` at `level` to the live slot: onto the first owned
     // stack of that type and level, else as a new stack copied from the catalogue row.
-    // A type without a row adds nothing (with a warning).
+    // Then the rune panel button shows. A type without a row adds nothing (with a warning).
     void Tianjiafuwen(Fuwenleixing leixing, int32_t level);
+
+    // Shows the rune buttons of the live slot, each time a slot becomes the current one.
+    // The rune screens' own work fills it.
+    virtual void XianshifuwenButton() {}
 
     // Applies the hero's slotted runes and rune sets for the run.
     virtual void Chushihuafuwen(const std::shared_ptr<Shuxing>& jichu);

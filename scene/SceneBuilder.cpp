@@ -8,6 +8,7 @@
 #include "scene/Jiesuanjiemian.h"
 #include "scene/Jinengjiemian.h"
 #include "scene/Maoxianjiemian.h"
+#include "scene/Qidongjiemian.h"
 #include "scene/Wenjianmuban.h"
 #include "scene/Zhandoujiemian.h"
 #include "scene/Zhandouxinxi.h"
@@ -27,6 +28,7 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Beibaojiemian::Jianli(scene, canvas);
     Gonghuijiemian::Jianli(scene, canvas);
     Ziyuanjiemian::Jianli(scene, canvas);
+    Qidongjiemian::Jianli(scene, canvas);
 }
 
 void SceneBuilder::Install(engine::Scene& scene) {
