@@ -52,7 +52,6 @@ void Beibaojiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     wupin->shedingmubiaotext = shezhi->GetObject()->Find("名称Text")->GetComponent<engine::Text>();
     auto* shuliang = Wuti(scene, beibao, "数量InputField")->AddComponent<engine::InputField>();
     shuliang->contentType = engine::InputContentType::IntegerNumber;
-    shuliang->SetTextWithoutNotify("1");
     wupin->shurukuang = shuliang;
     wupin->content = Wuti(scene, Wuti(scene, beibao, "物品ScrollView"), "物品Content");
     wupin->wupinmuban = Wupinhangmuban(scene);
