@@ -61,12 +61,13 @@ TEST_F(WupinHostTest, TheBagInTownFeedsTheChosenHeroAndTheSheetShowsIt) {
     ASSERT_TRUE(Zhunbei());
     // The guild's sheet of 洛兰; back; the bag; the target list and 洛兰; the wheat's
     // detail; two of them; use; back; the guild and 洛兰 again.
-    const std::vector<std::string> commands = {"click 3", "click 7",  "click 8", "click 2",  "click 8",
-                                               "click 14", "click 10", "type 9 2", "click 14", "click 12",
-                                               "click 3", "click 7"};
+    const std::vector<std::string> commands = {"click 3",  "click 7",  "click 8",  "click 2",
+                                               "click 8",  "click 14", "click 10", "type 9 2",
+                                               "click 14", "click 12", "click 3",  "click 7"};
     std::string script;
     for (const std::string& c : commands) script += c + "\n";
-    const e2e::Outcome run = e2e::RunXingtu(dir, {"--data", (dir / "data").string(), "--seed", "1"}, script + "quit\n");
+    const e2e::Outcome run =
+        e2e::RunXingtu(dir, {"--data", (dir / "data").string(), "--seed", "1"}, script + "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto segments = e2e::Segments(run.out);
     ASSERT_EQ(segments.size(), commands.size() + 2) << run.out;
@@ -81,7 +82,9 @@ TEST_F(WupinHostTest, TheBagInTownFeedsTheChosenHeroAndTheSheetShowsIt) {
     // The pick closes the list and names the target on its button.
     EXPECT_THAT(after(5), HasSubstr("[8] 洛兰\n"));
     EXPECT_THAT(after(5), Not(HasSubstr("[14] 洛兰")));
-    EXPECT_THAT(after(6), HasSubstr("小麦\n[生命值经验+40]\n[可使用][消耗品]\n使用后增加属性经验\n[13] 返回\n[14] 使用\n"));
+    EXPECT_THAT(
+        after(6),
+        HasSubstr("小麦\n[生命值经验+40]\n[可使用][消耗品]\n使用后增加属性经验\n[13] 返回\n[14] 使用\n"));
     // Two wheat eaten: the window shows again with one left, the detail closed.
     EXPECT_THAT(after(8), HasSubstr("输入框(整数): \"2\"\n小麦\n1\n[10] (无文字)\n木材\n1\n"));
     EXPECT_THAT(after(8), Not(HasSubstr("[生命值经验+40]")));
