@@ -62,28 +62,28 @@ TEST(CundangHostTest, TheSlotListRenamesMakesANewSlotAndEntersASlotOnTheNextStar
     ASSERT_TRUE(e2e::WriteSaveFile(data, file));
     const std::vector<std::string> args = {"--data", data.string(), "--seed", "1", "--utc", "1767225600"};
 
-    // Widgets: [3] the list's new-slot button, [4] and [5] the rows' load buttons (the
-    // rows stand last slot first); once a slot's panel is open, [7] renames with the
-    // name typed into [8]; the new-slot panel adds its button [10] and dropdown [11].
+    // Widgets: [5] the list's new-slot button, [6] and [7] the rows' load buttons (the
+    // rows stand last slot first); once a slot's panel is open, [9] renames with the
+    // name typed into [8]; the new-slot panel adds its button [12] and dropdown [11].
     const e2e::Outcome first = e2e::RunXingtu(
-        dir, args, "click 4\ntype 8 \u3000 新名字 \nclick 7\nclick 3\nchoose 11 3\nclick 10\n");
+        dir, args, "click 6\ntype 10 \u3000 新名字 \nclick 9\nclick 5\nchoose 13 3\nclick 12\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const auto segments = e2e::Segments(first.out);
     ASSERT_EQ(segments.size(), 7u) << first.out;
     EXPECT_THAT(segments[0].second, HasSubstr("选择加载的存档\n"));
-    EXPECT_THAT(segments[0].second, HasSubstr("[4] 加载存档\n  存档1\n  [5] 加载存档\n  甲档\n"));
-    EXPECT_THAT(segments[0].second, HasSubstr("[3] 新建存档\n"));
+    EXPECT_THAT(segments[0].second, HasSubstr("[6] 加载存档\n  存档1\n  [7] 加载存档\n  甲档\n"));
+    EXPECT_THAT(segments[0].second, HasSubstr("[5] 新建存档\n"));
     EXPECT_THAT(segments[1].second,
-                HasSubstr("[7] 重命名\n[8] 输入框: \"\"\n存档1\n已解锁角色数量1\n已进入星球数量0\n"
+                HasSubstr("[9] 重命名\n[10] 输入框: \"\"\n存档1\n已解锁角色数量1\n已进入星球数量0\n"
                           "拥有宝物数量0\n游戏次数0\n最高通关难度0\n"));
     // The name trimmed of its spaces, the ideographic one included, in the list and the panel.
-    EXPECT_THAT(segments[3].second, HasSubstr("[4] 加载存档\n  新名字\n"));
-    EXPECT_THAT(segments[3].second, HasSubstr("[8] 输入框: \"\"\n新名字\n"));
+    EXPECT_THAT(segments[3].second, HasSubstr("[6] 加载存档\n  新名字\n"));
+    EXPECT_THAT(segments[3].second, HasSubstr("[10] 输入框: \"\"\n新名字\n"));
     EXPECT_THAT(segments[4].second,
-                HasSubstr("[10] 新建存档\n[11] 下拉: *1.原始星 | 2.赤魂星 | 3.霜泣星 | 4.毒瘴星 | "
+                HasSubstr("[12] 新建存档\n[13] 下拉: *1.原始星 | 2.赤魂星 | 3.霜泣星 | 4.毒瘴星 | "
                           "5.雷霆星 | 6.暗影星 | 7.光辉星\n"));
     EXPECT_THAT(segments[4].second, Not(HasSubstr("虚境星")));
-    EXPECT_THAT(segments[6].second, HasSubstr("[4] 加载存档\n  存档2\n  [5] 加载存档\n  新名字\n"));
+    EXPECT_THAT(segments[6].second, HasSubstr("[8] 加载存档\n  存档2\n  [9] 加载存档\n  新名字\n"));
     EXPECT_THAT(segments[6].second, HasSubstr("游戏已保存"));
 
     // The new slot's save carried the rename along.
@@ -97,13 +97,13 @@ TEST(CundangHostTest, TheSlotListRenamesMakesANewSlotAndEntersASlotOnTheNextStar
     EXPECT_EQ(saved->Cundanglist[2]->Jueselist.size(), 2u);
 
     // The next start lists the three slots; the renamed one is entered from its panel.
-    const e2e::Outcome second = e2e::RunXingtu(dir, args, "click 5\nclick 7\n");
+    const e2e::Outcome second = e2e::RunXingtu(dir, args, "click 7\nclick 9\n");
     ASSERT_EQ(second.exitCode, 0) << second.err;
     const auto again = e2e::Segments(second.out);
     ASSERT_EQ(again.size(), 3u) << second.out;
     EXPECT_THAT(again[0].second,
-                HasSubstr("[4] 加载存档\n  存档2\n  [5] 加载存档\n  新名字\n  [6] 加载存档\n  甲档\n"));
-    EXPECT_THAT(again[1].second, HasSubstr("[7] 加载存档\n[8] 重命名\n[9] 输入框: \"\"\n新名字\n"));
+                HasSubstr("[6] 加载存档\n  存档2\n  [7] 加载存档\n  新名字\n  [8] 加载存档\n  甲档\n"));
+    EXPECT_THAT(again[1].second, HasSubstr("[9] 加载存档\n[10] 重命名\n[11] 输入框: \"\"\n新名字\n"));
     EXPECT_THAT(again[2].second, Not(HasSubstr("选择加载的存档")));
     EXPECT_THAT(again[2].second, Not(HasSubstr("新建存档")));
     const std::optional<SaveFile> entered = ReadSaveFile(data);
