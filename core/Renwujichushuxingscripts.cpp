@@ -354,9 +354,9 @@ void Renwujichushuxingscripts::Shuxingjisuan(int32_t id) {
 
 void Renwujichushuxingscripts::Kaishimaoxianxinjian() {
     KaishimaoxianXiaohui();
-    engine::Object* content = kaishimaoxiancontent.Get();
+    engine::Object* rongqi = kaishimaoxiancontent.Get();
     engine::Object* muban = hangmuban.Get();
-    if (content == nullptr || muban == nullptr) {
+    if (rongqi == nullptr || muban == nullptr) {
         engine::Log::Warning("Renwujichushuxingscripts: the hero choice has no row container or template");
         return;
     }
@@ -365,7 +365,7 @@ void Renwujichushuxingscripts::Kaishimaoxianxinjian() {
     std::erase_if(xuanren->xuanrenlist, [](const engine::Ref<engine::Text>& t) { return t.IsDestroyed(); });
     for (const SX& sx : Save::Dangqiancundang().Jueselist) {
         if (!sx.yijiesuo) continue;
-        engine::Object* hang = GetScene()->Instantiate(*muban, content);
+        engine::Object* hang = GetScene()->Instantiate(*muban, rongqi);
         hang->name = sx.NAME;
         if (engine::Object* o = hang->Find("按钮Button/名称Text")) {
             if (auto* t = o->GetComponent<engine::Text>()) {
@@ -389,9 +389,8 @@ void Renwujichushuxingscripts::Kaishimaoxianxinjian() {
             {static_cast<float>(a % 4 * 180 - 270), static_cast<float>(a / 4 * -100 - 50)});
     }
     const auto n = static_cast<int64_t>(kaishimaoxianobjliebiao.size());
-    content->GetTransform().EnsureRect();
-    content->GetTransform().SetSizeDelta(
-        {0.0f, static_cast<float>(n <= 20 ? 500 : (n - 21) / 4 * 100 + 600)});
+    rongqi->GetTransform().EnsureRect();
+    rongqi->GetTransform().SetSizeDelta({0.0f, static_cast<float>(n <= 20 ? 500 : (n - 21) / 4 * 100 + 600)});
 }
 
 void Renwujichushuxingscripts::KaishimaoxianXiaohui() {
@@ -401,6 +400,73 @@ void Renwujichushuxingscripts::KaishimaoxianXiaohui() {
     kaishimaoxianobjliebiao.clear();
 }
 
+void Renwujichushuxingscripts::Start() {
+    const engine::WeakRef<Renwujichushuxingscripts> self = this;
+    if (engine::Button* b = maoxianzhegonghuibutton.Get()) {
+        b->onClick.AddListener([self] {
+            if (Renwujichushuxingscripts* r = self.Get()) r->Chakanmaoxianzhegonghui();
+        });
+    }
+    if (engine::Button* b = fanhuibutton.Get()) {
+        b->onClick.AddListener([self] {
+            if (Renwujichushuxingscripts* r = self.Get()) r->Xiaohui();
+        });
+    }
+}
+
+void Renwujichushuxingscripts::Chakanmaoxianzhegonghui() {
+    if (engine::Button* b = maoxianzhegonghuibutton.Get()) b->GetObject()->SetActive(false);
+    Xuanzexinjian();
+}
+
+void Renwujichushuxingscripts::Xuanzexinjian() {
+    engine::Object* rongqi = xuanzecontent.Get();
+    engine::Object* muban = hangmuban.Get();
+    if (rongqi == nullptr || muban == nullptr) {
+        engine::Log::Warning("Renwujichushuxingscripts: the roster has no row container or template");
+        return;
+    }
+    const engine::WeakRef<Renwujichushuxingscripts> self = this;
+    for (const SX& sx : Save::Dangqiancundang().Jueselist) {
+        if (!sx.yijiesuo) continue;
+        engine::Object* hang = GetScene()->Instantiate(*muban, rongqi);
+        hang->name = sx.NAME;
+        if (engine::Object* o = hang->Find("按钮Button/名称Text")) {
+            if (auto* t = o->GetComponent<engine::Text>()) t->text = sx.NAME;
+        }
+        if (engine::Object* o = hang->Find("按钮Button")) {
+            if (auto* b = o->GetComponent<engine::Button>()) {
+                // The id as it is now: the record itself may go with a reload of the slot.
+                const int32_t id = sx.ID;
+                b->onClick.AddListener([self, id] {
+                    if (Renwujichushuxingscripts* r = self.Get()) r->Shuxingjisuan(id);
+                });
+            }
+        }
+        xuanzeobjliebiao.emplace_back(hang);
+        // Three columns 200 apart, rows 100 apart from y -50 downward.
+        const auto a = static_cast<int64_t>(xuanzeobjliebiao.size()) - 1;
+        hang->GetTransform().EnsureRect();
+        hang->GetTransform().SetAnchoredPosition(
+            {static_cast<float>(a % 3 * 200 - 200), static_cast<float>(a / 3 * -100 - 50)});
+        const auto n = static_cast<int64_t>(xuanzeobjliebiao.size());
+        rongqi->GetTransform().EnsureRect();
+        rongqi->GetTransform().SetSizeDelta(
+            {0.0f, static_cast<float>(n < 7 ? 200 : (n - 1) / 3 * 100 + 100)});
+    }
+}
+
+void Renwujichushuxingscripts::Xiaohui() {
+    for (auto it = xuanzeobjliebiao.rbegin(); it != xuanzeobjliebiao.rend(); ++it) {
+        if (engine::Object* hang = it->Get()) hang->Destroy();
+    }
+    xuanzeobjliebiao.clear();
+    if (tp) tp->sprite = Wenjian::Instance()->HuoquTupian("未解锁");
+    if (chakanshuxingtext) chakanshuxingtext->text.clear();
+    if (miaoshutext) miaoshutext->text.clear();
+    if (engine::Button* b = maoxianzhegonghuibutton.Get()) b->GetObject()->SetActive(true);
+}
+
 void Renwujichushuxingscripts::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(chakanshuxingtext);
     visitor(miaoshutext);
@@ -408,6 +474,12 @@ void Renwujichushuxingscripts::VisitReferences(engine::ReferenceVisitor& visitor
     visitor(hangmuban);
     visitor(kaishimaoxiancontent);
     visitor(kaishimaoxianobjliebiao);
+    visitor(maoxianzhegonghuibutton);
+    visitor(fanhuibutton);
+    visitor(xuanzecontent);
+    visitor(kaishimaoxianfanhuibutton);
+    visitor(content);
+    visitor(xuanzeobjliebiao);
 }
 
 Fanhuishuju Renwujichushuxingscripts::Tianfujineng(Chufa chufa, const std::shared_ptr<Shuxing>& jichu,

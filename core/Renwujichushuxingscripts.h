@@ -10,6 +10,7 @@
 #include "core/SX.h"
 #include "core/Tianfu.h"
 #include "effects/Chufa.h"
+#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Manager.h"
 #include "engine/Object.h"
@@ -89,6 +90,16 @@ public:
     engine::Ref<engine::Object> kaishimaoxiancontent;
     // The start-adventure rows, in creation order.
     std::vector<engine::Ref<engine::Object>> kaishimaoxianobjliebiao;
+    // The adventurers' guild, set in the scene: the button that opens the roster, the
+    // sheet's back button that closes it, and the container of the roster rows.
+    engine::Ref<engine::Button> maoxianzhegonghuibutton;
+    engine::Ref<engine::Button> fanhuibutton;
+    engine::Ref<engine::Object> xuanzecontent;
+    // Held for the scene; no code binds or reads them.
+    engine::Ref<engine::Button> kaishimaoxianfanhuibutton;
+    engine::Ref<engine::Object> content;
+    // The roster rows, in creation order.
+    std::vector<engine::Ref<engine::Object>> xuanzeobjliebiao;
 
     Renwujichushuxingscripts();
 
@@ -124,6 +135,15 @@ public:
     std::string Miaoshujiancha(int32_t id) const;
     // Fills the hero sheet for the first record of the hero in the current slot.
     void Shuxingjisuan(int32_t id);
+    // Opens the guild's roster. The guild button hides while the roster shows: a second
+    // press would add a second set of rows to the first.
+    void Chakanmaoxianzhegonghui();
+    // Adds one row per unlocked hero of the current slot, in roster order, whose click
+    // fills the hero sheet. Rows built earlier stay; Xiaohui removes them.
+    void Xuanzexinjian();
+    // Closes the roster: its rows go, the last first, and the sheet is blanked; the
+    // guild button shows again.
+    void Xiaohui();
     // Rebuilds the hero buttons of the run choice: one row per unlocked hero of the
     // current slot, in roster order, whose click adds the hero to the run.
     void Kaishimaoxianxinjian();
@@ -135,6 +155,9 @@ public:
                                      const Mubiao& mubiao);
 
     void VisitReferences(engine::ReferenceVisitor& visitor) override;
+
+protected:
+    void Start() override;
 
 private:
     static SX* Chazhaojuese(std::vector<SX>& list, int32_t id);

@@ -2,7 +2,9 @@
 
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "scene/Beibaojiemian.h"
 #include "scene/Choujiangjiemian.h"
+#include "scene/Gonghuijiemian.h"
 #include "scene/Jiayuanjiemian.h"
 #include "scene/Jiazaijiemian.h"
 #include "scene/Jiesuanjiemian.h"
@@ -25,6 +27,8 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Zhandouxinxi::Jianli(scene, canvas);
     Jiazaijiemian::Jianli(scene, canvas);
     Jiesuanjiemian::Jianli(scene, canvas);
+    Beibaojiemian::Jianli(scene, canvas);
+    Gonghuijiemian::Jianli(scene, canvas);
     Choujiangjiemian::Jianli(scene, canvas);
     Jiayuanjiemian::Jianli(scene, canvas);
     Ziyuanjiemian::Jianli(scene, canvas);

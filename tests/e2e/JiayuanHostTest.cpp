@@ -68,30 +68,30 @@ TEST_F(JiayuanHostTest, APlotAMineItsUpgradeAndModuleAndItsDemolition) {
         std::vector<std::string> hides;
     };
     const std::vector<Step> steps = {
-        {"click 2", {"[2] 家园\n[3] 精通\n", "加速时间:0\n[6] 空地\n[7] 解锁新区域\n"}, {}},
-        {"click 7", {"解锁一块新的空地需要\n[活性水晶]*2\n[9] 确定\n"}, {}},
-        {"click 9", {"[6] 空地\n[7] 空地\n[8] 解锁新区域\n"}, {"解锁一块新的空地需要"}},
-        {"click 7", {"[9] 农田\n[10] 采矿场\n", "[21] 魔力收集器\n[22] 返回\n"}, {"实验室", "火箭发射井"}},
-        {"click 10", {"采矿场\n可以挖掘各种矿物\n建造不需要资源\n[24] 建造\n"}, {}},
-        {"click 24", {"[7] 采矿场 Level:1\n[8] 解锁新区域\n"}, {"农田", "建造不需要资源"}},
-        {"click 7", {"[9] 改造\n[10] 升级\n[11] 拆除\n[12] 关闭\n"}, {}},
-        {"click 10", {"升级建筑需要1[活性水晶]\n[10] 升级\n"}, {}},
-        {"click 10", {"升级成功\n当前等级2\n[1] 关闭\n"}, {"升级建筑需要"}},
+        {"click 4", {"[4] 家园\n[5] 精通\n", "加速时间:0\n[8] 空地\n[9] 解锁新区域\n"}, {}},
+        {"click 9", {"解锁一块新的空地需要\n[活性水晶]*2\n[11] 确定\n"}, {}},
+        {"click 11", {"[8] 空地\n[9] 空地\n[10] 解锁新区域\n"}, {"解锁一块新的空地需要"}},
+        {"click 9", {"[11] 农田\n[12] 采矿场\n", "[23] 魔力收集器\n[24] 返回\n"}, {"实验室", "火箭发射井"}},
+        {"click 12", {"采矿场\n可以挖掘各种矿物\n建造不需要资源\n[26] 建造\n"}, {}},
+        {"click 26", {"[9] 采矿场 Level:1\n[10] 解锁新区域\n"}, {"农田", "建造不需要资源"}},
+        {"click 9", {"[11] 改造\n[12] 升级\n[13] 拆除\n[14] 关闭\n"}, {}},
+        {"click 12", {"升级建筑需要1[活性水晶]\n[12] 升级\n"}, {}},
+        {"click 12", {"升级成功\n当前等级2\n[1] 关闭\n"}, {"升级建筑需要"}},
         {"click 1", {}, {"升级成功"}},
-        {"click 9", {"[9] 液体开采\n[10] 返回\n"}, {"气体开采"}},
-        {"click 9", {"液体开采\n为矿机添加液体管道\n可开采液体资源\n所需材料:[铁锭*200]\n[12] 改造\n"}, {}},
-        {"click 12", {"改造成功\n[1] 关闭\n", "[10] 液体开采 [已改造]\n"}, {"所需材料"}},
+        {"click 11", {"[11] 液体开采\n[12] 返回\n"}, {"气体开采"}},
+        {"click 11", {"液体开采\n为矿机添加液体管道\n可开采液体资源\n所需材料:[铁锭*200]\n[14] 改造\n"}, {}},
+        {"click 14", {"改造成功\n[1] 关闭\n", "[12] 液体开采 [已改造]\n"}, {"所需材料"}},
         {"click 1", {}, {"改造成功"}},
-        {"click 9", {"所需材料:[铁锭*200]\n[12] 拆除改造\n"}, {}},
-        {"click 12", {"拆除改造不会返还建造资源,多个改造会拆除一个\n确定要拆除吗\n[10] 拆除\n"}, {}},
-        {"click 10", {"[7] 采矿场 Level:2\n"}, {"液体开采", "拆除改造"}},
-        {"click 11",
-         {"拆除后返还1[活性水晶]\n不会返还建造资源\n拆除后变回空地\n确定要拆除吗\n[10] 拆除\n"},
+        {"click 11", {"所需材料:[铁锭*200]\n[14] 拆除改造\n"}, {}},
+        {"click 14", {"拆除改造不会返还建造资源,多个改造会拆除一个\n确定要拆除吗\n[12] 拆除\n"}, {}},
+        {"click 12", {"[9] 采矿场 Level:2\n"}, {"液体开采", "拆除改造"}},
+        {"click 13",
+         {"拆除后返还1[活性水晶]\n不会返还建造资源\n拆除后变回空地\n确定要拆除吗\n[12] 拆除\n"},
          {}},
-        {"click 10", {"[6] 空地\n[7] 空地\n[8] 解锁新区域\n"}, {"采矿场", "拆除后返还"}},
+        {"click 12", {"[8] 空地\n[9] 空地\n[10] 解锁新区域\n"}, {"采矿场", "拆除后返还"}},
         // Three crystals, less two for the plot and one for the upgrade, and one back.
-        {"click 8", {"解锁一块新的空地需要\n[活性水晶]*3\n[10] 确定\n"}, {}},
-        {"click 10", {"数量不足\n[1] 关闭\n", "[7] 空地\n[8] 空地\n[9] 解锁新区域\n"}, {"[9] 空地"}},
+        {"click 10", {"解锁一块新的空地需要\n[活性水晶]*3\n[12] 确定\n"}, {}},
+        {"click 12", {"数量不足\n[1] 关闭\n", "[9] 空地\n[10] 空地\n[11] 解锁新区域\n"}, {"[11] 空地"}},
     };
     std::string script;
     for (const Step& step : steps) script += std::string(step.command) + "\n";
@@ -101,7 +101,7 @@ TEST_F(JiayuanHostTest, APlotAMineItsUpgradeAndModuleAndItsDemolition) {
     const auto segments = e2e::Segments(run.out);
     ASSERT_EQ(segments.size(), steps.size() + 2) << run.out;
     // The slot was entered at start: the town offers the home screen and the masteries.
-    EXPECT_THAT(segments[0].second, HasSubstr("[2] 家园\n[3] 精通\n"));
+    EXPECT_THAT(segments[0].second, HasSubstr("[4] 家园\n[5] 精通\n"));
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const auto& [command, shown] = segments[i + 1];
         SCOPED_TRACE(testing::Message() << "step " << i + 1 << ": " << command);

@@ -76,8 +76,9 @@ TEST_F(QidongHostTest, FirstStartPlaysToTheFirstFightAndTheNextStartResumesIt) {
 
     // A first start: the town under the opening, whose continue button is the only new one.
     const std::string& start = segments[0].second;
-    EXPECT_THAT(start, HasSubstr("城镇\n[1] 冒险\n和平月1日\n通关次数:0\n[2] 设置\n当前游戏版本:0.0.38\n"));
-    EXPECT_THAT(start, HasSubstr("[3] 继续\n"));
+    EXPECT_THAT(start, HasSubstr("城镇\n[1] 冒险\n[2] 背包\n[3] 冒险者工会\n和平月1日\n通关次数:0\n[4] 设置\n"
+                                 "当前游戏版本:0.0.38\n"));
+    EXPECT_THAT(start, HasSubstr("[5] 继续\n"));
     EXPECT_TRUE(fs::exists(data / Save::Zhucundang));
 
     // Continued: slot 0 is made in the first world and the opening is gone. The town keeps
