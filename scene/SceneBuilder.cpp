@@ -6,6 +6,7 @@
 #include "scene/Jiesuanjiemian.h"
 #include "scene/Jinengjiemian.h"
 #include "scene/Maoxianjiemian.h"
+#include "scene/Pingtaijiemian.h"
 #include "scene/Wenjianmuban.h"
 #include "scene/Zhandoujiemian.h"
 #include "scene/Zhandouxinxi.h"
@@ -23,6 +24,7 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Jiazaijiemian::Jianli(scene, canvas);
     Jiesuanjiemian::Jianli(scene, canvas);
     Ziyuanjiemian::Jianli(scene, canvas);
+    Pingtaijiemian::Jianli(scene, canvas);
 }
 
 void SceneBuilder::Install(engine::Scene& scene) {
