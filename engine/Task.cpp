@@ -19,7 +19,8 @@ void ResumeLater(const std::weak_ptr<TaskState>& state, std::coroutine_handle<> 
     if (alive == nullptr || alive->scene == nullptr) return;
     Scene* scene = alive->scene;
     scene->Post([state, leaf] {
-        if (const std::shared_ptr<TaskState> still = state.lock(); still != nullptr && still->scene != nullptr)
+        if (const std::shared_ptr<TaskState> still = state.lock();
+            still != nullptr && still->scene != nullptr)
             still->scene->ResumeTask(*still, leaf);
     });
 }

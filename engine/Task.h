@@ -78,7 +78,8 @@ struct TaskPromise : TaskPromiseBase {
     std::optional<T> value;
     Task<T> get_return_object() noexcept;
     template <class U>
-    requires std::is_convertible_v<U&&, T> void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
+    requires std::is_convertible_v<U&&, T>
+    void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
 };
 
 template <>
@@ -115,7 +116,8 @@ public:
     bool await_ready() const noexcept { return !handle_; }
     template <class P>
     requires std::is_base_of_v<TaskPromiseBase, P> std::coroutine_handle<> await_suspend(
-        std::coroutine_handle<P> outer) noexcept {
+        std::coroutine_handle<P> outer)
+    noexcept {
         handle_.promise().state = outer.promise().state;
         handle_.promise().parent = outer;
         return handle_;

@@ -15,7 +15,8 @@ void Ceshi::Awake() {
 
 void Ceshi::Start() {
     const engine::WeakRef<Ceshi> self = this;
-    if (engine::Button* b = Ceshibutton.Get()) b->onClick.AddListener([self] {
+    if (engine::Button* b = Ceshibutton.Get())
+        b->onClick.AddListener([self] {
             if (Ceshi* c = self.Get()) c->Ceshifangfa();
         });
 }

@@ -72,7 +72,8 @@ void CloudSaveManager::AfterReload() {
             if (engine::Object* obj = scene->FindByName("xiazaibutton"))
                 xiazaibutton = obj->GetComponent<engine::Button>();
         if (xinxitext.IsDestroyed())
-            if (engine::Object* obj = scene->FindByName("xinxitext")) xinxitext = obj->GetComponent<engine::Text>();
+            if (engine::Object* obj = scene->FindByName("xinxitext"))
+                xinxitext = obj->GetComponent<engine::Text>();
     }
     BindButtons();
     SetButtonsInteractable(SDKManager::IsInitialized());
@@ -80,10 +81,12 @@ void CloudSaveManager::AfterReload() {
 
 void CloudSaveManager::BindButtons() {
     const engine::WeakRef<CloudSaveManager> self = this;
-    if (engine::Button* b = shangchuanbutton.Get()) b->onClick.AddListener([self] {
+    if (engine::Button* b = shangchuanbutton.Get())
+        b->onClick.AddListener([self] {
             if (CloudSaveManager* c = self.Get()) c->OnClickUpload();
         });
-    if (engine::Button* b = xiazaibutton.Get()) b->onClick.AddListener([self] {
+    if (engine::Button* b = xiazaibutton.Get())
+        b->onClick.AddListener([self] {
             if (CloudSaveManager* c = self.Get()) engine::StartTask(*c, c->OnClickDownload());
         });
 }
@@ -211,7 +214,8 @@ engine::Task<std::vector<sdk::Archive>> CloudSaveManager::CheckCloudSaves() {
         co_return std::vector<sdk::Archive>{};
     }
     AddLog(engine::Format::Compose("获取到 {0} 个云存档。", static_cast<int64_t>(list.value().size())));
-    for (const sdk::Archive& archive : list.value()) AddLog("- 存档: " + archive.name + ", UUID: " + archive.uuid);
+    for (const sdk::Archive& archive : list.value())
+        AddLog("- 存档: " + archive.name + ", UUID: " + archive.uuid);
     co_return std::move(list.value());
 }
 
@@ -233,7 +237,8 @@ engine::Task<bool> CloudSaveManager::DownloadSave(std::string uuid, std::string 
     // A run may have started while the bytes were on their way.
     if (RunInProgress()) co_return false;
     engine::FileStore& files = Files();
-    if (const auto folder = engine::FileStore::FolderOf(LocalSavePath()); folder.ok() && !folder.value->empty())
+    if (const auto folder = engine::FileStore::FolderOf(LocalSavePath());
+        folder.ok() && !folder.value->empty())
         files.CreateFolder(*folder.value);
     if (const engine::FileResult written = files.WriteAllBytes(DownloadTemporary, data.value()); !written) {
         AddLog("下载的数据无法写入临时文件，本地存档保持不变: " + written.message, true);
@@ -285,7 +290,8 @@ bool CloudSaveManager::Install() {
         if (*taken.value == engine::FileStore::EntryKind::Missing) break;
         aside = stem + "-" + std::to_string(n);
     }
-    if (const engine::FileResult replaced = files.ReplaceWithBackup(DownloadTemporary, local, aside); !replaced) {
+    if (const engine::FileResult replaced = files.ReplaceWithBackup(DownloadTemporary, local, aside);
+        !replaced) {
         AddLog("下载的存档无法替换本地存档，本地存档保持不变: " + replaced.message, true);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "peizhi/PlayAds.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "battle/Zhandou.h"
@@ -19,41 +20,47 @@ void PlayAds::Start() {
 void PlayAds::addAutoLoadAdPlacementID() {
     sdk::RewardedVideoService& ads = sdk::RewardedVideoService::Get();
     const engine::WeakRef<PlayAds> self = this;
-    ads.Loaded.Subscribe([](const std::string& id) { engine::Log::Info("激励视频广告加载成功: " + id); },
-                         this);
+    // The placement id is a credential of the app: the lines name it by its end only.
+    const auto line = [secret = placementId_](const std::string& text) {
+        engine::Log::Info(Yincang(text, secret));
+    };
+    ads.Loaded.Subscribe([line](const std::string& id) { line("激励视频广告加载成功: " + id); }, this);
     ads.LoadFailed.Subscribe(
-        [](const std::string& id, const sdk::AdError& error) {
-            engine::Log::Info("激励视频广告加载失败: " + id + " " + error.ToJson());
+        [line](const std::string& id, const sdk::AdError& error) {
+            line("激励视频广告加载失败: " + id + " " + error.ToJson());
         },
         this);
     ads.VideoStarted.Subscribe(
-        [](const std::string&, const sdk::AdInfo& info) {
-            engine::Log::Info("激励视频开始播放: " + info.ToJson());
-        },
+        [line](const std::string&, const sdk::AdInfo& info) { line("激励视频开始播放: " + info.ToJson()); },
         this);
     ads.VideoEnded.Subscribe(
-        [](const std::string&, const sdk::AdInfo& info) {
-            engine::Log::Info("激励视频播放结束: " + info.ToJson());
-        },
+        [line](const std::string&, const sdk::AdInfo& info) { line("激励视频播放结束: " + info.ToJson()); },
         this);
     ads.VideoFailed.Subscribe(
-        [](const std::string&, const sdk::AdError& error) {
-            engine::Log::Info("激励视频播放失败: " + error.ToJson());
+        [line](const std::string&, const sdk::AdError& error) {
+            line("激励视频播放失败: " + error.ToJson());
         },
         this);
-    ads.Clicked.Subscribe([](const std::string& id) { engine::Log::Info("激励视频广告被点击: " + id); },
-                          this);
+    ads.Clicked.Subscribe([line](const std::string& id) { line("激励视频广告被点击: " + id); }, this);
     ads.Reward.Subscribe(
         [self](const std::string&, const sdk::AdInfo&) {
             if (PlayAds* p = self.Get()) p->onReward();
         },
         this);
     ads.Closed.Subscribe(
-        [](const std::string&, const sdk::AdInfo& info) {
-            engine::Log::Info("激励视频已关闭: " + info.ToJson());
-        },
+        [line](const std::string&, const sdk::AdInfo& info) { line("激励视频已关闭: " + info.ToJson()); },
         this);
     ads.AddAutoLoad({placementId_});
+}
+
+std::string PlayAds::Yincang(std::string text, const std::string& secret) {
+    if (secret.empty()) return text;
+    const std::string masked =
+        "****" + secret.substr(secret.size() - std::min<std::size_t>(4, secret.size()));
+    for (std::size_t at = text.find(secret); at != std::string::npos;
+         at = text.find(secret, at + masked.size()))
+        text.replace(at, secret.size(), masked);
+    return text;
 }
 
 bool PlayAds::Guanggaojiuxu() const {

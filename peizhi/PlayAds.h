@@ -35,6 +35,9 @@ public:
     // placement for automatic loading.
     void addAutoLoadAdPlacementID();
 
+    // `text` with every `secret` in it cut to "****" and its last four characters.
+    static std::string Yincang(std::string text, const std::string& secret);
+
     const std::string& PlacementId() const { return placementId_; }
     bool HasPendingCallback() const { return static_cast<bool>(_pendingRewardCallback); }
 

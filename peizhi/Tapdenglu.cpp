@@ -28,14 +28,17 @@ std::string Tapdenglu::MaskOpenId(std::string_view openId) {
 
 void Tapdenglu::Start() {
     const engine::WeakRef<Tapdenglu> self = this;
-    if (engine::Button* b = yonghuButton.Get()) b->onClick.AddListener([self] {
+    if (engine::Button* b = yonghuButton.Get())
+        b->onClick.AddListener([self] {
             if (Tapdenglu* t = self.Get()) t->Dakaidenglujiemian();
         });
-    if (engine::Button* b = DengluButton.Get()) b->onClick.AddListener([self] {
+    if (engine::Button* b = DengluButton.Get())
+        b->onClick.AddListener([self] {
             if (Tapdenglu* t = self.Get()) engine::StartTask(*t, t->ClickLoginButton());
         });
     if (engine::Object* panel = Denglubeijing.Get()) panel->SetActive(false);
-    if (engine::Button* b = DengluButton.Get()) loginButtonText = b->GetObject()->GetComponentInChildren<engine::Text>(true);
+    if (engine::Button* b = DengluButton.Get())
+        loginButtonText = b->GetObject()->GetComponentInChildren<engine::Text>(true);
     RefreshLoginUI(false);
     if (SDKManager::IsInitialized()) {
         engine::StartTask(*this, CheckLoginStatus());

@@ -1,9 +1,8 @@
 #include "sdk/AccountService.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cctype>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/Context.h"
@@ -15,7 +14,8 @@ namespace sdk {
 namespace {
 
 bool AllOf(std::string_view text, int (*test)(int)) {
-    return std::all_of(text.begin(), text.end(), [test](char c) { return test(static_cast<unsigned char>(c)) != 0; });
+    return std::all_of(text.begin(), text.end(),
+                       [test](char c) { return test(static_cast<unsigned char>(c)) != 0; });
 }
 
 int IsLowerOrDigit(int c) {
@@ -94,7 +94,8 @@ void AccountService::Load() {
                     .avatarUrl = json.value("avatarUrl", ""),
                     .openId = json.value("openId", "")};
     if (!IsSafeOpenId(account.openId)) {
-        engine::Log::Warning("account stand-in: the remembered account has a malformed open id and is forgotten");
+        engine::Log::Warning(
+            "account stand-in: the remembered account has a malformed open id and is forgotten");
         return;
     }
     account_ = std::move(account);

@@ -20,12 +20,12 @@ struct Account {
 
 // The start-up options of the account platform.
 struct AccountOptions {
-    std::string clientId;      // 18 lower-case letters or digits
-    std::string clientToken;   // 40 letters or digits
-    int32_t region = -1;       // 0: the first region kind
-    std::string clientPublicKey;  // 392 base64 characters
+    std::string clientId;            // 18 lower-case letters or digits
+    std::string clientToken;         // 40 letters or digits
+    int32_t region = -1;             // 0: the first region kind
+    std::string clientPublicKey;     // 392 base64 characters
     int32_t screenOrientation = -1;  // 1
-    bool enableLog = false;    // on
+    bool enableLog = false;          // on
     std::optional<std::string> preferredLanguage;
     std::optional<std::string> gameVersion;
     std::vector<std::string> moduleOptions;  // none

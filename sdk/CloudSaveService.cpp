@@ -1,9 +1,8 @@
 #include "sdk/CloudSaveService.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <array>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <utility>
 
@@ -122,7 +121,8 @@ std::vector<CloudSaveService::Stored> CloudSaveService::Read(std::string_view op
     return stored;
 }
 
-bool CloudSaveService::Write(std::string_view openId, const std::vector<Stored>& archives, std::string& failure) {
+bool CloudSaveService::Write(std::string_view openId, const std::vector<Stored>& archives,
+                             std::string& failure) {
     engine::FileStore& files = engine::Context::Current().GetFiles();
     nlohmann::ordered_json json = nlohmann::ordered_json::array();
     for (const Stored& s : archives) {
@@ -139,15 +139,16 @@ bool CloudSaveService::Write(std::string_view openId, const std::vector<Stored>&
     const std::string index = folder + "/" + kIndex;
     engine::FileResult done = files.CreateFolder(folder);
     if (done)
-        done = files.WriteTextChecked({.target = index, .temporary = index + ".tmp", .backup = index + ".bak"},
-                                      json.dump());
+        done = files.WriteTextChecked(
+            {.target = index, .temporary = index + ".tmp", .backup = index + ".bak"}, json.dump());
     if (!done) failure = done.message;
     return done.ok;
 }
 
 std::vector<Archive> CloudSaveService::Sorted(std::vector<Stored> stored) {
     std::stable_sort(stored.begin(), stored.end(), [](const Stored& a, const Stored& b) {
-        if (a.archive.modifiedTime != b.archive.modifiedTime) return a.archive.modifiedTime > b.archive.modifiedTime;
+        if (a.archive.modifiedTime != b.archive.modifiedTime)
+            return a.archive.modifiedTime > b.archive.modifiedTime;
         return a.sequence > b.sequence;
     });
     std::vector<Archive> list;
@@ -166,23 +167,27 @@ engine::Future<Result<std::vector<Archive>>> CloudSaveService::List() {
     Result<std::string> owner = Owner();
     if (!owner) return Answer<std::vector<Archive>>(owner.error());
     if (std::optional<Error> fault = TakeFault(Call::List)) return Answer<std::vector<Archive>>(*fault);
-    if (std::exchange(listNothing_, false)) return Answer(Result<std::vector<Archive>>(std::vector<Archive>{}));
+    if (std::exchange(listNothing_, false))
+        return Answer(Result<std::vector<Archive>>(std::vector<Archive>{}));
     std::string failure;
     std::vector<Stored> stored = Read(owner.value(), failure);
     if (!failure.empty()) return Answer<std::vector<Archive>>(Error::Platform(kStoreFailed, failure));
     return Answer(Result<std::vector<Archive>>(Sorted(std::move(stored))));
 }
 
-engine::Future<Result<Archive>> CloudSaveService::Create(const ArchiveMetadata& metadata, std::string_view filePath) {
+engine::Future<Result<Archive>> CloudSaveService::Create(const ArchiveMetadata& metadata,
+                                                         std::string_view filePath) {
     return Update({}, metadata, filePath);
 }
 
-engine::Future<Result<Archive>> CloudSaveService::Update(std::string_view uuid, const ArchiveMetadata& metadata,
+engine::Future<Result<Archive>> CloudSaveService::Update(std::string_view uuid,
+                                                         const ArchiveMetadata& metadata,
                                                          std::string_view filePath) {
     const bool creating = uuid.empty();
     Result<std::string> owner = Owner();
     if (!owner) return Answer<Archive>(owner.error());
-    if (std::optional<Error> fault = TakeFault(creating ? Call::Create : Call::Update)) return Answer<Archive>(*fault);
+    if (std::optional<Error> fault = TakeFault(creating ? Call::Create : Call::Update))
+        return Answer<Archive>(*fault);
     std::string failure;
     std::vector<Stored> stored = Read(owner.value(), failure);
     if (!failure.empty()) return Answer<Archive>(Error::Platform(kStoreFailed, failure));
@@ -201,7 +206,8 @@ engine::Future<Result<Archive>> CloudSaveService::Update(std::string_view uuid, 
         for (Stored& s : stored) {
             if (s.archive.uuid == uuid) target = &s;
         }
-        if (target == nullptr) return Answer<Archive>(Error::Platform(kUnknownArchive, "no archive has that uuid"));
+        if (target == nullptr)
+            return Answer<Archive>(Error::Platform(kUnknownArchive, "no archive has that uuid"));
     }
     const std::string oldFile = target->archive.fileId;
     target->archive.fileId = NewId();
@@ -224,22 +230,26 @@ engine::Future<Result<Archive>> CloudSaveService::Update(std::string_view uuid, 
     return Answer(Result<Archive>(made));
 }
 
-engine::Future<Result<std::vector<uint8_t>>> CloudSaveService::Fetch(std::string_view uuid, std::string_view fileId) {
+engine::Future<Result<std::vector<uint8_t>>> CloudSaveService::Fetch(std::string_view uuid,
+                                                                     std::string_view fileId) {
     Result<std::string> owner = Owner();
     if (!owner) return Answer<std::vector<uint8_t>>(owner.error());
     if (std::optional<Error> fault = TakeFault(Call::Fetch)) return Answer<std::vector<uint8_t>>(*fault);
-    if (std::exchange(fetchNothing_, false)) return Answer(Result<std::vector<uint8_t>>(std::vector<uint8_t>{}));
+    if (std::exchange(fetchNothing_, false))
+        return Answer(Result<std::vector<uint8_t>>(std::vector<uint8_t>{}));
     std::string failure;
     const std::vector<Stored> stored = Read(owner.value(), failure);
     if (!failure.empty()) return Answer<std::vector<uint8_t>>(Error::Platform(kStoreFailed, failure));
     for (const Stored& s : stored) {
         if (s.archive.uuid != uuid || s.archive.fileId != fileId) continue;
-        const auto bytes =
-            engine::Context::Current().GetFiles().ReadAllBytes(Folder(owner.value()) + "/" + s.archive.fileId + ".bin");
-        if (!bytes.ok()) return Answer<std::vector<uint8_t>>(Error::Platform(kStoreFailed, "the archive is unreadable"));
+        const auto bytes = engine::Context::Current().GetFiles().ReadAllBytes(Folder(owner.value()) + "/" +
+                                                                              s.archive.fileId + ".bin");
+        if (!bytes.ok())
+            return Answer<std::vector<uint8_t>>(Error::Platform(kStoreFailed, "the archive is unreadable"));
         return Answer(Result<std::vector<uint8_t>>(*bytes.value));
     }
-    return Answer<std::vector<uint8_t>>(Error::Platform(kUnknownArchive, "no archive has that uuid and file id"));
+    return Answer<std::vector<uint8_t>>(
+        Error::Platform(kUnknownArchive, "no archive has that uuid and file id"));
 }
 
 engine::Future<Result<void>> CloudSaveService::Delete(std::string_view uuid) {
@@ -249,8 +259,10 @@ engine::Future<Result<void>> CloudSaveService::Delete(std::string_view uuid) {
     std::string failure;
     std::vector<Stored> stored = Read(owner.value(), failure);
     if (!failure.empty()) return Answer<void>(Error::Platform(kStoreFailed, failure));
-    const auto found = std::find_if(stored.begin(), stored.end(), [&](const Stored& s) { return s.archive.uuid == uuid; });
-    if (found == stored.end()) return Answer<void>(Error::Platform(kUnknownArchive, "no archive has that uuid"));
+    const auto found =
+        std::find_if(stored.begin(), stored.end(), [&](const Stored& s) { return s.archive.uuid == uuid; });
+    if (found == stored.end())
+        return Answer<void>(Error::Platform(kUnknownArchive, "no archive has that uuid"));
     const std::string file = found->archive.fileId;
     stored.erase(found);
     if (!Write(owner.value(), stored, failure)) return Answer<void>(Error::Platform(kStoreFailed, failure));
@@ -264,7 +276,8 @@ std::vector<Archive> CloudSaveService::Archives(std::string_view openId) {
 }
 
 std::optional<std::vector<uint8_t>> CloudSaveService::Bytes(std::string_view openId, const Archive& archive) {
-    if (!AccountService::IsSafeOpenId(openId) || !AccountService::IsSafeOpenId(archive.fileId)) return std::nullopt;
+    if (!AccountService::IsSafeOpenId(openId) || !AccountService::IsSafeOpenId(archive.fileId))
+        return std::nullopt;
     const auto bytes =
         engine::Context::Current().GetFiles().ReadAllBytes(Folder(openId) + "/" + archive.fileId + ".bin");
     if (!bytes.ok()) return std::nullopt;

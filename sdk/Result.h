@@ -19,7 +19,9 @@ struct Error {
     int32_t code = 0;
     std::string message;
 
-    static Error Platform(int32_t code, std::string message) { return {Kind::Platform, code, std::move(message)}; }
+    static Error Platform(int32_t code, std::string message) {
+        return {Kind::Platform, code, std::move(message)};
+    }
     static Error Cancelled() { return {Kind::Cancelled, 0, "cancelled"}; }
     static Error Other(std::string message) { return {Kind::Other, 0, std::move(message)}; }
 
@@ -37,7 +39,7 @@ class Result {
 public:
     // No answer at all: an Other error.
     Result() : state_(Error::Other("no answer")) {}
-    Result(T value) : state_(std::move(value)) {}  // NOLINT: a value is a successful result
+    Result(T value) : state_(std::move(value)) {}      // NOLINT: a value is a successful result
     Result(Error error) : state_(std::move(error)) {}  // NOLINT: so is an error a failed one
 
     bool ok() const { return std::holds_alternative<T>(state_); }

@@ -1,9 +1,8 @@
 #include "sdk/RewardedVideoService.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cctype>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/Context.h"
@@ -12,7 +11,8 @@
 namespace sdk {
 
 std::string AdInfo::ToJson() const {
-    return nlohmann::ordered_json{{"placementId", placementId}, {"network", network}, {"showId", showId}}.dump();
+    return nlohmann::ordered_json{{"placementId", placementId}, {"network", network}, {"showId", showId}}
+        .dump();
 }
 
 std::string AdError::ToJson() const {

@@ -18,13 +18,13 @@
 
 namespace {
 
-using ::testing::ElementsAre;
 using pingtai::Await;
 using pingtai::Frames;
 using pingtai::RunFor;
 using sdk::AccountService;
 using sdk::CloudSaveService;
 using sdk::RewardedVideoService;
+using ::testing::ElementsAre;
 
 struct InitRecord : sdk::InitCallback {
     std::vector<int32_t> codes;  // 0 for success
@@ -109,7 +109,8 @@ TEST_F(StandInTest, AccountStartUpChecksEveryOptionsForm) {
         if (!good) {
             const sdk::AccountOptions values = GoodOptions();
             for (const std::string& secret : {values.clientId, values.clientToken, values.clientPublicKey})
-                EXPECT_EQ(record->messages[0].find(secret.substr(4, 12)), std::string::npos) << record->messages[0];
+                EXPECT_EQ(record->messages[0].find(secret.substr(4, 12)), std::string::npos)
+                    << record->messages[0];
         }
     }
 }
@@ -148,10 +149,11 @@ TEST_F(StandInTest, AccountTestControls) {
         bool hasAccount;
         bool cancelled;
     };
-    for (const LoginCase& c : std::vector<LoginCase>{{AccountService::LoginOutcome::Cancel, false, false, true},
-                                                     {AccountService::LoginOutcome::Fail, false, false, false},
-                                                     {AccountService::LoginOutcome::NoAccount, true, false, false},
-                                                     {AccountService::LoginOutcome::Normal, true, true, false}}) {
+    for (const LoginCase& c :
+         std::vector<LoginCase>{{AccountService::LoginOutcome::Cancel, false, false, true},
+                                {AccountService::LoginOutcome::Fail, false, false, false},
+                                {AccountService::LoginOutcome::NoAccount, true, false, false},
+                                {AccountService::LoginOutcome::Normal, true, true, false}}) {
         SCOPED_TRACE(static_cast<int>(c.outcome));
         account.SetNextLogin(c.outcome, 42, "refused");
         const auto answer = Await(account.Login({"public_profile"}));
@@ -171,7 +173,8 @@ TEST_F(StandInTest, AccountTestControls) {
     // CurrentAccount: what is stored, a value, none, an error.
     auto stored = Await(account.CurrentAccount());
     ASSERT_TRUE(stored && stored->ok() && stored->value());
-    account.SetNextCurrentAccount(AccountService::AccountOutcome::Value, {.nickname = "别人", .openId = "x1"});
+    account.SetNextCurrentAccount(AccountService::AccountOutcome::Value,
+                                  {.nickname = "别人", .openId = "x1"});
     EXPECT_EQ(Await(account.CurrentAccount())->value()->nickname, "别人");
     account.SetNextCurrentAccount(AccountService::AccountOutcome::None);
     EXPECT_FALSE(Await(account.CurrentAccount())->value().has_value());
@@ -337,8 +340,10 @@ public:
     explicit AdJournal(engine::Component* owner) {
         RewardedVideoService& ads = RewardedVideoService::Get();
         ads.Loaded.Subscribe([this](const std::string&) { Note("loaded"); }, owner);
-        ads.LoadFailed.Subscribe([this](const std::string&, const sdk::AdError&) { Note("load failed"); }, owner);
-        ads.VideoStarted.Subscribe([this](const std::string&, const sdk::AdInfo&) { Note("started"); }, owner);
+        ads.LoadFailed.Subscribe([this](const std::string&, const sdk::AdError&) { Note("load failed"); },
+                                 owner);
+        ads.VideoStarted.Subscribe([this](const std::string&, const sdk::AdInfo&) { Note("started"); },
+                                   owner);
         ads.VideoEnded.Subscribe([this](const std::string&, const sdk::AdInfo&) { Note("ended"); }, owner);
         ads.VideoFailed.Subscribe([this](const std::string&, const sdk::AdError&) { Note("failed"); }, owner);
         ads.Clicked.Subscribe([this](const std::string&) { Note("clicked"); }, owner);
