@@ -10,11 +10,11 @@
 
 namespace {
 
-using ::testing::HasSubstr;
 using pingtai::Frames;
 using pingtai::RunFor;
 using pingtai::Youxi;
 using sdk::CloudSaveService;
+using ::testing::HasSubstr;
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
     return text.rfind(prefix, 0) == 0;
@@ -67,9 +67,10 @@ TEST(CloudSaveManagerTest, UploadingWithoutASaveFileLogsThePathAndSendsNothing) 
     Youxi::Click(Youxi::Upload());
     EXPECT_FALSE(Youxi::Upload()->interactable);
     RunFor(1.1);
-    EXPECT_EQ(game.ctx.GetLog().Count(engine::LogLevel::Error, "[CloudSave] 本地存档不存在，跳过上传。Path: " +
-                                                                   (game.ctx.DataFolder() / "a.dat").string()),
-              1u);
+    EXPECT_EQ(
+        game.ctx.GetLog().Count(engine::LogLevel::Error, "[CloudSave] 本地存档不存在，跳过上传。Path: " +
+                                                             (game.ctx.DataFolder() / "a.dat").string()),
+        1u);
     EXPECT_TRUE(CloudSaveService::Get().Archives(game.OpenId()).empty());
     // The tap locked the button for one second.
     EXPECT_TRUE(Youxi::Upload()->interactable);
@@ -92,7 +93,8 @@ TEST(CloudSaveManagerTest, TheInformationTextInLocalTimeAndWithAnUnknownVersion)
     EXPECT_EQ(Youxi::Info(), "获取存档信息失败");
     EXPECT_EQ(game.ctx.GetLog().Count(engine::LogLevel::Error, "获取云存档信息失败: [12] 忙"), 1u);
     EXPECT_FALSE(game.ctx.GetLog().Contains("[CloudSave] 获取云存档信息失败"));
-    sdk::AccountService::Get().SetNextCurrentAccount(sdk::AccountService::AccountOutcome::Fail, {}, 3, "断开");
+    sdk::AccountService::Get().SetNextCurrentAccount(sdk::AccountService::AccountOutcome::Fail, {}, 3,
+                                                     "断开");
     Youxi::Cloud()->RefreshInfo();
     Frames(4);
     EXPECT_EQ(Youxi::Info(), "获取存档信息失败");
@@ -141,7 +143,8 @@ TEST(CloudSaveManagerTest, ADownloadReplacesTheLocalFileOnlyWithAReadableSaveFil
         if (c.installs) {
             EXPECT_EQ(*game.ReadText("a.dat"), c.bytes);
             ASSERT_EQ(aside.size(), 1u);
-            EXPECT_EQ(aside[0], std::string(CloudSaveManager::BeforeDownloadPrefix) + std::to_string(SaveFixture::kNow));
+            EXPECT_EQ(aside[0], std::string(CloudSaveManager::BeforeDownloadPrefix) +
+                                    std::to_string(SaveFixture::kNow));
             EXPECT_EQ(*game.ReadText(aside[0]), before);
             EXPECT_TRUE(game.ctx.GetLog().Contains("[CloudSave] 下载前的本地存档已另存为 " + aside[0]));
             // The downloaded file is the one in memory now, in its slot 0.
@@ -164,13 +167,15 @@ TEST(CloudSaveManagerTest, TwoDownloadsInOneSecondKeepBothLocalFiles) {
     Youxi::LogIn();
     Youxi::SaveNow();
     const std::string original = *game.ReadText("a.dat");
-    CloudSaveService::Get().Seed(game.OpenId(), {.name = "save_slot_0"}, pingtai::Bytes(pingtai::SealedSave(5)));
+    CloudSaveService::Get().Seed(game.OpenId(), {.name = "save_slot_0"},
+                                 pingtai::Bytes(pingtai::SealedSave(5)));
     Youxi::Click(Youxi::Download());
     RunFor(1.1);
     const std::string downloaded = *game.ReadText("a.dat");
     Youxi::Click(Youxi::Download());
     RunFor(0.5);
-    const std::string stem = std::string(CloudSaveManager::BeforeDownloadPrefix) + std::to_string(SaveFixture::kNow);
+    const std::string stem =
+        std::string(CloudSaveManager::BeforeDownloadPrefix) + std::to_string(SaveFixture::kNow);
     EXPECT_EQ(*game.ReadText(stem), original);
     EXPECT_EQ(*game.ReadText(stem + "-1"), downloaded);
 }
@@ -180,7 +185,8 @@ TEST(CloudSaveManagerTest, ADownloadDuringARunOnlySaysWhy) {
     Youxi::LogIn();
     Youxi::SaveNow();
     const std::string before = *game.ReadText("a.dat");
-    CloudSaveService::Get().Seed(game.OpenId(), {.name = "save_slot_0"}, pingtai::Bytes(pingtai::SealedSave(5)));
+    CloudSaveService::Get().Seed(game.OpenId(), {.name = "save_slot_0"},
+                                 pingtai::Bytes(pingtai::SealedSave(5)));
     Zhandou::Instance()->youxikaishi = true;
     Youxi::Click(Youxi::Download());
     RunFor(0.5);
@@ -220,7 +226,8 @@ TEST(CloudSaveManagerTest, StatusLinesAndFailureLines) {
     status.OnResult(7);
     const auto& log = game.ctx.GetLog();
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "[CloudSave] 需要登录 TapTap 账号才能使用云存档。"), 1u);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "[CloudSave] 云存档模块初始化失败，请检查 SDK 初始化流程。"), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "[CloudSave] 云存档模块初始化失败，请检查 SDK 初始化流程。"),
+              1u);
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "[CloudSave] SDK 状态回调: 7"), 1u);
 
     Youxi::LogIn();

@@ -37,7 +37,8 @@ namespace pingtai {
 // configuration and the build, for stand-in controls that the start-up must see.
 class Youxi {
 public:
-    explicit Youxi(engine::ContextOptions options = {}, const std::function<void(engine::Context&)>& before = {})
+    explicit Youxi(engine::ContextOptions options = {},
+                   const std::function<void(engine::Context&)>& before = {})
         : ctx(std::move(options)) {
         Configure(ctx);
         if (before) before(ctx);
@@ -59,7 +60,9 @@ public:
         return t == nullptr ? std::string() : t->text;
     }
     // The login panel shows or hides the cloud buttons inside it, open or not.
-    static bool Shown(engine::Button* button) { return button != nullptr && button->GetObject()->activeSelf(); }
+    static bool Shown(engine::Button* button) {
+        return button != nullptr && button->GetObject()->activeSelf();
+    }
 
     static bool Click(engine::Button* button) { return button != nullptr && button->Click(); }
     static bool Click(const engine::Ref<engine::Button>& button) { return Click(button.Get()); }
@@ -89,7 +92,9 @@ public:
             names.push_back(entry.path().filename().string());
         return names;
     }
-    std::string OpenId() const { return *const_cast<engine::Context&>(ctx).GetConfig().Get("account.open_id"); }
+    std::string OpenId() const {
+        return *const_cast<engine::Context&>(ctx).GetConfig().Get("account.open_id");
+    }
 
     engine::Context ctx;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/Tongguanlei.h"
 #include "engine/Log.h"
 #include "items/Wupinid.h"
 #include "peizhi/Ceshi.h"
@@ -24,11 +25,15 @@ std::string Tip() {
     return zhandou != nullptr && zhandou->Tishitext ? zhandou->Tishitext->text : std::string();
 }
 
-int64_t Gold() {
+int64_t Count(int32_t id) {
     int64_t n = 0;
     for (const auto& w : Save::Dangqiancundang().Wupinlist())
-        if (w.Id == Wupinid::Jinbi) n += w.Shuliang.Value();
+        if (w.Id == id) n += w.Shuliang.Value();
     return n;
+}
+
+int64_t Gold() {
+    return Count(Wupinid::Jinbi);
 }
 
 // Each step of a request sequence: ask for an ad (noting its callback's runs under a
@@ -65,8 +70,10 @@ TEST(PlayAdsTest, RequestSequences) {
     const std::vector<Case> cases{
         {"not ready, then ready later", {Request("early"), Wait(5.0)}, {}, 0},
         {"one completed ad", {Wait(1.2), Request("a"), Wait(2.5)}, {"a"}, 1},
-        {"a second request while the first plays is dropped", {Wait(1.2), Request("a"), Request("b"), Wait(2.5)},
-         {"a"}, 1},
+        {"a second request while the first plays is dropped",
+         {Wait(1.2), Request("a"), Request("b"), Wait(2.5)},
+         {"a"},
+         1},
         {"closed early", {Wait(1.2), NextShow(Outcome::CloseEarly), Request("a"), Wait(4.0)}, {}, 1},
         {"failed to play", {Wait(1.2), NextShow(Outcome::FailToPlay), Request("a"), Wait(4.0)}, {}, 1},
         {"two requests before one reward: the first closed early",
@@ -160,6 +167,41 @@ TEST(PlayAdsTest, TheTestButtonPaysOneHundredGoldPerRewardWithoutCounting) {
     EXPECT_EQ(clicks, 2u);
     // The scene offers no test button.
     EXPECT_EQ(game.ctx.GetScene().FindByName("Ceshibutton"), nullptr);
+}
+
+// The run-clear doubling asks for its ad through the stand-in.
+TEST(PlayAdsTest, TheRunClearDoublingThroughTheAdStandIn) {
+    struct Case {
+        const char* name;
+        int32_t watched;
+        Outcome outcome;
+        int64_t gems;
+        int32_t watchedAfter;
+        int shows;
+        bool buttonShown;
+    };
+    const std::vector<Case> cases{
+        {"at the day's limit", 10, Outcome::Complete, 3, 10, 0, false},
+        {"a completed ad", 4, Outcome::Complete, 3, 5, 1, false},
+        {"closed early", 4, Outcome::CloseEarly, 0, 4, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Youxi game;
+        RunFor(1.2);
+        Save::Dangqiancundang().Dangtianguankanshu = c.watched;
+        engine::Object* button = game.ctx.GetScene().CreateObject("翻倍");
+        Tongguanlei bundle;
+        bundle.Qianlibaoshi = 3;
+        RewardedVideoService::Get().SetNextShow(c.outcome);
+        const int64_t before = Count(Wupinid::Qianlibaoshi);
+        Zhandou::Instance()->Guanggaofanbei(bundle, button);
+        RunFor(3.0);
+        EXPECT_EQ(Count(Wupinid::Qianlibaoshi) - before, c.gems);
+        EXPECT_EQ(Save::Dangqiancundang().Dangtianguankanshu, c.watchedAfter);
+        EXPECT_EQ(RewardedVideoService::Get().ShowCount(), c.shows);
+        EXPECT_EQ(button->activeSelf(), c.buttonShown);
+    }
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 
 namespace {
 
-using ::testing::HasSubstr;
 using pingtai::Frames;
 using pingtai::RunFor;
 using pingtai::Youxi;
 using sdk::AccountService;
+using ::testing::HasSubstr;
 
 // The upload label at every frame of `seconds`, each change once.
 std::vector<std::string> Countdown(double seconds) {
@@ -35,7 +35,8 @@ std::vector<std::string> Countdown(double seconds) {
 std::vector<std::string> FullCountdown(const char* label) {
     std::vector<std::string> labels;
     for (int tenth = 30; tenth >= 0; --tenth)
-        labels.push_back(std::string(label) + " " + std::to_string(tenth / 10) + "." + std::to_string(tenth % 10));
+        labels.push_back(std::string(label) + " " + std::to_string(tenth / 10) + "." +
+                         std::to_string(tenth % 10));
     labels.push_back(label);
     return labels;
 }
@@ -71,10 +72,13 @@ TEST(SDKManagerTest, AFailedStartWritesItsTwoLinesAndTheCloudButtonsStayLocked) 
     const std::vector<Case> cases{
         {"missing client id", [](engine::Context& c) { c.GetConfig().Set(SDKManager::ClientIdKey, ""); },
          "配置错误，请检查开发者中心"},
-        {"malformed public key", [](engine::Context& c) { c.GetConfig().Set(SDKManager::PublicKeyKey, "短"); },
+        {"malformed public key",
+         [](engine::Context& c) { c.GetConfig().Set(SDKManager::PublicKeyKey, "短"); },
          "配置错误，请检查开发者中心"},
         {"internal error",
-         [](engine::Context&) { AccountService::Get().SetNextInit(AccountService::InitOutcome::Fail, 500, "内部"); },
+         [](engine::Context&) {
+             AccountService::Get().SetNextInit(AccountService::InitOutcome::Fail, 500, "内部");
+         },
          "参数或内部错误"},
     };
     for (const Case& c : cases) {
@@ -128,9 +132,8 @@ TEST(TapdengluTest, ARememberedAccountShowsTheButtonsLockedThroughTheCountdownTh
 }
 
 TEST(TapdengluTest, TheCountdownEndsWithTheButtonsRefusingTapsWhenThePlatformNeverStarted) {
-    Youxi game({}, [](engine::Context&) {
-        AccountService::Get().SetNextInit(AccountService::InitOutcome::Never);
-    });
+    Youxi game(
+        {}, [](engine::Context&) { AccountService::Get().SetNextInit(AccountService::InitOutcome::Never); });
     Tapdenglu* panel = Youxi::Panel();
     EXPECT_FALSE(Youxi::Shown(Youxi::Upload()));
     // Only the start-up check or a login gives an account; without the platform neither
