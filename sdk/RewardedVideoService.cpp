@@ -23,10 +23,19 @@ RewardedVideoService& RewardedVideoService::Get() {
     return engine::Context::Current().GetService<RewardedVideoService>();
 }
 
+namespace {
+
+// 14 lower-case letters or digits: the form of an app id and of a placement id.
+bool ShortId(std::string_view id) {
+    return id.size() == 14 && std::all_of(id.begin(), id.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+           });
+}
+
+}  // namespace
+
 bool RewardedVideoService::WellFormed(std::string_view appId, std::string_view appKey) {
-    const bool idOk = appId.size() == 14 && std::all_of(appId.begin(), appId.end(), [](char c) {
-                          return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-                      });
+    const bool idOk = ShortId(appId);
     const bool keyOk = appKey.size() == 33 && std::isalpha(static_cast<unsigned char>(appKey[0])) != 0 &&
                        std::all_of(appKey.begin() + 1, appKey.end(),
                                    [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
@@ -39,7 +48,6 @@ void RewardedVideoService::Init(std::string_view appId, std::string_view appKey)
 
 void RewardedVideoService::AddAutoLoad(const std::vector<std::string>& placementIds) {
     for (const std::string& id : placementIds) {
-        if (id.empty()) continue;
         Placement& placement = placements_[id];
         if (placement.loading || placement.ready || placement.playing) continue;
         Load(id);
@@ -56,7 +64,8 @@ void RewardedVideoService::Load(const std::string& id) {
             Load(id);
             return;
         }
-        if (!initialized_ || std::exchange(failNextLoad_, false)) {
+        // A bad start-up or a malformed placement id fails every load.
+        if (!initialized_ || !ShortId(id) || std::exchange(failNextLoad_, false)) {
             LoadFailed.Raise(id, AdError{kLoadFailed, "no ad could be loaded"});
             Load(id);
             return;

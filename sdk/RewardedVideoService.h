@@ -30,7 +30,8 @@ struct AdError {
 // game time by default) and reports loaded; Show of a ready placement clears it, reports
 // started on the next frame and, after the ad length (2 s), ended, reward and closed,
 // then loads again. Show of a placement that is not ready reports video failed. A bad
-// start-up makes every load fail, retried after the load delay, so a later good start-up
+// start-up, or a placement id that is not 14 lower-case letters or digits, makes every
+// load fail, retried after the load delay, so a later good start-up
 // is picked up. Registering a placement again keeps its one loader. Events come from
 // the main-thread queue; subscribe with an owner so they end with it. Nothing is stored.
 class RewardedVideoService {

@@ -45,8 +45,8 @@ protected:
         engine::BuildConfig config;
         config.Load(XINGTU_CONFIG_FILE);
         std::vector<std::string> values;
-        for (const char* key : {"account.client_id", "account.client_token", "account.public_key", "ads.app_id",
-                                "ads.app_key", "ads.placement_id"})
+        for (const char* key : {"account.client_id", "account.client_token", "account.public_key",
+                                "ads.app_id", "ads.app_key", "ads.placement_id"})
             values.push_back(config.Get(key).value_or(key));
         return values;
     }
@@ -63,30 +63,32 @@ TEST_F(YunHostTest, LogInUploadDownloadAndStillLoggedInOnTheNextStart) {
     file.Cundanglist.push_back(slot);
     ASSERT_TRUE(WriteSaveFile(data, file));
 
-    const Outcome run = Run(
-        "click 3\n"     // 用户: the login panel
-        "click 4\n"     // 登录
-        "wait 1\n"      // the countdown runs
-        "wait 2.5\n"    // and ends
-        "click 5\n"     // 上传存档
-        "wait 1.5\n"
-        "platform\n"
-        "click 6\n"     // 下载存档
-        "wait 1.5\n"
-        "log\n"
-        "quit\n");
+    const Outcome run =
+        Run("click 3\n"   // 用户: the login panel
+            "click 4\n"   // 登录
+            "wait 1\n"    // the countdown runs
+            "wait 2.5\n"  // and ends
+            "click 5\n"   // 上传存档
+            "wait 1.5\n"
+            "platform\n"
+            "click 6\n"  // 下载存档
+            "wait 1.5\n"
+            "log\n"
+            "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     const std::string opened = After(run, "click 3");
     EXPECT_THAT(opened, HasSubstr("[3] 用户\n[4] 登录\n"));
     EXPECT_THAT(After(run, "click 4"), HasSubstr("[4] 登录\n当前未登录\n"));
-    EXPECT_THAT(After(run, "wait 1"), HasSubstr("[4] 切换账号\n[5] 上传存档 2.1 (不可用)\n[6] 下载存档 2.1 (不可用)\n"));
+    EXPECT_THAT(After(run, "wait 1"),
+                HasSubstr("[4] 切换账号\n[5] 上传存档 2.1 (不可用)\n[6] 下载存档 2.1 (不可用)\n"));
     EXPECT_THAT(After(run, "wait 2.5"), HasSubstr("[5] 上传存档\n[6] 下载存档\n当前无云存档\n"));
     const std::string uploaded = After(run, "wait 1.5");
     EXPECT_THAT(uploaded, HasSubstr("保存时间：2026-01-01 00:00\n云端存档版本：版本:38\n"));
     const std::string platform = After(run, "platform");
     EXPECT_THAT(platform, HasSubstr("启动 / start-up: 成功 / succeeded"));
     EXPECT_THAT(platform, HasSubstr("账号 / account: 星途旅人 (****"));
-    EXPECT_THAT(platform, HasSubstr("云存档 / archives: 1\n    save_slot_0 | 版本:38 | 2026-01-01 00:00 UTC\n"));
+    EXPECT_THAT(platform,
+                HasSubstr("云存档 / archives: 1\n    save_slot_0 | 版本:38 | 2026-01-01 00:00 UTC\n"));
     const std::string log = After(run, "log");
     EXPECT_THAT(log, HasSubstr("[CloudSave] 上传成功！UUID: "));
     EXPECT_THAT(log, HasSubstr("[CloudSave] 下载前的本地存档已另存为 a.dat.before-download-"));

@@ -118,6 +118,20 @@ TEST(PlayAdsTest, ARequestWithoutAnAdShowsTheTipAndWarns) {
     EXPECT_EQ(PlayAds::Instance()->Zuidacishu, 10);
 }
 
+TEST(PlayAdsTest, AMissingOrMalformedIdentifierMakesEveryLoadFail) {
+    for (const char* key : {PlayAds::AppIdKey, PlayAds::AppKeyKey, PlayAds::PlacementIdKey}) {
+        for (const char* value : {"", "BAD"}) {
+            SCOPED_TRACE(std::string(key) + "=" + value);
+            Youxi game({}, [&](engine::Context& c) { c.GetConfig().Set(key, value); });
+            RunFor(2.5);
+            EXPECT_EQ(game.ctx.GetLog().Count(engine::LogLevel::Info, "激励视频广告加载失败"), 2u);
+            EXPECT_FALSE(game.ctx.GetLog().Contains("激励视频广告加载成功"));
+            PlayAds::Instance()->ShowRewardedAd([] {});
+            EXPECT_EQ(Tip(), "正在加载中");
+        }
+    }
+}
+
 TEST(PlayAdsTest, EveryHandlerWritesItsLineAndTheHookRunsBeforeTheCallback) {
     Youxi game;
     RunFor(1.2);

@@ -207,7 +207,7 @@ TEST_F(StandInTest, CloudCallsWhileLoggedOutFailWith300001AndTellTheStatusCallba
     cloud.RegisterStatusCallback(status);
     Frames(1);
     // Registered before a successful start-up.
-    EXPECT_THAT(status->codes, ElementsAre(CloudSaveService::kNeedLogin + 1));
+    EXPECT_THAT(status->codes, ElementsAre(CloudSaveService::kNotStarted));
     status->codes.clear();
     ASSERT_TRUE(ctx.GetFiles().WriteAllText("a.dat", "x").ok);
     EXPECT_EQ(Await(cloud.List())->error().code, CloudSaveService::kNeedLogin);
