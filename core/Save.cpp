@@ -5,18 +5,35 @@
 #include <utility>
 #include <vector>
 
+#include "battle/Zhandou.h"
 #include "core/Banbenqianyi.h"
 #include "core/Loadyouxizhong.h"
+#include "core/Renwujichushuxingscripts.h"
+#include "core/Yinliang.h"
+#include "daily/Meirirenwu.h"
 #include "engine/Context.h"
 #include "engine/Crypto.h"
+#include "engine/Dropdown.h"
 #include "engine/Format.h"
 #include "engine/Json.h"
 #include "engine/JsonCut.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Utf8.h"
+#include "equipment/Fuwenliebiao.h"
+#include "equipment/Zhuangbei.h"
+#include "homebase/Jiayuan.h"
 #include "items/Juwaiziyuan.h"
+#include "runs/Guaiwuliebiaoscripts.h"
+#include "runs/Guaji.h"
+#include "runs/Kaijuzhuanpanscripts.h"
+#include "runs/Shijie.h"
+#include "runs/ShijieLiebiao.h"
+#include "runs/Tiaozhan.h"
+#include "runs/Zhukongscripts.h"
+#include "skills/Choujiang.h"
 
 namespace {
 
@@ -30,6 +47,14 @@ bool IsBlank(std::string_view text) {
 
 std::span<const uint8_t> Bytes(std::string_view text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+void Xianshi(const engine::Ref<engine::Object>& obj, bool xianshi) {
+    if (engine::Object* o = obj.Get()) o->SetActive(xianshi);
+}
+
+void Xiewenben(const engine::Ref<engine::Text>& text, std::string wenben) {
+    if (engine::Text* t = text.Get()) t->text = std::move(wenben);
 }
 
 // The blank records answered by Save::Dangqiancundang while the scene is torn down.
@@ -120,17 +145,166 @@ void Save::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(xinjiancundangbutton);
 }
 
-// The start-up and the switch: filled next.
-void Save::Start() {}
-void Save::Youxichushihua() {}
-void Save::Shouciyouxi() {}
-void Save::Qiehuancundang(int32_t /*cundangwei*/) {}
-void Save::Chongxinchushihua() {}
-void Save::Jiazaijinxingzhongdeyouxi() {}
-bool Save::Jianceshuju(int32_t /*slot*/) const {
-    return true;
+// ---------------------------------------------------------------------------------------
+// Start-up and switching
+
+void Save::Start() {
+    LoadGameData(0, false);
+    if (engine::Button* button = baocunbutton.Get()) {
+        const engine::WeakRef<Save> self = this;
+        button->onClick.AddListener([self] {
+            if (Save* save = self.Get()) save->SaveGameData();
+        });
+    }
+    Youxichushihua();
+    Shouciyouxi();
+    const std::string banben = "当前游戏版本:0.0." + std::to_string(dangqianbanben);
+    Xiewenben(banbentext, banben);
+    Xiewenben(youxizhongbanbentext, banben);
 }
-void Save::Juesuoduocundang() {}
+
+void Save::Youxichushihua() {
+    Zhukongscripts* zhukong = Zhukongscripts::Instance();
+    if (zhukong != nullptr) Xianshi(zhukong->duocundangbeijing, false);
+    if (Loadyouxizhong* load = Loadyouxizhong::Instance()) Xianshi(load->jiazaibeijing, false);
+
+    int32_t cundangwei = 0;
+    if (saveFile.Jiesuoduocundang) {
+        if (saveFile.Lianxujiemian) {
+            if (zhukong != nullptr) Xianshi(zhukong->duocundangbeijing, true);
+            Xinjianduocundang();
+            return;
+        }
+        // A slot to continue in that names no slot (a damaged or hand-made file) would
+        // leave the player in town with nothing loaded: the first slot, which the repair
+        // guarantees, is entered instead.
+        cundangwei = Jianceshuju(saveFile.Lianxucundangwei) ? 0 : saveFile.Lianxucundangwei;
+    }
+    Qiehuancundang(cundangwei);
+    // Going back to town and the rocket clear it, so the reload after them enters the
+    // same slot; a fresh start after this one shows the list.
+    saveFile.Lianxujiemian = true;
+}
+
+bool Save::Youyingxiong(const GameData& cundang) {
+    // A slot older than the roster keeps its heroes in the legacy list until migrated.
+    return !cundang.Jueselist.empty() || !cundang.characterList.sxlist.empty();
+}
+
+void Save::Shouciyouxi() {
+    Kaijuzhuanpanscripts* kaiju = Kaijuzhuanpanscripts::Instance();
+    // The counter alone is not enough: an old single-slot file has none (0), and a file
+    // whose root the migration rebuilt holds 0 for a player who never cleared a run. The
+    // opening's continue replaces slot 0, so it shows only over a slot 0 without heroes.
+    const bool slot0Heroes = [&] {
+        if (saveFile.Dangqiancundang == 0 && Youyingxiong(gameData)) return true;
+        const auto& slots = saveFile.Cundanglist;
+        return !slots.empty() && slots.front() != nullptr && Youyingxiong(*slots.front());
+    }();
+    if (saveFile.Zongyouxicishu != 0 || slot0Heroes) {
+        if (kaiju != nullptr) Xianshi(kaiju->beijing, false);
+        return;
+    }
+    if (kaiju != nullptr) {
+        Xianshi(kaiju->beijing, true);
+        kaiju->Kaijuzhuanpanxianshiwenzi();
+    }
+    saveFile.Zongyouxicishu = 1;
+}
+
+void Save::Qiehuancundang(int32_t cundangwei) {
+    if (Jianceshuju(cundangwei)) return;
+    SelectSlot(cundangwei, true);
+    Chongxinchushihua();
+    Jiazaijinxingzhongdeyouxi();
+}
+
+void Save::Chongxinchushihua() {
+    if (Zhuangbei* zhuangbei = Zhuangbei::Instance()) zhuangbei->Dingyizhuangbei(nullptr);
+    if (Tiaozhan* tiaozhan = Tiaozhan::Instance()) tiaozhan->Dingyitiaozhan();
+    if (Fuwenliebiao* fuwen = Fuwenliebiao::Instance()) fuwen->XianshifuwenButton();
+    if (Renwujichushuxingscripts* renwu = Renwujichushuxingscripts::Instance()) renwu->Dingyijuese();
+    if (Choujiang* choujiang = Choujiang::Instance()) choujiang->Shezhichoujiang();
+    // The catch-up first: the clock must not count the minutes it is paying out.
+    if (Guaji* guaji = Guaji::Instance()) {
+        guaji->Jisuanshijian();
+        guaji->kaishijishi = true;
+    }
+    if (Meirirenwu* renwu = Meirirenwu::Instance()) {
+        const bool jiesuo = Dangqiancundang().Jiesuomeirirenwu;
+        Xianshi(renwu->meirirenwuobj, jiesuo);
+        if (jiesuo) renwu->Jisuanrenwuwanchengdu(1);
+    }
+    if (Jiayuan* jiayuan = Jiayuan::Instance())
+        Xianshi(jiayuan->yijianshouhuobutton, Dangqiancundang().Jiesuojiayuanyijianshouhuo);
+    if (Guaiwuliebiaoscripts* guaiwu = Guaiwuliebiaoscripts::Instance()) guaiwu->Jianchacundang();
+}
+
+void Save::Jiazaijinxingzhongdeyouxi() {
+    if (Zhukongscripts* zhukong = Zhukongscripts::Instance()) Xianshi(zhukong->duocundangbeijing, false);
+    if (ShijieLiebiao* shijie = ShijieLiebiao::Instance()) {
+        const GameData& cundang = Dangqiancundang();
+        const Shijie* hang = cundang.Jiesuohuojian ? shijie->Chaxun(cundang.DQshijie) : nullptr;
+        Xiewenben(shijie->chengzhentext, hang != nullptr ? hang->Name : std::string("城镇"));
+    }
+
+    Loadyouxizhong* load = Loadyouxizhong::Instance();
+    Guaji* guaji = Guaji::Instance();
+    const Load& yunxing = Dangqiancundang().loadcundang;
+    if (!yunxing.youxikaishi || yunxing.wubaocunmoshi) {
+        // A run in no-save mode is never resumed: it is dropped here, as the restart
+        // button drops one. Kept as in progress, it would hold every manager in run mode
+        // in town, and the save below would write it as a run without its mode, which the
+        // next start would offer to continue.
+        if (Zhandou* zhandou = Zhandou::Instance()) zhandou->youxikaishi = false;
+        if (load != nullptr) Xianshi(load->jiazaibeijing, false);
+        if (guaji != nullptr) guaji->kaishijishi = true;
+        SaveGameData();
+        return;
+    }
+    if (load != nullptr) Xianshi(load->jiazaibeijing, true);
+    if (guaji != nullptr) guaji->kaishijishi = false;
+}
+
+bool Save::Jianceshuju(int32_t slot) const {
+    const auto& slots = saveFile.Cundanglist;
+    if (slot < 0 || slot >= Zuidacundangshu || slots.empty()) return true;
+    if (static_cast<size_t>(slot) >= slots.size()) return true;
+    return slots[static_cast<size_t>(slot)] == nullptr;
+}
+
+void Save::Juesuoduocundang() {
+    if (saveFile.Jiesuoduocundang) return;
+    saveFile.Jiesuoduocundang = true;
+    SaveGameData();
+}
+
+void Save::SelectSlot(int32_t cundangwei, bool loadData) {
+    if (Jianceshuju(cundangwei)) cundangwei = 0;
+    saveFile.Dangqiancundang = cundangwei;
+    if (!loadData || Jianceshuju(cundangwei)) return;
+
+    // Held here: the save of the last step replaces the slot in the list.
+    const std::shared_ptr<GameData> slot = saveFile.Cundanglist[static_cast<size_t>(cundangwei)];
+    gameData.CopyFrom(slot.get());
+    if (Renwujichushuxingscripts* renwu = Renwujichushuxingscripts::Instance())
+        renwu->Duqushuju(slot->Jueselist);
+    if (Juwaiziyuan* ziyuan = Juwaiziyuan::Instance()) {
+        // The live record's own copy: the legacy lists it empties are the ones the next
+        // save writes, so they are granted once and the migration finds them gone.
+        ziyuan->LoadResourceData(gameData.resourceData);
+        ziyuan->Kaijujianchaziyuan(&gameData);
+    }
+    if (Loadyouxizhong* load = Loadyouxizhong::Instance()) load->Youxizhongload(&gameData);
+    if (slot->banben < dangqianbanben) Banbenjiance();
+    // The choice shown without its handler, then applied once: applying it saves (outside
+    // a run), so a loaded slot with heroes is written at once, migrated or not.
+    if (Yinliang* yinliang = Yinliang::Instance()) {
+        if (engine::Dropdown* xialatiao = yinliang->yinxiaoxialatiao.Get())
+            xialatiao->SetValueWithoutNotify(slot->Yinxiao);
+        yinliang->Gaibianyinxiao(slot->Yinxiao);
+    }
+}
 
 std::string Save::GetSavePath() const {
     return (Files().Root() / Zhucundang).string();
@@ -194,6 +368,14 @@ bool Save::SaveGameData(GameData* cundang, bool qiangzhicunchu) {
         auto padding = std::make_shared<GameData>();
         padding->banben = dangqianbanben;
         saveFile.Cundanglist.push_back(std::move(padding));
+    }
+    // The file holds no empty entry (one read from a damaged file): it would be written as
+    // a default record of version 1 in the same way, so it becomes a new slot here, as it
+    // will be when read back.
+    for (std::shared_ptr<GameData>& entry : saveFile.Cundanglist) {
+        if (entry != nullptr) continue;
+        entry = std::make_shared<GameData>();
+        entry->banben = dangqianbanben;
     }
     // Through the saved form, so the slot shares nothing with the record it came from.
     std::shared_ptr<GameData>& slot = saveFile.Cundanglist[static_cast<size_t>(saveFile.Dangqiancundang)];
@@ -477,7 +659,12 @@ bool Save::TryLoadSaveFileFromPath(std::string_view filePath, std::optional<Save
     return true;
 }
 
-void Save::LoadGameData(int32_t /*cundangwei*/, bool /*loadData*/) {
+void Save::LoadGameData(int32_t cundangwei, bool loadData) {
+    ReadSaveFileWithFallbacks();
+    SelectSlot(cundangwei, loadData);
+}
+
+void Save::ReadSaveFileWithFallbacks() {
     if (!miyaokeyong_) {
         // Without the key every file would look unreadable and be set aside: leave the
         // files alone and play on an empty file in memory.
@@ -547,8 +734,6 @@ void Save::LoadGameData(int32_t /*cundangwei*/, bool /*loadData*/) {
     }
 
     RepairSlotList();
-    // The slot handling follows here: selecting slot `cundangwei` and, with `loadData`,
-    // loading it into the live record.
 }
 
 void Save::WriteBack(std::string_view source, bool oldFormat) {

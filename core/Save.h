@@ -98,7 +98,9 @@ public:
                                  bool& isOldFormat);
 
     // Reads the file with its fallbacks, writes a recovered file back, makes a new one
-    // when nothing is readable and repairs the slot list.
+    // when nothing is readable and repairs the slot list; then selects slot `cundangwei`
+    // (an invalid or empty one gives 0) and, with `loadData`, loads it into the live
+    // record. Start-up and a file replaced from outside (the cloud) come through here.
     void LoadGameData(int32_t cundangwei, bool loadData);
 
     // ---- Start-up and switching. ----
@@ -107,7 +109,8 @@ public:
     // The opening on the very first start.
     void Shouciyouxi();
     // Switches to a slot: load, re-initialise, offer to continue a run. An invalid or
-    // empty slot does nothing.
+    // empty slot does nothing. The slot comes from the file in memory, which holds the
+    // newest state (a rename not saved yet, a save whose write failed), never from disk.
     void Qiehuancundang(int32_t cundangwei);
     // What every manager redoes after a slot was loaded into the live record.
     void Chongxinchushihua();
@@ -197,6 +200,13 @@ private:
     bool ClearNonFiles(std::initializer_list<const char*> paths, std::string_view failure);
     void RestoreFromBackup();
     void RepairSlotList();
+    // The slot holds heroes, in the roster or (before its migration) in the legacy list.
+    static bool Youyingxiong(const GameData& cundang);
+    // The reading half of LoadGameData: `saveFile` becomes the file on disk, repaired.
+    void ReadSaveFileWithFallbacks();
+    // The slot half: selects `cundangwei` in the file in memory and, with `loadData`,
+    // copies it into the live record and hands its parts to their owners.
+    void SelectSlot(int32_t cundangwei, bool loadData);
     std::string RelativePath(std::string_view filePath) const;
     engine::Routine Baocuntishi();
 

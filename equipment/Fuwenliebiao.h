@@ -13,6 +13,10 @@ class Fuwenliebiao : public engine::Manager<Fuwenliebiao> {
 public:
     static constexpr const char* HostName = "GameManager";
 
+    // Shows the rune buttons of the live slot, each time a slot becomes the current one.
+    // The rune screens' own work fills it.
+    virtual void XianshifuwenButton() {}
+
     // Applies the hero's slotted runes and rune sets for the run.
     virtual void Chushihuafuwen(const std::shared_ptr<Shuxing>& jichu);
 

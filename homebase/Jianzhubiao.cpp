@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "homebase/Kongdiid.h"
+#include "items/Wupinid.h"
 #include "runs/Shijieleixing.h"
 
 namespace {
@@ -81,6 +83,24 @@ engine::OrderedMap<int32_t, Kongdi> Jianzhubiao::Jianli() {
     for (const Hang& h : Hanglist()) {
         zidian.Set(h.id, Kongdi(h.id, 0, false, 0, 0, 0, 0, 0, 0, 0, h.name, h.miaoshu, h.weiyi, std::nullopt,
                                 h.kejianzaoshijie, std::nullopt, h.dengjishangxian, !h.suoding));
+    }
+    return zidian;
+}
+
+engine::OrderedMap<int32_t, std::vector<Xiaohaowu>> Jianzhubiao::Xiaohao() {
+    // Only four kinds cost anything to build; the rest are free.
+    const engine::OrderedMap<int32_t, std::vector<Xiaohaowu>> jiage = [] {
+        engine::OrderedMap<int32_t, std::vector<Xiaohaowu>> m;
+        m.Set(Kongdiid::Xunlianchang, {Xiaohaowu(Wupinid::Qianlibaoshi, 30)});
+        m.Set(Kongdiid::Chuansongmen, {Xiaohaowu(Wupinid::Shitou, 15000), Xiaohaowu(Wupinid::Shuijing, 200)});
+        m.Set(Kongdiid::Zhuzaochang, {Xiaohaowu(Wupinid::Lvshuijing, 15)});
+        m.Set(Kongdiid::Guanghuijitan, {Xiaohaowu(Wupinid::Guanghuishuijing, 1)});
+        return m;
+    }();
+    engine::OrderedMap<int32_t, std::vector<Xiaohaowu>> zidian;
+    for (int32_t id = 1; id <= 20; ++id) {
+        const std::vector<Xiaohaowu>* hang = jiage.Find(id);
+        zidian.Set(id, hang != nullptr ? *hang : std::vector<Xiaohaowu>{});
     }
     return zidian;
 }

@@ -34,6 +34,11 @@ public:
     int32_t Dengjishangxian = 0;
     bool Jiesuo = false;
 
+    // Not saved: the mark the home-base screen gives a live plot it keeps a handle to.
+    // Moving the plot within its list keeps it; a plot read from the file has none, so a
+    // handle into a slot that was switched out names nothing.
+    uint64_t yinyongbiaoji = 0;
+
     Kongdi() = default;
     Kongdi(int32_t id, int32_t level, bool shiyongzhong, int32_t jindu, int32_t jindushangxian,
            int32_t nengliang, int32_t teshuzhi2, int32_t teshuzhi3, int32_t teshuzhi4, int32_t shiyongid,

@@ -12,4 +12,8 @@ public:
     // Applies one level of technology `leixing` to `cundang` (none: the live slot) and
     // records it.
     virtual void Yanjiukeji(Yanjiumeiju /*leixing*/, GameData* /*cundang*/ = nullptr) {}
+    // Refreshes the laboratory's part of the crafting panel.
+    virtual void Jiayuangengxin() {}
+    // Lists the technologies that can be researched.
+    virtual void Xinjian() {}
 };

@@ -2,7 +2,9 @@
 #include <cstdint>
 
 #include "engine/Manager.h"
+#include "engine/Object.h"
 #include "engine/OrderedMap.h"
+#include "engine/Ref.h"
 #include "homebase/Zhihuijineng.h"
 #include "homebase/Zhihuileixing.h"
 
@@ -30,4 +32,20 @@ public:
     // needs, at most 10000. Returns the slot's record of the kind; a kind without a
     // catalogue row is granted nothing and answers null.
     Zhihuijineng* Tianjiajineng(Zhihuileixing leixing, GameData* cundang = nullptr);
+
+    // The mastery button's object, set in the scene; its button opens the list view.
+    engine::Ref<engine::Object> zhihuibuttonobj;
+
+    // The list view, in the lottery panel's list area: one row per owned mastery, in the
+    // order they were granted, 4 per row.
+    void Chuangjianzhihuijineng();
+    // The details of one mastery, in the lottery panel's detail window.
+    void Chakanzhihuijineng(const Zhihuijineng& jineng);
+
+    void VisitReferences(engine::ReferenceVisitor& visitor) override { visitor(zhihuibuttonobj); }
+
+protected:
+    void Start() override;
+    // The mastery button shows only while the live slot holds a game (a hero).
+    void Update(float dt) override;
 };

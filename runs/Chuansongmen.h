@@ -3,6 +3,10 @@
 
 #include "engine/Manager.h"
 
+namespace engine {
+class Object;
+}
+
 // The space portal of the home base: its one-hero fights against the enemies behind it.
 class Chuansongmen : public engine::Manager<Chuansongmen> {
 public:
@@ -14,4 +18,10 @@ public:
     // The settlement of a run ended by a won portal fight. The portal's own work gives it
     // its steps.
     virtual void Chuansongmenjiesuan() {}
+
+    // Refreshes the portal panel; the home screen runs it when a portal plot is opened.
+    virtual void Chuansongmengengxin() {}
+    // Closes and resets an open portal and hides `beijing`; the home screen's demolish
+    // window offers it while the portal is open.
+    virtual void Guanbichuansongmen(engine::Object* /*beijing*/) {}
 };

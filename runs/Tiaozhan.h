@@ -27,6 +27,9 @@ public:
     // Gives `cundang` (none: the live slot) a copy of the table's first challenge of kind
     // `leixing`, unless the slot holds a challenge of that kind already. No save.
     void Jiesuotiaozhan(Tiaozhanleixing leixing, GameData* cundang = nullptr);
+    // Brings the live slot's saved challenges in line with the challenge table, each time
+    // a slot becomes the current one. The challenge list's own work fills it.
+    virtual void Dingyitiaozhan() {}
     // Clears the run-wide challenge effects of the live slot: the enemy strikes first and
     // the merchant lock end, and the two random skills are gone.
     void Chongzhitiaozhanxinxi();

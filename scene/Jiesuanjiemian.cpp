@@ -2,6 +2,7 @@
 
 #include "engine/Dropdown.h"
 #include "engine/Scene.h"
+#include "engine/ScrollRect.h"
 #include "runs/Zhukongscripts.h"
 #include "scene/Jiemiangongju.h"
 
@@ -50,13 +51,19 @@ void Jiesuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     engine::Object* duocundang = Wuti(scene, canvas, "多存档背景", false);
     zhukong->duocundangbeijing = duocundang;
     zhukong->xuancundangbiaotitext = Wenben(scene, duocundang, "选存档标题Text");
-    engine::Object* xinxi = Wuti(scene, canvas, "存档信息背景", false);
+    // The rows scroll inside the list panel; the new-slot button stays below them.
+    engine::Object* liebiao = Wuti(scene, duocundang, "存档ScrollView");
+    auto* gundong = liebiao->AddComponent<engine::ScrollRect>();
+    gundong->content = zhukong->xinjiancundangcontent = Wuti(scene, liebiao, "存档Content");
+    // Opened from the list, the slot's panel and the new-slot panel go with it: a load
+    // that hides the list leaves neither behind (the new-slot button would then build a
+    // slot from the loaded slot's resources).
+    engine::Object* xinxi = Wuti(scene, duocundang, "存档信息背景", false);
     zhukong->cundangxinxibeijing = xinxi;
     zhukong->cundangxinxitext = Wenben(scene, xinxi, "存档信息Text");
     Fanhuianniu(scene, xinxi, "存档信息返回Button");
-    engine::Object* xinjian = Wuti(scene, canvas, "新建存档背景", false);
+    engine::Object* xinjian = Wuti(scene, duocundang, "新建存档背景", false);
     zhukong->xinjiancundangbeijing = xinjian;
-    zhukong->xinjiancundangcontent = Wuti(scene, xinjian, "新建存档Content");
     zhukong->kaijuxingqiuxialatiao =
         Wuti(scene, xinjian, "开局星球Dropdown")->AddComponent<engine::Dropdown>();
     Fanhuianniu(scene, xinjian, "新建存档返回Button");

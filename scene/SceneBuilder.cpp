@@ -2,11 +2,14 @@
 
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "scene/Choujiangjiemian.h"
+#include "scene/Jiayuanjiemian.h"
 #include "scene/Jiazaijiemian.h"
 #include "scene/Jiesuanjiemian.h"
 #include "scene/Jinengjiemian.h"
 #include "scene/Maoxianjiemian.h"
 #include "scene/Pingtaijiemian.h"
+#include "scene/Qidongjiemian.h"
 #include "scene/Wenjianmuban.h"
 #include "scene/Zhandoujiemian.h"
 #include "scene/Zhandouxinxi.h"
@@ -23,8 +26,11 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Zhandouxinxi::Jianli(scene, canvas);
     Jiazaijiemian::Jianli(scene, canvas);
     Jiesuanjiemian::Jianli(scene, canvas);
+    Choujiangjiemian::Jianli(scene, canvas);
+    Jiayuanjiemian::Jianli(scene, canvas);
     Ziyuanjiemian::Jianli(scene, canvas);
     Pingtaijiemian::Jianli(scene, canvas);
+    Qidongjiemian::Jianli(scene, canvas);
 }
 
 void SceneBuilder::Install(engine::Scene& scene) {

@@ -1,6 +1,7 @@
 #include "scene/Wenjianmuban.h"
 
 #include "core/Wenjian.h"
+#include "engine/InputField.h"
 #include "engine/Scene.h"
 #include "scene/Jiemiangongju.h"
 
@@ -11,4 +12,9 @@ void Wenjianmuban::Jianli(engine::Scene& scene) {
     anniu->GetTransform().EnsureRect();
     jiemian::Anniu(scene, anniu, "按钮Button", "", "名称Text");
     wenjian->anniu = anniu;
+    // The shared text input: its field in the child "输入框".
+    engine::Object* shurukuang = scene.CreateTemplate("输入框");
+    shurukuang->GetTransform().EnsureRect();
+    jiemian::Wuti(scene, shurukuang, "输入框")->AddComponent<engine::InputField>();
+    wenjian->shurukuang = shurukuang;
 }

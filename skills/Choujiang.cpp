@@ -589,4 +589,6 @@ void Choujiang::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(hangmuban);
     visitor(objlist);
     visitor(tlist);
+    visitor(chakanbaowuobj);
+    visitor(chakanbaowut);
 }

@@ -109,6 +109,10 @@ public:
     // The rows in the list area and the state texts of the owned-skill rows.
     std::vector<engine::Ref<engine::Object>> objlist;
     std::vector<engine::Ref<engine::Text>> tlist;
+    // Set in the scene: the detail window of the list area (treasures, masteries) and its
+    // text.
+    engine::Ref<engine::Object> chakanbaowuobj;
+    engine::Ref<engine::Text> chakanbaowut;
 
     // The one way to add or raise an owned skill of `cundang` (none: the current slot):
     // an owned one gains `level` duplicates; a new one is appended with `jihuo` and no

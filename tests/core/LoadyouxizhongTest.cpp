@@ -78,6 +78,12 @@ protected:
         youxi->GetRandom().Seed(15);
         youxi->GetScene().CreateObject("GameManager")->AddComponent<Cejiaomigong>();
         SceneBuilder::Install(youxi->GetScene());
+        // The start-up runs on the first frame. The file unlocks several slots and asks for
+        // the slot list at start, so a later start loads and saves nothing: each test
+        // enters the slot itself, with the run it saved still in the file.
+        youxi->GetScene().RunFrame(1.0f / 60.0f);
+        Save::Instance()->saveFile.Jiesuoduocundang = true;
+        Save::Instance()->saveFile.Lianxujiemian = true;
         zhandou = Zhandou::Instance();
         player = Player::Instance();
         load = Loadyouxizhong::Instance();

@@ -36,8 +36,8 @@ using Op = engine::FileStore::Operation;
 class SaveRecoveryTest : public SaveFixture {
 protected:
     // Loads as a start-up would, checking that the result is always playable.
-    void Load() {
-        EXPECT_NO_THROW(save->LoadGameData(0, false));
+    void Load(int32_t cundangwei = 0) {
+        EXPECT_NO_THROW(save->LoadGameData(cundangwei, false));
         const SaveFile& file = save->saveFile;
         ASSERT_FALSE(file.Cundanglist.empty());
         ASSERT_NE(file.Cundanglist[0], nullptr);
@@ -212,7 +212,9 @@ TEST_F(SaveRecoveryTest, TryLoadResetsItsOutputsOnEveryCall) {
 }
 
 // The slot list after reading: `slots` names each slot of the file ('-' an empty one),
-// `after` the list as repaired ('+' the slot the repair made).
+// `after` the list as repaired ('+' the slot the repair made). The slot asked for is the
+// one the file names; `currentAfter` is the slot selected in the repaired list, 0 for one
+// that is invalid or empty there.
 TEST_F(SaveRecoveryTest, SlotListRepair) {
     const struct {
         int32_t current;
@@ -221,7 +223,7 @@ TEST_F(SaveRecoveryTest, SlotListRepair) {
         int32_t currentAfter;
     } cases[] = {
         {12, "ABC", "ABC", 0}, {-1, "AB", "AB", 0}, {1, "A-", "A-", 0}, {2, "AB", "AB", 0},
-        {2, "-BC", "+-BC", 3}, {0, "-B", "+-B", 0}, {1, "-", "+-", 0},  {1, "AB", "AB", 1},
+        {2, "-BC", "+-BC", 2}, {0, "-B", "+-B", 0}, {1, "-", "+-", 0},  {1, "AB", "AB", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slots + " current " + std::to_string(c.current));
@@ -234,7 +236,7 @@ TEST_F(SaveRecoveryTest, SlotListRepair) {
         }
         text += "]}";
         WritePlain(Save::Zhucundang, text);
-        Load();
+        Load(c.current);
         std::string after;
         for (const auto& slot : save->saveFile.Cundanglist) {
             if (!slot) {
@@ -257,7 +259,7 @@ TEST_F(SaveRecoveryTest, FullListWhoseFirstSlotIsEmptyStillSavesAfterRepair) {
     for (int i = 1; i < Save::Zuidacundangshu; ++i) text += ",{\"leijitianshu\":" + std::to_string(i) + "}";
     text += "]}";
     WritePlain(Save::Zhucundang, text);
-    Load();
+    Load(9);
     // A full list is not pushed past the limit (the next start would drop its last slot):
     // the empty first entry is filled in place and the slot named before stays current.
     ASSERT_EQ(save->saveFile.Cundanglist.size(), static_cast<size_t>(Save::Zuidacundangshu));
@@ -270,7 +272,7 @@ TEST_F(SaveRecoveryTest, FullListWhoseFirstSlotIsEmptyStillSavesAfterRepair) {
     EXPECT_EQ(Counter(Save::Zhucundang), 90);
 
     // Read again, nothing is cut and nothing is set aside.
-    Load();
+    Load(9);
     EXPECT_EQ(save->saveFile.Cundanglist.size(), static_cast<size_t>(Save::Zuidacundangshu));
     EXPECT_EQ(save->saveFile.Dangqiancundang, 9);
     EXPECT_EQ(Current().leijitianshu, 90);
@@ -513,8 +515,9 @@ TEST_F(SaveRecoveryTest, SlotsPastTheLimitAreDroppedAndTheFileKeptAside) {
             EXPECT_EQ(file.Cundanglist[i]->leijitianshu, static_cast<int32_t>(i));
             EXPECT_EQ(file.Cundanglist[i]->Cundangmingcheng, "槽 ],\"{[ " + std::to_string(i));
         }
-        // The members around the list are read as they are.
-        EXPECT_EQ(file.Dangqiancundang, 3);
+        // The members around the list are read as they are (the slot selected is the one
+        // asked for; the file written back keeps the file's own).
+        EXPECT_EQ(Parsed(files, Save::Zhucundang)->Dangqiancundang, 3);
         EXPECT_TRUE(file.Jiesuoduocundang);
         EXPECT_EQ(file.Zongyouxicishu, 9);
         EXPECT_TRUE(local.GetLog().Contains("存档位超过上限 10 个: a.dat 有 " + std::to_string(count) +

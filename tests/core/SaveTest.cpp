@@ -129,11 +129,12 @@ TEST_F(SaveTest, LateCallsDuringTeardownWriteNowhere) {
         return d.leijitianshu == 0 && d.Jueselist.empty() && d.ShijieBeibaoList.empty() &&
                d.Jinenglist.empty();
     };
+    engine::Scene& scene = ctx.GetScene();
+    scene.RunFrame(1.0f / 60.0f);  // past the start-up, which enters the new file's slot
     EXPECT_EQ(&Save::Dangqiancundang(), &save->gameData);
     SaveWithCounter(5);
     const std::string file = Raw(Save::Zhucundang);
 
-    engine::Scene& scene = ctx.GetScene();
     auto* probe = scene.CreateObject("Probe")->AddComponent<engine::testing::Probe>(
         engine::testing::NewJournal(), "late");
     Wupin* wupin = Wupin::Instance();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "battle/Zhandou.h"
 #include "core/Changanrenwuwenben.h"
 #include "core/Fanhui.h"
+#include "core/GameData.h"
 #include "core/Qidongjinyongscripts.h"
 #include "core/SX.h"
 #include "core/Save.h"
@@ -17,6 +19,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/Dropdown.h"
+#include "engine/Json.h"
 #include "engine/Object.h"
 #include "engine/PointerEvents.h"
 #include "engine/Scene.h"
@@ -74,7 +77,17 @@ TEST(Yinliang, TheFirstFrameFillsTheDropdownAndAppliesTheSlotsChoiceInEitherStar
         SaveFixture::Configure(local);
         local.GetScene().SetReverseStartOrder(reversed);
         const engine::AudioClip soundB = engine::AudioClip::Create("音效B");
-        Save::Dangqiancundang().Yinxiao = 2;
+        // The choice of the slot the start-up enters.
+        SaveFile file;
+        auto slot = std::make_unique<GameData>();
+        slot->banben = Save::dangqianbanben;
+        slot->Yinxiao = 2;
+        file.Cundanglist.push_back(std::move(slot));
+        ASSERT_TRUE(local.GetFiles()
+                        .WriteAllText(Save::Zhucundang, Save::Encrypt(engine::Json::ToText(file),
+                                                                      SaveFixture::kKey, SaveFixture::kIv)
+                                                            .value.value_or(""))
+                        .ok);
         Wenjian::Instance()->zaxiangYinxiaoList.push_back({.type = "音效B", .yinxiao = soundB});
         auto* dropdown = local.GetScene().CreateObject("音效Dropdown")->AddComponent<engine::Dropdown>();
         dropdown->AddOption("旧选项");
@@ -140,13 +153,14 @@ TEST_F(YinliangTest, ADestroyedButtonLeavesTheSetAndOneMadeInItsPlaceIsBound) {
 }
 
 TEST_F(YinliangTest, AChoiceSavesOutsideARunOnly) {
+    scene().RunFrame(kStep);  // the start-up makes the file and enters its empty slot
     save->gameData.Jueselist.push_back(SX{});
-    scene().RunFrame(kStep);
+    const std::string before = Raw(Save::Zhucundang);
     Zhandou::Instance()->youxikaishi = true;
     ASSERT_TRUE(xialatiao->Choose(1));
     EXPECT_EQ(save->gameData.Yinxiao, 1);
     EXPECT_EQ(yinliang->buttonClickSound, soundA);
-    EXPECT_FALSE(Exists(Save::Zhucundang));
+    EXPECT_EQ(Raw(Save::Zhucundang), before);
 
     Zhandou::Instance()->youxikaishi = false;
     ASSERT_TRUE(xialatiao->Choose(2));

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Context.h"
+#include "homebase/Caikuangchang.h"
+#include "homebase/Huojian.h"
 #include "homebase/Jiayuan.h"
 #include "homebase/KongdiData.h"
 #include "homebase/Zhihuijinengliebiao.h"
@@ -11,7 +15,8 @@
 
 namespace {
 
-// Both catalogues whole, in the order the game walks them.
+// The building and mastery catalogues, the build prices and the module tables whole, in the order the game
+// walks them.
 TEST(JiayuanGoldenTest, BuildingAndMasteryCataloguesMatchTheGoldenFile) {
     engine::Context ctx;
     golden::Tree jianzhu = golden::Tree::array();
@@ -20,7 +25,23 @@ TEST(JiayuanGoldenTest, BuildingAndMasteryCataloguesMatchTheGoldenFile) {
     golden::Tree zhihui = golden::Tree::array();
     for (const auto& [leixing, row] : Zhihuijinengliebiao::Instance()->zhihuizidian)
         zhihui.push_back(golden::SavedForm(row));
-    const golden::Tree catalogue = {{"jianzhuzidian", jianzhu}, {"zhihuizidian", zhihui}};
+    // The build prices by kind, 1 to 20.
+    golden::Tree xiaohao = golden::Tree::object();
+    for (const auto& [id, jiage] : Jiayuan::Instance()->xiaohaozidian)
+        xiaohao[std::to_string(id)] = golden::SavedForm(jiage);
+    // The two module tables: the mine's and the rocket's.
+    golden::Tree gaizao = golden::Tree::object();
+    for (const auto& [name, biao] : {std::pair<const char*, const Gaizaobiao*>{
+                                         "Caikuangchang", &Caikuangchang::Instance()->gaizaozidian},
+                                     {"Huojian", &Huojian::Instance()->gaizaozidian}}) {
+        golden::Tree rows = golden::Tree::array();
+        for (const auto& [id, row] : *biao) rows.push_back(golden::SavedForm(row));
+        gaizao[name] = rows;
+    }
+    const golden::Tree catalogue = {{"jianzhuzidian", jianzhu},
+                                    {"xiaohaozidian", xiaohao},
+                                    {"gaizaozidian", gaizao},
+                                    {"zhihuizidian", zhihui}};
     EXPECT_TRUE(golden::Matches("homebase/Jianzhuzhihui.json", catalogue.dump()));
 }
 

@@ -321,7 +321,8 @@ TEST_F(NanduxuanzeTest, TheAdventureButtonOpensTheWorldsMapAndTheMapPicksThePart
 }
 
 TEST_F(NanduxuanzeTest, TheStartNeedsAPartyAndOffersTheStartBuffsInTheFirstWorld) {
-    // No hero picked: nothing starts.
+    // No hero picked: nothing starts (the start fills the slot's monster list).
+    Cundang().Difanglist.clear();
     nandu->Diyizhangxuanzenandu(Moshi::Changgui, 0);
     nandu->Kaishiyouxi();
     EXPECT_EQ(kaijubuff->xuanbuff, 0);

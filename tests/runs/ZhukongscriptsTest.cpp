@@ -234,9 +234,17 @@ TEST_F(Zhukong, BackButtonsHideTheirPanelsHiddenOnesIncluded) {
         ASSERT_NE(panel, nullptr);
         // Every one of them was hidden on the first frame.
         EXPECT_FALSE(panel->activeSelf());
+        // A panel opened from another one shows only inside it.
+        std::vector<engine::Object*> shown;
+        for (engine::Object* o = panel->GetParent(); o != nullptr; o = o->GetParent()) {
+            if (o->activeSelf()) continue;
+            o->SetActive(true);
+            shown.push_back(o);
+        }
         panel->SetActive(true);
         EXPECT_TRUE(Dianji(obj));
         EXPECT_FALSE(panel->activeSelf());
+        for (engine::Object* o : shown) o->SetActive(false);
     }
 }
 

@@ -41,8 +41,10 @@ protected:
         ctx.GetRandom().Seed(18);
         ctx.GetScene().SetReverseStartOrder(GetParam());
         SceneBuilder::Install(ctx.GetScene());
-        Renwujichushuxingscripts::Instance()->Jiesuojuese(Renwuid::Liweian);
+        // The start-up of the first frame enters the new file's empty slot 0; the hero is
+        // unlocked in it.
         Zhen();
+        Renwujichushuxingscripts::Instance()->Jiesuojuese(Renwuid::Liweian);
     }
 
     void Zhen() { ctx.GetScene().RunFrame(kStep); }

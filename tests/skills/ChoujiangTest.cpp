@@ -63,6 +63,9 @@ int32_t Lines(const std::string& text) {
 class ChoujiangTest : public SaveFixture {
 protected:
     ChoujiangTest() {
+        // Past the start-up's first frame, which enters the file's slot 0: the slot set up
+        // below is the one the tests' frames keep.
+        ctx.GetScene().RunFrame(0.016f);
         ctx.GetRandom().Seed(1);
         wupin = Wupin::Instance();
         cj = Choujiang::Instance();

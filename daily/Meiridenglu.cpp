@@ -1,0 +1,3 @@
+#include "daily/Meiridenglu.h"
+
+void Meiridenglu::CheckDailyReset(GameData* /*cundang*/) {}

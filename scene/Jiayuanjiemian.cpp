@@ -1,0 +1,157 @@
+#include "scene/Jiayuanjiemian.h"
+
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/InputField.h"
+#include "engine/Object.h"
+#include "engine/Ref.h"
+#include "engine/Scene.h"
+#include "homebase/Jiayuan.h"
+#include "homebase/Kongbaijiayuan.h"
+#include "homebase/Zhihuijinengliebiao.h"
+#include "items/Zhizuogongchang.h"
+#include "scene/Jiemiangongju.h"
+
+namespace {
+
+using jiemian::Anniu;
+using jiemian::Wenben;
+using jiemian::Wuti;
+
+// A window or panel of the home screen, hidden, with its own close button: the game's
+// back handlers only clear rows, closing is the scene's.
+engine::Object* Chuangkou(engine::Scene& scene, engine::Object* parent, const char* name) {
+    engine::Object* chuangkou = Wuti(scene, parent, name, false);
+    jiemian::Guanbi(Anniu(scene, chuangkou, "关闭Button", "关闭"), chuangkou);
+    return chuangkou;
+}
+
+// A list area: its scroll view and the content the rows go in.
+engine::Object* Liebiao(engine::Scene& scene, engine::Object* parent, const char* name) {
+    return Wuti(scene, Wuti(scene, parent, (std::string(name) + "ScrollView").c_str()),
+                (std::string(name) + "Content").c_str());
+}
+
+// One plot of the grid: its button and the button's label.
+engine::Object* Kongdimuban(engine::Scene& scene) {
+    engine::Object* muban = scene.CreateTemplate("空地");
+    muban->GetTransform().EnsureRect();
+    Anniu(scene, muban, "空地Button", "", "空地Text");
+    return muban;
+}
+
+// One kind of the build list: its button and the kind's name.
+engine::Object* Xinjianzhumuban(engine::Scene& scene) {
+    engine::Object* muban = scene.CreateTemplate("新建建筑");
+    muban->GetTransform().EnsureRect();
+    Anniu(scene, muban, "查看建筑说明Button", "", "新建建筑说明名称Text");
+    return muban;
+}
+
+}  // namespace
+
+void Jiayuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
+    Jiayuan* jiayuan = Jiayuan::Instance();
+    engine::Object* chengzhen = canvas->Find("城镇");
+    if (chengzhen == nullptr) chengzhen = Wuti(scene, canvas, "城镇");
+
+    // The home screen, opened from the town.
+    engine::Object* jiayuanbeijing = Chuangkou(scene, canvas, "家园背景");
+    jiayuan->jiayuanbeijing = jiayuanbeijing;
+    // The town's entry shows while a game is in play.
+    engine::Button* jiayuanbutton = Anniu(scene, chengzhen, "家园Button", "家园");
+    jiayuanbutton->GetObject()->SetActive(false);
+    jiayuan->jiayuanbutton = jiayuanbutton;
+    jiayuan->jiasushijiantext = Wenben(scene, jiayuanbeijing, "加速时间Text");
+    jiayuan->kongdicontent = Liebiao(scene, jiayuanbeijing, "空地");
+    jiayuan->kongdimuban = Kongdimuban(scene);
+    jiayuan->jiesuoxinquyu = Anniu(scene, jiayuanbeijing, "解锁新区域Button", "解锁新区域");
+    // Shown once the slot has unlocked it.
+    jiayuan->yijianshouhuobutton = Anniu(scene, jiayuanbeijing, "一键收获Button", "一键收获")->GetObject();
+    jiayuan->yijianshouhuobutton->SetActive(false);
+
+    // The build list and the build detail.
+    engine::Object* xinjian = Wuti(scene, jiayuanbeijing, "新建背景", false);
+    jiayuan->xinjianobj = xinjian;
+    jiayuan->xinjianzhucontent = Liebiao(scene, xinjian, "新建");
+    jiayuan->xinjianzhumuban = Xinjianzhumuban(scene);
+    jiayuan->xinjianfanhui = Anniu(scene, xinjian, "返回Button", "返回");
+    engine::Object* shuoming = Chuangkou(scene, jiayuanbeijing, "建筑说明背景");
+    jiayuan->shuomingobj = shuoming;
+    jiayuan->shuomingtext = Wenben(scene, shuoming, "建筑说明Text");
+
+    // Demolish, upgrade and new-plot windows; their confirm buttons are made by the code.
+    engine::Object* chaichu = Chuangkou(scene, jiayuanbeijing, "拆除背景");
+    jiayuan->chaichubeijing = chaichu;
+    jiayuan->chaichutext = Wenben(scene, chaichu, "拆除Text");
+    engine::Object* shengji = Chuangkou(scene, jiayuanbeijing, "升级背景");
+    jiayuan->shengjibeijing = shengji;
+    jiayuan->shengjitext = Wenben(scene, shengji, "升级Text");
+    engine::Object* jiesuo = Chuangkou(scene, jiayuanbeijing, "解锁新区域背景");
+    jiayuan->jiesuoxinquyuobj = jiesuo;
+    jiayuan->jiesuoxinquyutext = Wenben(scene, jiesuo, "解锁新区域Text");
+    jiayuan->jiesuoxinquyubutton = Anniu(scene, jiesuo, "确定Button", "确定");
+
+    // The module list and the module detail.
+    engine::Object* gaizao = Wuti(scene, jiayuanbeijing, "改造背景", false);
+    jiayuan->jiayuangaizaobeijing = gaizao;
+    jiayuan->jiayuangaizaocontent = Liebiao(scene, gaizao, "改造");
+    engine::Button* gaizaofanhui = Anniu(scene, gaizao, "返回Button", "返回");
+    jiemian::Guanbi(gaizaofanhui, gaizao);
+    jiayuan->gaizaofanhuibutton = gaizaofanhui;
+    engine::Object* gaizaoshuoming = Chuangkou(scene, jiayuanbeijing, "改造说明背景");
+    jiayuan->jiayuangaizaoshuomingbeijing = gaizaoshuoming;
+    jiayuan->jiayuangaizaoshuomingtext = Wenben(scene, gaizaoshuoming, "改造说明Text");
+    engine::Button* gaizaobutton = Anniu(scene, gaizaoshuoming, "改造Button", "改造", "改造Text");
+    jiayuan->jiayuangaizaobutton = gaizaobutton;
+    jiayuan->jiayuangaizaobuttontext =
+        gaizaobutton->GetObject()->Find("改造Text")->GetComponent<engine::Text>();
+    jiayuan->jiayuangaizaochaichubutton = Anniu(scene, gaizaoshuoming, "拆除改造Button", "拆除改造");
+
+    // The shared list and detail windows the building panels fill.
+    engine::Object* zhizuo = Wuti(scene, jiayuanbeijing, "制作背景", false);
+    jiayuan->jiayuanxinjianbeijing = zhizuo;
+    jiayuan->jiayuanxinjiancontent = Liebiao(scene, zhizuo, "制作");
+    engine::Button* zhizuofanhui = Anniu(scene, zhizuo, "返回Button", "返回");
+    jiemian::Guanbi(zhizuofanhui, zhizuo);
+    jiayuan->zhizuofanhuibutton = zhizuofanhui;
+    engine::Object* zhizuoshuoming = Chuangkou(scene, jiayuanbeijing, "制作说明背景");
+    jiayuan->jiayuanxinjianshuomingbeijing = zhizuoshuoming;
+    jiayuan->jiayuanxinjianshuomingtext = Wenben(scene, zhizuoshuoming, "制作说明Text");
+    engine::Button* zhizuobutton = Anniu(scene, zhizuoshuoming, "制作Button", "制作", "制作Text");
+    jiayuan->jiayuanxinjianbutton = zhizuobutton;
+    jiayuan->jiayuanxinjianbuttontext =
+        zhizuobutton->GetObject()->Find("制作Text")->GetComponent<engine::Text>();
+    jiayuan->jiayuanxinjianshurukuang =
+        Wuti(scene, zhizuoshuoming, "数量InputField")->AddComponent<engine::InputField>();
+
+    // The building panels; their own contents come with each building's work.
+    jiayuan->nongtianobj = Chuangkou(scene, jiayuanbeijing, "农田背景");
+    jiayuan->caikuangchangobj = Chuangkou(scene, jiayuanbeijing, "采矿场背景");
+    jiayuan->xunlianchangobj = Chuangkou(scene, jiayuanbeijing, "训练场背景");
+    jiayuan->zhuangbeigongchangobj = Chuangkou(scene, jiayuanbeijing, "装备工厂背景");
+    engine::Object* zhizuogongchang = Chuangkou(scene, jiayuanbeijing, "制作工厂背景");
+    jiayuan->zhizuogongchangobj = zhizuogongchang;
+    jiayuan->shuijingobj = Chuangkou(scene, jiayuanbeijing, "水井背景");
+    jiayuan->chuansongmenobj = Chuangkou(scene, jiayuanbeijing, "传送门背景");
+    jiayuan->huojianobj = Chuangkou(scene, jiayuanbeijing, "火箭背景");
+    Kongbaijiayuan::Instance()->Kongbaijiemian = Chuangkou(scene, jiayuanbeijing, "空白背景");
+
+    Zhizuogongchang* zhizuoguanli = Zhizuogongchang::Instance();
+    engine::Button* xuanze = Anniu(scene, zhizuogongchang, "选择配方Button", "选择配方");
+    zhizuoguanli->xuanzepeifangobj = xuanze->GetObject();
+    zhizuoguanli->xuanzepeifangbutton = xuanze;
+
+    // The mastery list borrows the lottery panel's list area: the button shows it.
+    Zhihuijinengliebiao* zhihui = Zhihuijinengliebiao::Instance();
+    engine::Button* zhihuibutton = Anniu(scene, chengzhen, "精通Button", "精通");
+    zhihuibutton->GetObject()->SetActive(false);
+    zhihui->zhihuibuttonobj = zhihuibutton->GetObject();
+    if (engine::Object* choujiang = canvas->Find("抽奖背景")) {
+        const engine::Ref<engine::Object> mianban = choujiang;
+        zhihuibutton->onClick.AddSceneBinding([mianban] {
+            if (engine::Object* o = mianban.Get()) o->SetActive(true);
+        });
+    }
+}
