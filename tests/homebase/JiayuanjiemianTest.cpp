@@ -39,6 +39,8 @@ protected:
     JiayuanjiemianTest() {
         scene.SetReverseStartOrder(GetParam());
         SceneBuilder::Install(scene);
+        // The first frame enters the slot of the new file; the hero goes into that one.
+        scene.RunFrame(kStep);
         Slot().Jueselist.emplace_back();
         scene.RunFrame(kStep);
         jiayuan = Jiayuan::Instance();

@@ -139,6 +139,8 @@ protected:
         chuansongmen = Tidai<JiluChuansongmen>(scene, &jilu);
         Tidai<JiluGuanghuijitan>(scene, &jilu);
         SceneBuilder::Install(scene);
+        // The first frame enters the slot of the new file; the hero goes into that one.
+        scene.RunFrame(1.0f / 60.0f);
         Save::Dangqiancundang().Jueselist.emplace_back();
         scene.RunFrame(1.0f / 60.0f);
         jiayuan = Jiayuan::Instance();

@@ -92,6 +92,8 @@ protected:
     ZhihuiliebiaoTest() {
         scene.SetReverseStartOrder(GetParam());
         SceneBuilder::Install(scene);
+        // The first frame enters the slot of the new file; the hero goes into that one.
+        scene.RunFrame(1.0f / 60.0f);
         Save::Dangqiancundang().Jueselist.emplace_back();
         scene.RunFrame(1.0f / 60.0f);
         choujiang = Choujiang::Instance();
