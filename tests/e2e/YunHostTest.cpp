@@ -77,7 +77,8 @@ TEST_F(YunHostTest, LogInUploadDownloadAndStillLoggedInOnTheNextStart) {
             "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     const std::string opened = After(run, "click 3");
-    EXPECT_THAT(opened, HasSubstr("[3] 用户\n[4] 登录\n"));
+    EXPECT_THAT(opened, HasSubstr("[3] 用户\n"));
+    EXPECT_THAT(opened, HasSubstr("[4] 登录\n"));
     EXPECT_THAT(After(run, "click 4"), HasSubstr("[4] 登录\n当前未登录\n"));
     EXPECT_THAT(After(run, "wait 1"),
                 HasSubstr("[4] 切换账号\n[5] 上传存档 2.1 (不可用)\n[6] 下载存档 2.1 (不可用)\n"));

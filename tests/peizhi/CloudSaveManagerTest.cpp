@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "homebase/Jiayuan.h"
 #include "tests/peizhi/Pingtaijiaju.h"
 
 namespace {
@@ -63,7 +64,9 @@ TEST(CloudSaveManagerTest, UploadsFromOneSlotUpdateItsArchiveAndAnotherSlotGetsI
 TEST(CloudSaveManagerTest, UploadingWithoutASaveFileLogsThePathAndSendsNothing) {
     Youxi game;
     Youxi::LogIn();
-    ASSERT_FALSE(game.Exists("a.dat"));
+    // The start-up wrote the new game's file: gone, the upload finds nothing to send.
+    for (const char* name : {Save::Zhucundang, Save::Beifencundang})
+        ASSERT_TRUE(game.ctx.GetFiles().Delete(name).ok);
     Youxi::Click(Youxi::Upload());
     EXPECT_FALSE(Youxi::Upload()->interactable);
     RunFor(1.1);
@@ -127,6 +130,7 @@ TEST(CloudSaveManagerTest, ADownloadReplacesTheLocalFileOnlyWithAReadableSaveFil
         SCOPED_TRACE(c.name);
         Youxi game;
         Youxi::LogIn();
+        ASSERT_FALSE(Jiayuan::Instance()->yijianshouhuobutton->activeSelf());
         Save::Dangqiancundang().leijitianshu = 3;
         Youxi::SaveNow();
         const std::string before = *game.ReadText("a.dat");
@@ -141,22 +145,27 @@ TEST(CloudSaveManagerTest, ADownloadReplacesTheLocalFileOnlyWithAReadableSaveFil
         for (const std::string& name : game.DataFiles())
             if (StartsWith(name, CloudSaveManager::BeforeDownloadPrefix)) aside.push_back(name);
         if (c.installs) {
-            EXPECT_EQ(*game.ReadText("a.dat"), c.bytes);
+            // In place, and (saved again by the re-initialisation) still the download's.
+            std::optional<SaveFile> onDisk;
+            bool oldFormat = false;
+            ASSERT_TRUE(Save::Instance()->TryLoadSaveFileFromPath("a.dat", onDisk, oldFormat));
+            EXPECT_EQ(onDisk->Cundanglist.at(0)->leijitianshu, 77);
             ASSERT_EQ(aside.size(), 1u);
             EXPECT_EQ(aside[0], std::string(CloudSaveManager::BeforeDownloadPrefix) +
                                     std::to_string(SaveFixture::kNow));
             EXPECT_EQ(*game.ReadText(aside[0]), before);
             EXPECT_TRUE(game.ctx.GetLog().Contains("[CloudSave] 下载前的本地存档已另存为 " + aside[0]));
-            // The downloaded file is the one in memory now, in its slot 0.
-            const SaveFile& loaded = Save::Instance()->saveFile;
-            ASSERT_FALSE(loaded.Cundanglist.empty());
-            EXPECT_EQ(loaded.Cundanglist[0]->leijitianshu, 77);
-            EXPECT_EQ(loaded.Dangqiancundang, 0);
+            // Slot 0 of the downloaded file is live and re-initialised: the one-click
+            // harvest it unlocks is offered.
+            EXPECT_EQ(Save::Dangqiancundang().leijitianshu, 77);
+            EXPECT_EQ(Save::Instance()->saveFile.Dangqiancundang, 0);
+            EXPECT_TRUE(Jiayuan::Instance()->yijianshouhuobutton->activeSelf());
             EXPECT_TRUE(game.ctx.GetLog().Contains("[CloudSave] 本地数据已重新加载完成。"));
         } else {
             EXPECT_EQ(*game.ReadText("a.dat"), before);
             EXPECT_TRUE(aside.empty());
-            EXPECT_EQ(Save::Instance()->saveFile.Cundanglist[0]->leijitianshu, 3);
+            EXPECT_EQ(Save::Dangqiancundang().leijitianshu, 3);
+            EXPECT_FALSE(Jiayuan::Instance()->yijianshouhuobutton->activeSelf());
             EXPECT_FALSE(game.ctx.GetLog().Contains("准备重新加载本地数据"));
         }
     }

@@ -99,11 +99,15 @@ public:
     engine::Context ctx;
 };
 
-// A save file of one slot, marked through its day count, sealed with `key`.
+// A save file of one slot with a hero, marked through its day count and with the
+// one-click harvest unlocked, sealed with `key`.
 inline std::string SealedSave(int32_t marker, std::string_view key = SaveFixture::kKey) {
     SaveFile file;
     auto slot = std::make_shared<GameData>();
     slot->leijitianshu = marker;
+    slot->banben = Save::dangqianbanben;
+    slot->Jiesuojiayuanyijianshouhuo = true;
+    slot->Jueselist.emplace_back();
     file.Cundanglist.push_back(slot);
     const auto cipher = Save::Encrypt(engine::Json::ToText(file), key, SaveFixture::kIv);
     return cipher.value.value_or("");
