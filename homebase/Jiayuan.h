@@ -171,6 +171,12 @@ public:
     // The one-click harvest of the current world's producing plots.
     void Yijianshouhuo();
 
+    // The home-base ticks: `cishu` minutes of production for every plot of the current
+    // world's list (or of `kongdilist`; none does nothing), then the acceleration label.
+    // No save, no tip.
+    void Shijianbiandong(int32_t cishu);
+    void Shijianbiandong(std::vector<Kongdi>* kongdilist, int32_t cishu);
+
     // Whether module row `hang` may be installed on `kongdi` now (cap, prerequisites,
     // conflicts both ways).
     static bool Kegaizao(const Kongdi& kongdi, const Gaizaolei& hang, const Gaizaobiao& biao);
