@@ -51,6 +51,12 @@ void Tapdenglu::Start() {
     }
 }
 
+void Tapdenglu::Update(float) {
+    engine::Object* town = chengzhen.Get();
+    engine::Button* user = yonghuButton.Get();
+    if (town != nullptr && user != nullptr) user->GetObject()->SetActive(town->ActiveInHierarchy());
+}
+
 void Tapdenglu::OnDestroy() {
     if (readyToken_) SDKManager::OnSDKReady().Unsubscribe(std::exchange(readyToken_, {}));
 }
@@ -156,4 +162,5 @@ void Tapdenglu::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(yonghuButton);
     visitor(DengluButton);
     visitor(loginButtonText);
+    visitor(chengzhen);
 }

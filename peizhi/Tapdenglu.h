@@ -26,6 +26,8 @@ public:
     engine::Ref<engine::Button> DengluButton;
     engine::Ref<engine::Text> loginButtonText;
     std::optional<sdk::Account> currentAccount;
+    // The town: the user button shows while it shows.
+    engine::Ref<engine::Object> chengzhen;
 
     void Dakaidenglujiemian();
     engine::Task<void> ClickLoginButton();
@@ -44,6 +46,7 @@ public:
 
 protected:
     void Start() override;
+    void Update(float dt) override;
     void OnDestroy() override;
 
 private:

@@ -17,9 +17,11 @@ void Pingtaijiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     CloudSaveManager* cloud = CloudSaveManager::Instance();
     PlayAds::Instance();
 
+    // The user button belongs to the town, but it is built after every other screen so
+    // that it lies over them, as the login panel does: it shows while the town shows.
     engine::Object* chengzhen = canvas->Find("城镇");
     if (chengzhen == nullptr) chengzhen = Wuti(scene, canvas, "城镇");
-    engine::Button* yonghu = Anniu(scene, chengzhen, "yonghuButton", "用户");
+    engine::Button* yonghu = Anniu(scene, canvas, "yonghuButton", "用户");
 
     // Shown by the user button; the first frame hides it anyway.
     engine::Object* mianban = Wuti(scene, canvas, "Denglubeijing", false);
@@ -39,4 +41,5 @@ void Pingtaijiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     tapdenglu->Denglubeijing = mianban;
     tapdenglu->yonghuButton = yonghu;
     tapdenglu->DengluButton = denglu;
+    tapdenglu->chengzhen = chengzhen;
 }

@@ -29,8 +29,8 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Choujiangjiemian::Jianli(scene, canvas);
     Jiayuanjiemian::Jianli(scene, canvas);
     Ziyuanjiemian::Jianli(scene, canvas);
-    Pingtaijiemian::Jianli(scene, canvas);
     Qidongjiemian::Jianli(scene, canvas);
+    Pingtaijiemian::Jianli(scene, canvas);
 }
 
 void SceneBuilder::Install(engine::Scene& scene) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/GameData.h"
+#include "core/SX.h"
+#include "core/Save.h"
 #include "core/SaveFile.h"
 #include "engine/BuildConfig.h"
 #include "engine/Context.h"
@@ -57,32 +59,38 @@ protected:
 };
 
 TEST_F(YunHostTest, LogInUploadDownloadAndStillLoggedInOnTheNextStart) {
+    // A game played before, so the start enters its slot without the opening.
     SaveFile file;
+    file.Zongyouxicishu = 3;
     auto slot = std::make_shared<GameData>();
+    slot->banben = Save::dangqianbanben;
     slot->leijitianshu = 21;
+    SX hero;
+    hero.yijiesuo = true;
+    slot->Jueselist.push_back(hero);
     file.Cundanglist.push_back(slot);
     ASSERT_TRUE(WriteSaveFile(data, file));
 
     const Outcome run =
-        Run("click 3\n"   // 用户: the login panel
-            "click 4\n"   // 登录
+        Run("click 5\n"   // 用户: the login panel
+            "click 6\n"   // 登录
             "wait 1\n"    // the countdown runs
             "wait 2.5\n"  // and ends
-            "click 5\n"   // 上传存档
+            "click 7\n"   // 上传存档
             "wait 1.5\n"
             "platform\n"
-            "click 6\n"  // 下载存档
+            "click 8\n"  // 下载存档
             "wait 1.5\n"
             "log\n"
             "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
-    const std::string opened = After(run, "click 3");
-    EXPECT_THAT(opened, HasSubstr("[3] 用户\n"));
-    EXPECT_THAT(opened, HasSubstr("[4] 登录\n"));
-    EXPECT_THAT(After(run, "click 4"), HasSubstr("[4] 登录\n当前未登录\n"));
+    // The town's user button, drawn after the other screens, opens the panel.
+    EXPECT_THAT(Segments(run.out)[0].second, HasSubstr("[5] 用户\n"));
+    EXPECT_THAT(After(run, "click 5"), HasSubstr("[5] 用户\n[6] 登录\n"));
+    EXPECT_THAT(After(run, "click 6"), HasSubstr("[6] 登录\n当前未登录\n"));
     EXPECT_THAT(After(run, "wait 1"),
-                HasSubstr("[4] 切换账号\n[5] 上传存档 2.1 (不可用)\n[6] 下载存档 2.1 (不可用)\n"));
-    EXPECT_THAT(After(run, "wait 2.5"), HasSubstr("[5] 上传存档\n[6] 下载存档\n当前无云存档\n"));
+                HasSubstr("[6] 切换账号\n[7] 上传存档 2.1 (不可用)\n[8] 下载存档 2.1 (不可用)\n"));
+    EXPECT_THAT(After(run, "wait 2.5"), HasSubstr("[7] 上传存档\n[8] 下载存档\n当前无云存档\n"));
     const std::string uploaded = After(run, "wait 1.5");
     EXPECT_THAT(uploaded, HasSubstr("保存时间：2026-01-01 00:00\n云端存档版本：版本:38\n"));
     const std::string platform = After(run, "platform");
