@@ -9,7 +9,10 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/ConsoleText.h"
 #include "app/LineReader.h"
@@ -22,7 +25,12 @@
 #include "engine/Time.h"
 #include "engine/Utf8.h"
 #include "engine/Widgets.h"
+#include "peizhi/PlayAds.h"
+#include "peizhi/Tapdenglu.h"
 #include "scene/SceneBuilder.h"
+#include "sdk/AccountService.h"
+#include "sdk/CloudSaveService.h"
+#include "sdk/RewardedVideoService.h"
 
 namespace {
 
@@ -157,6 +165,14 @@ bool Host::Start(const HostOptions& options, const std::string& configFile, std:
             << config.message << "\n";
     }
 
+    // Before the scene: its first start-up and loads already take these.
+    if (options.platformLatency) {
+        sdk::AccountService::Get().SetLatency(*options.platformLatency);
+        sdk::CloudSaveService::Get().SetLatency(*options.platformLatency);
+    }
+    if (options.adLoadDelay) sdk::RewardedVideoService::Get().SetLoadDelay(*options.adLoadDelay);
+    if (options.adLength) sdk::RewardedVideoService::Get().SetAdLength(*options.adLength);
+
     engine::Scene& scene = context_->GetScene();
     if (options.scene == HostOptions::SceneKind::Probe) {
         scene.SetBuilder(&ProbeScene::Build);
@@ -208,6 +224,9 @@ bool Host::Execute(const HostCommand& command) {
             return true;
         case HostCommand::Kind::Log:
             ShowLog();
+            return true;
+        case HostCommand::Kind::Platform:
+            ShowPlatform();
             return true;
         case HostCommand::Kind::Help:
             out_ << HostCommand::Help();
@@ -397,6 +416,36 @@ bool Host::ChangeClock(const HostCommand& command) {
         clock.SetManual(target);
     }
     return true;
+}
+
+void Host::ShowPlatform() {
+    sdk::AccountService& account = sdk::AccountService::Get();
+    out_ << "· 平台 / platform\n";
+    const std::optional<int32_t> init = account.LastInitCode();
+    out_ << "  启动 / start-up: "
+         << (!init        ? std::string("未应答 / no answer")
+             : *init == 0 ? std::string("成功 / succeeded")
+                          : "失败 / failed [" + std::to_string(*init) + "]")
+         << "\n";
+    const std::optional<sdk::Account> who = account.LoggedIn();
+    // The open id is an account identifier: its end is enough to tell accounts apart.
+    out_ << "  账号 / account: "
+         << (who ? who->nickname + " (" + Tapdenglu::MaskOpenId(who->openId) + ")"
+                 : std::string("未登录 / logged out"))
+         << "\n";
+    if (who) {
+        const std::vector<sdk::Archive> archives = sdk::CloudSaveService::Get().Archives(who->openId);
+        out_ << "  云存档 / archives: " << archives.size() << "\n";
+        for (const sdk::Archive& a : archives) {
+            out_ << "    " << ConsoleText::Escape(a.name) << " | " << ConsoleText::Escape(a.summary) << " | "
+                 << engine::Time::FormatMinutes(a.modifiedTime, 0) << " UTC\n";
+        }
+    }
+    sdk::RewardedVideoService& ads = sdk::RewardedVideoService::Get();
+    const PlayAds* playAds = PlayAds::Instance();
+    const bool ready = playAds != nullptr && ads.IsReady(playAds->PlacementId());
+    out_ << "  广告 / ads: " << (ready ? "就绪 / ready" : "未就绪 / not ready") << ", 已播放 / shown "
+         << ads.ShowCount() << "\n";
 }
 
 void Host::ShowClock() {

@@ -70,6 +70,8 @@ private:
     // False, with a "!" line, when the clock may not move that way.
     bool ChangeClock(const HostCommand& command);
     void ShowClock();
+    // The platform stand-ins' state, for scripted runs.
+    void ShowPlatform();
     void Frame();
     void RunSeconds(double seconds);
     void Draw();

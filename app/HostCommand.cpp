@@ -34,6 +34,7 @@ constexpr std::array kVerbs{
     Verb{"clock", Kind::Clock, Shape::Clock},
     Verb{"show", Kind::Show, Shape::None},
     Verb{"log", Kind::Log, Shape::None},
+    Verb{"platform", Kind::Platform, Shape::None},
     Verb{"help", Kind::Help, Shape::None},
     Verb{"quit", Kind::Quit, Shape::None},
 };
@@ -187,6 +188,7 @@ bool HostCommand::IsInput() const {
         case Kind::Clock:
         case Kind::Show:
         case Kind::Log:
+        case Kind::Platform:
         case Kind::Help:
         case Kind::Quit:
             return false;
@@ -213,6 +215,8 @@ std::string HostCommand::Help() {
            "                    (moving or setting needs --utc: the system clock is not moved)\n"
            "  show              draws the interface again\n"
            "  log               prints the debug log\n"
+           "  platform          the platform stand-ins: start-up result, account, cloud archives\n"
+           "                    (name, summary, time), ad readiness and number of ads shown\n"
            "  help              lists the commands\n"
            "  quit              ends the game (so does the end of the input, Ctrl-C or SIGTERM)\n";
 }

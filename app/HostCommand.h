@@ -22,6 +22,7 @@ public:
         Clock,
         Show,
         Log,
+        Platform,
         Help,
         Quit
     };

@@ -15,6 +15,16 @@ std::optional<uint64_t> ParseSeed(std::string_view text) {
     return value;
 }
 
+// Seconds from 0 to an hour, as a plain decimal.
+std::optional<double> ParseSeconds(std::string_view text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !(value >= 0.0 && value <= 3600.0))
+        return std::nullopt;
+    return value;
+}
+
 HostOptions::Parsed Fail(std::string message) {
     return HostOptions::Parsed{std::nullopt, std::move(message)};
 }
@@ -36,7 +46,8 @@ HostOptions::Parsed HostOptions::Parse(const std::vector<std::string>& args) {
             continue;
         }
         const bool known = name == "--data" || name == "--seed" || name == "--script" || name == "--config" ||
-                           name == "--utc" || name == "--scene";
+                           name == "--utc" || name == "--scene" || name == "--platform-latency" ||
+                           name == "--ad-load-delay" || name == "--ad-length";
         if (!known) {
             if (name.rfind("-", 0) == 0) return Fail("未知选项 / unknown option: " + name);
             return Fail("多余的参数 / unexpected argument: " + name);
@@ -60,6 +71,18 @@ HostOptions::Parsed HostOptions::Parse(const std::vector<std::string>& args) {
             options.utc = engine::Format::ParseInt64(*value);
             if (!options.utc)
                 return Fail("--utc 需要整数秒 / --utc needs whole seconds since 1970: " + *value);
+        } else if (name == "--platform-latency") {
+            const std::optional<int32_t> frames = engine::Format::ParseInt32(*value);
+            if (!frames || *frames < 1 || *frames > 600)
+                return Fail(
+                    "--platform-latency 需要 1 到 600 帧 / --platform-latency needs 1 to 600 frames: " +
+                    *value);
+            options.platformLatency = *frames;
+        } else if (name == "--ad-load-delay" || name == "--ad-length") {
+            const std::optional<double> seconds = ParseSeconds(*value);
+            if (!seconds)
+                return Fail(name + " 需要 0 到 3600 秒 / " + name + " needs 0 to 3600 seconds: " + *value);
+            (name == "--ad-load-delay" ? options.adLoadDelay : options.adLength) = *seconds;
         } else if (*value == "game") {
             options.scene = SceneKind::Game;
         } else if (*value == "probe") {
@@ -79,6 +102,9 @@ std::string HostOptions::Usage() {
            "  --config FILE    build configuration (default xingtu.conf beside the program)\n"
            "  --utc STAMP      manual UTC clock starting at STAMP (seconds since 1970)\n"
            "  --scene NAME     game (default) or probe (the host's own test scene)\n"
+           "  --platform-latency FRAMES  frames before the account and cloud stand-ins answer (default 1)\n"
+           "  --ad-load-delay SECONDS    seconds an ad of the ad stand-in takes to load (default 1)\n"
+           "  --ad-length SECONDS        seconds an ad plays (default 2)\n"
            "  --help           prints this text\n"
            "Exit codes: 0 done, 1 a scripted line was refused (or the run failed), 2 a bad command\n"
            "line or script file, 130/143 ended by Ctrl-C/SIGTERM (as 'quit' ends it).\n"

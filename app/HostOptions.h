@@ -7,7 +7,8 @@
 // The command line of the console host.
 //
 //     xingtu [--data DIR] [--seed N] [--script FILE] [--config FILE] [--utc STAMP]
-//            [--scene game|probe] [--help]
+//            [--scene game|probe] [--platform-latency FRAMES] [--ad-load-delay SECONDS]
+//            [--ad-length SECONDS] [--help]
 //
 // Every option also takes the form --name=value. Parse never touches the file system:
 // defaults that depend on the environment (data folder, configuration beside the
@@ -22,6 +23,11 @@ public:
     std::string configFile;  // empty: xingtu.conf beside the program
     std::optional<int64_t> utc;
     SceneKind scene = SceneKind::Game;
+    // The platform stand-ins: frames before the account and cloud answer, the seconds an
+    // ad takes to load and to play. Unset: the stand-ins' own defaults.
+    std::optional<int> platformLatency;
+    std::optional<double> adLoadDelay;
+    std::optional<double> adLength;
     bool help = false;
 
     struct Parsed;

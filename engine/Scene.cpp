@@ -101,6 +101,9 @@ Scene::~Scene() {
     }
     delays_.clear();
     posted_.clear();
+    // Frames of Tasks still waiting go now, before the objects their locals may hold.
+    tasks_.clear();
+    tearDownHooks_.clear();
     destroyQueue_.clear();
     managers_.clear();
     Discard(roots_);
@@ -499,6 +502,75 @@ void Scene::TearDownComponent(Component& component) {
     component.destroyed_ = true;
     StopRoutinesOf(component);
     CancelDelaysOf(component);
+    EndTasksOf(component);
+    if (auto hooks = tearDownHooks_.find(&component); hooks != tearDownHooks_.end()) {
+        std::vector<std::function<void()>> due = std::move(hooks->second);
+        tearDownHooks_.erase(hooks);
+        for (auto& fn : due) Guarded(&component, "an owner-bound subscription", fn);
+    }
+}
+
+// --- tasks --------------------------------------------------------------------------------
+
+void Scene::StartTask(Component& owner, std::coroutine_handle<> top, TaskPromiseBase& promise) {
+    auto state = std::make_shared<TaskState>();
+    state->top = top;
+    state->topPromise = &promise;
+    state->owner = &owner;
+    state->scene = this;
+    promise.state = state.get();
+    tasks_.push_back(state);
+    ResumeTask(*state, top);
+}
+
+void Scene::ResumeTask(TaskState& state, std::coroutine_handle<> leaf) {
+    if (state.cancelled || state.running || !state.top || state.top.done()) return;
+    // Keeps the state alive through the resumption, whatever the frame does to the list.
+    const std::shared_ptr<TaskState> keep = state.shared_from_this();
+    state.running = true;
+    leaf.resume();
+    state.running = false;
+    if (state.cancelled) {
+        DropTask(state);
+        return;
+    }
+    if (!state.top.done()) return;
+    if (state.topPromise->error) {
+        try {
+            std::rethrow_exception(state.topPromise->error);
+        } catch (const std::exception& caught) {
+            Log::Error(Where(state.owner, "a task") + " threw: " + caught.what());
+        } catch (...) {
+            Log::Error(Where(state.owner, "a task") + " threw an unknown exception");
+        }
+    }
+    DropTask(state);
+}
+
+void Scene::DropTask(const TaskState& state) {
+    std::erase_if(tasks_, [&](const std::shared_ptr<TaskState>& item) { return item.get() == &state; });
+}
+
+void Scene::EndTasksOf(const Component& owner) {
+    std::vector<std::shared_ptr<TaskState>> ending;
+    for (const auto& state : tasks_) {
+        if (state->owner != &owner) continue;
+        // One that is running right now (its owner destroyed from inside it) ends at
+        // its next suspension.
+        if (state->running) {
+            state->cancelled = true;
+        } else {
+            ending.push_back(state);
+        }
+    }
+    std::erase_if(tasks_, [&](const std::shared_ptr<TaskState>& item) {
+        return std::find(ending.begin(), ending.end(), item) != ending.end();
+    });
+    // `ending` frees the frames here.
+}
+
+void Scene::AtTearDownOf(const Component& owner, std::function<void()> fn) {
+    if (fn) tearDownHooks_[&owner].push_back(std::move(fn));
 }
 
 void Scene::TearDown(std::vector<std::shared_ptr<Object>> roots) {
@@ -662,6 +734,7 @@ void Scene::Quit() {
     ProcessDestroys();
     Discard(templates_);
     posted_.clear();
+    tasks_.clear();
     quit_ = true;
     tearingDown_ = false;
     reloadRequested_ = false;

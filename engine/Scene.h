@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Context.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Task.h"
 
 namespace engine {
 
@@ -95,6 +97,15 @@ public:
     bool IsReloadRequested() const { return reloadRequested_; }
     // Runs `callback` at step 4 of the next frame (asynchronous completions).
     void Post(std::function<void()> callback);
+    // Runs a started Task's top frame (engine::StartTask) to its first suspension and
+    // keeps it, bound to `owner`, until it ends or the owner goes.
+    void StartTask(Component& owner, std::coroutine_handle<> top, TaskPromiseBase& promise);
+    // Resumes a suspended frame of a kept Task (a completed operation, at step 4).
+    void ResumeTask(TaskState& state, std::coroutine_handle<> leaf);
+    int RunningTaskCount() const { return static_cast<int>(tasks_.size()); }
+    // Runs `fn` when `owner` is torn down, where its routines, delayed calls and Tasks
+    // end (owner-bound event subscriptions).
+    void AtTearDownOf(const Component& owner, std::function<void()> fn);
     // The host's pause and resume: OnApplicationPause to components active in hierarchy.
     void Pause(bool paused);
     // OnApplicationQuit to components active in hierarchy, then every object goes with
@@ -180,6 +191,8 @@ private:
     RoutineHandle StartRoutine(Component& owner, Routine routine);
     void StopRoutine(RoutineState& state);
     void StopRoutinesOf(const Component& owner);
+    void EndTasksOf(const Component& owner);
+    void DropTask(const TaskState& state);
     // Runs the routine from its innermost suspended frame until it suspends or ends.
     void Resume(RoutineState& state);
 
@@ -198,6 +211,8 @@ private:
     std::vector<DelayedCall> delays_;
     std::vector<Posted> posted_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
+    std::vector<std::shared_ptr<TaskState>> tasks_;
+    std::unordered_map<const Component*, std::vector<std::function<void()>>> tearDownHooks_;
     // Registered managers by slot; null where a type has none.
     std::vector<Component*> managers_;
 

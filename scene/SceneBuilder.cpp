@@ -10,6 +10,7 @@
 #include "scene/Jiesuanjiemian.h"
 #include "scene/Jinengjiemian.h"
 #include "scene/Maoxianjiemian.h"
+#include "scene/Pingtaijiemian.h"
 #include "scene/Qidongjiemian.h"
 #include "scene/Wenjianmuban.h"
 #include "scene/Zhandoujiemian.h"
@@ -33,6 +34,7 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Jiayuanjiemian::Jianli(scene, canvas);
     Ziyuanjiemian::Jianli(scene, canvas);
     Qidongjiemian::Jianli(scene, canvas);
+    Pingtaijiemian::Jianli(scene, canvas);
 }
 
 void SceneBuilder::Install(engine::Scene& scene) {

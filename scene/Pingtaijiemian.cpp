@@ -1,0 +1,45 @@
+#include "scene/Pingtaijiemian.h"
+
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "peizhi/CloudSaveManager.h"
+#include "peizhi/PlayAds.h"
+#include "peizhi/SDKManager.h"
+#include "peizhi/Tapdenglu.h"
+#include "scene/Jiemiangongju.h"
+
+void Pingtaijiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
+    using jiemian::Anniu;
+    using jiemian::Wenben;
+    using jiemian::Wuti;
+
+    SDKManager::Instance();
+    CloudSaveManager* cloud = CloudSaveManager::Instance();
+    PlayAds::Instance();
+
+    // The user button belongs to the town, but it is built after every other screen so
+    // that it lies over them, as the login panel does: it shows while the town shows.
+    engine::Object* chengzhen = canvas->Find("城镇");
+    if (chengzhen == nullptr) chengzhen = Wuti(scene, canvas, "城镇");
+    engine::Button* yonghu = Anniu(scene, canvas, "yonghuButton", "用户");
+
+    // Shown by the user button; the first frame hides it anyway.
+    engine::Object* mianban = Wuti(scene, canvas, "Denglubeijing", false);
+    engine::Button* denglu = Anniu(scene, mianban, "DengluButton", "登录");
+    engine::Button* shangchuan = Anniu(scene, mianban, "shangchuanbutton", "上传存档");
+    engine::Button* xiazai = Anniu(scene, mianban, "xiazaibutton", "下载存档");
+    engine::Text* xinxi = Wenben(scene, mianban, "xinxitext");
+    jiemian::Guanbi(Anniu(scene, mianban, "返回Button", "返回"), mianban);
+
+    if (cloud != nullptr) {
+        cloud->shangchuanbutton = shangchuan;
+        cloud->xiazaibutton = xiazai;
+        cloud->xinxitext = xinxi;
+    }
+
+    auto* tapdenglu = scene.CreateObject(Tapdenglu::HostName)->AddComponent<Tapdenglu>();
+    tapdenglu->Denglubeijing = mianban;
+    tapdenglu->yonghuButton = yonghu;
+    tapdenglu->DengluButton = denglu;
+    tapdenglu->chengzhen = chengzhen;
+}
