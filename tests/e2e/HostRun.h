@@ -227,6 +227,25 @@ inline std::vector<std::pair<std::string, std::string>> Segments(const std::stri
     return segments;
 }
 
+// The number the drawing gives the widget labelled `label` ("[N] label" on a line of its
+// own, indented or not); -1 when none shows.
+inline int WidgetNumber(const std::string& drawing, const std::string& label) {
+    std::istringstream lines(drawing);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::size_t open = line.find_first_not_of(' ');
+        if (open == std::string::npos || line[open] != '[') continue;
+        const std::size_t close = line.find("] ", open);
+        if (close == std::string::npos || line.substr(close + 2) != label) continue;
+        try {
+            return std::stoi(line.substr(open + 1, close - open - 1));
+        } catch (...) {
+            continue;
+        }
+    }
+    return -1;
+}
+
 // Writes `file` as the save file of the data folder `dataDir` with the build's key, so a
 // host script can start on a prepared game. False when the key is missing or the write
 // failed.

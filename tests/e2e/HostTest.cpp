@@ -410,7 +410,7 @@ TEST_F(HostTest, GameSceneStartsOnTheDefaultDataFolderAndQuits) {
         EXPECT_THAT(
             run.out,
             HasSubstr("----\n星途\n城镇\n[1] 冒险\n[2] 背包\n[3] 冒险者工会\n和平月1日\n通关次数:0\n[4] "
-                      "设置\n当前游戏版本:0.0.38\n[5] 继续\n输入 help 查看命令"));
+                      "设置\n当前游戏版本:0.0.38\n[5] 继续\n[6] 用户\n输入 help 查看命令"));
         EXPECT_THAT(run.out, Not(HasSubstr("Canvas")));
         EXPECT_TRUE(fs::is_directory(c.folder)) << c.folder;
     }

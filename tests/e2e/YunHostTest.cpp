@@ -71,26 +71,31 @@ TEST_F(YunHostTest, LogInUploadDownloadAndStillLoggedInOnTheNextStart) {
     file.Cundanglist.push_back(slot);
     ASSERT_TRUE(WriteSaveFile(data, file));
 
-    const Outcome run =
-        Run("click 5\n"   // 用户: the login panel
-            "click 6\n"   // 登录
-            "wait 1\n"    // the countdown runs
-            "wait 2.5\n"  // and ends
-            "click 7\n"   // 上传存档
-            "wait 1.5\n"
-            "platform\n"
-            "click 8\n"  // 下载存档
-            "wait 1.5\n"
-            "log\n"
-            "quit\n");
+    // The user button is drawn after every other screen: its number, and those of the
+    // panel's buttons after it, follow what the town shows, so a first start reads it.
+    const int b = WidgetNumber(Segments(Run("quit\n").out)[0].second, "用户");
+    ASSERT_GT(b, 0);
+    const auto w = [b](int k) { return "[" + std::to_string(b + k) + "] "; };
+    const auto click = [b](int k) { return "click " + std::to_string(b + k); };
+
+    const Outcome run = Run(click(0) + "\n" +  // 用户: the login panel
+                            click(1) + "\n" +  // 登录
+                            "wait 1\n"         // the countdown runs
+                            "wait 2.5\n" +     // and ends
+                            click(2) +
+                            "\n" +  // 上传存档
+                            "wait 1.5\n"
+                            "platform\n" +
+                            click(3) + "\n" +  // 下载存档
+                            "wait 1.5\n"
+                            "log\n"
+                            "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
-    // The town's user button, drawn after the other screens, opens the panel.
-    EXPECT_THAT(Segments(run.out)[0].second, HasSubstr("[5] 用户\n"));
-    EXPECT_THAT(After(run, "click 5"), HasSubstr("[5] 用户\n[6] 登录\n"));
-    EXPECT_THAT(After(run, "click 6"), HasSubstr("[6] 登录\n当前未登录\n"));
-    EXPECT_THAT(After(run, "wait 1"),
-                HasSubstr("[6] 切换账号\n[7] 上传存档 2.1 (不可用)\n[8] 下载存档 2.1 (不可用)\n"));
-    EXPECT_THAT(After(run, "wait 2.5"), HasSubstr("[7] 上传存档\n[8] 下载存档\n当前无云存档\n"));
+    EXPECT_THAT(After(run, click(0)), HasSubstr(w(0) + "用户\n" + w(1) + "登录\n"));
+    EXPECT_THAT(After(run, click(1)), HasSubstr(w(1) + "登录\n当前未登录\n"));
+    EXPECT_THAT(After(run, "wait 1"), HasSubstr(w(1) + "切换账号\n" + w(2) + "上传存档 2.1 (不可用)\n" +
+                                                w(3) + "下载存档 2.1 (不可用)\n"));
+    EXPECT_THAT(After(run, "wait 2.5"), HasSubstr(w(2) + "上传存档\n" + w(3) + "下载存档\n当前无云存档\n"));
     const std::string uploaded = After(run, "wait 1.5");
     EXPECT_THAT(uploaded, HasSubstr("保存时间：2026-01-01 00:00\n云端存档版本：版本:38\n"));
     const std::string platform = After(run, "platform");
