@@ -109,7 +109,8 @@ std::optional<Yanjiumeiju> Shijiekeji(Shijieleixing shijie) {
     }
 }
 
-// The worlds a new slot cannot start in: the void world and the two special worlds.
+// A new slot starts in any world of the table but the void world and the two special
+// worlds.
 bool Kexuankaiju(Shijieleixing shijie) {
     return shijie != Shijieleixing::Xujingxing && shijie != Shijieleixing::Mojie &&
            shijie != Shijieleixing::Shenjie;

@@ -196,12 +196,12 @@ void Save::Shouciyouxi() {
     // The counter alone is not enough: an old single-slot file has none (0), and a file
     // whose root the migration rebuilt holds 0 for a player who never cleared a run. The
     // opening's continue replaces slot 0, so it shows only over a slot 0 without heroes.
-    const bool slot0Heroes = [&] {
+    const bool yiyouyingxiong = [&] {
         if (saveFile.Dangqiancundang == 0 && Youyingxiong(gameData)) return true;
         const auto& slots = saveFile.Cundanglist;
         return !slots.empty() && slots.front() != nullptr && Youyingxiong(*slots.front());
     }();
-    if (saveFile.Zongyouxicishu != 0 || slot0Heroes) {
+    if (saveFile.Zongyouxicishu != 0 || yiyouyingxiong) {
         if (kaiju != nullptr) Xianshi(kaiju->beijing, false);
         return;
     }

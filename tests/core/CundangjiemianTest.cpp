@@ -23,7 +23,9 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "homebase/Yanjiusuo.h"
+#include "items/Juwaiziyuan.h"
 #include "runs/Guaji.h"
+#include "runs/Kaijuzhuanpanscripts.h"
 #include "runs/Shijie.h"
 #include "runs/Tiaozhan.h"
 #include "runs/Zhukongscripts.h"
@@ -470,9 +472,65 @@ TEST_P(CundangjiemianTest, ANewSlotStartsInItsWorldWithItsHeroesSkillsMasteriesA
         // The clock the opening stopped runs, and the list shows the new slot.
         EXPECT_TRUE(Guaji::Instance()->kaishijishi);
         EXPECT_EQ(save->cundangobjlist.size(), 2 * file->Cundanglist.size());
-        EXPECT_EQ(save->gameData.Zhushijie, c.shijie);
-        EXPECT_EQ(save->gameData.Jueselist.size(), c.heroes.size());
+        // The new slot was loaded into the live record and its resources handed over.
+        EXPECT_EQ(save->saveFile.Dangqiancundang, c.slot);
+        const GameData& live = save->gameData;
+        EXPECT_EQ(live.Zhushijie, c.shijie);
+        EXPECT_EQ(live.DQshijie, c.shijie);
+        EXPECT_EQ(live.Jueselist.size(), c.heroes.size());
+        EXPECT_EQ(live.Jinenglist, xin.Jinenglist);
+        EXPECT_EQ(engine::Json::ToText(live.Tiaozhanlist), engine::Json::ToText(xin.Tiaozhanlist));
+        EXPECT_EQ(engine::Json::ToText(live.Shijielist), engine::Json::ToText(xin.Shijielist));
+        EXPECT_EQ(live.Zhihuilist.size(), 2u);
+        EXPECT_EQ(Juwaiziyuan::Instance()->youxinian, 0);
+        EXPECT_EQ(Juwaiziyuan::Instance()->youxitongguanshu, 0);
     }
+}
+
+// The first start: the opening stops the idle clock, and its continue makes slot 0 in the
+// first world, written at once, with the clock running again.
+TEST_P(CundangjiemianTest, TheOpeningsContinueMakesSlotZeroAndStartsTheClock) {
+    Kaijuzhuanpanscripts* kaiju = Kaijuzhuanpanscripts::Instance();
+    ASSERT_TRUE(kaiju->beijing->ActiveInHierarchy());
+    ASSERT_FALSE(Guaji::Instance()->kaishijishi);
+    ASSERT_TRUE(kaiju->jixubutton->Click());
+    Zhen();
+
+    EXPECT_TRUE(Guaji::Instance()->kaishijishi);
+    EXPECT_FALSE(kaiju->beijing->ActiveInHierarchy());
+    const std::optional<SaveFile> file = File();
+    ASSERT_TRUE(file.has_value());
+    ASSERT_EQ(file->Cundanglist.size(), 1u);
+    const GameData& slot = *file->Cundanglist[0];
+    EXPECT_EQ(slot.banben, Save::dangqianbanben);
+    EXPECT_EQ(slot.Zhushijie, Shijieleixing::Yuanshishijie);
+    EXPECT_EQ(slot.Jueselist.size(), 3u);
+    EXPECT_EQ(slot.Jinenglist.size(), 30u);
+    EXPECT_EQ(save->gameData.Jueselist.size(), 3u);
+    std::vector<Yanjiumeiju> research;
+    for (const auto& call : yanjiusuo->jilu) research.push_back(call.leixing);
+    EXPECT_EQ(research, (std::vector<Yanjiumeiju>{Yanjiumeiju::Yuanshixing}));
+}
+
+// A load from the list hides the list and every panel opened in it: the new-slot button
+// left showing would build a slot out of the loaded slot's resources.
+TEST_P(CundangjiemianTest, LoadingASlotFromItsPanelClosesTheNewSlotPanelWithTheList) {
+    Cundangs({Cundang("甲档"), Cundang("乙档", 2)});
+    ASSERT_TRUE(save->SaveGameData());
+    save->Xinjianduocundang();
+    Zhen();
+    ASSERT_TRUE(Dian(zhukong->duocundangbeijing.Get(), "新建存档"));
+    ASSERT_TRUE(zhukong->xinjiancundangbeijing->ActiveInHierarchy());
+    save->Xianshicundangxinxi(1);
+    Zhen();
+    ASSERT_TRUE(Dian(zhukong->cundangxinxibeijing.Get(), "加载存档"));
+
+    EXPECT_EQ(save->saveFile.Dangqiancundang, 1);
+    EXPECT_EQ(save->gameData.Cundangmingcheng, "乙档");
+    EXPECT_FALSE(zhukong->duocundangbeijing->ActiveInHierarchy());
+    EXPECT_FALSE(zhukong->xinjiancundangbeijing->ActiveInHierarchy());
+    EXPECT_FALSE(zhukong->cundangxinxibeijing->ActiveInHierarchy());
+    EXPECT_TRUE(Anniu(ctx.GetScene().FindByName("Canvas"), "新建存档").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Qidongshunxu, CundangjiemianTest, ::testing::Bool());

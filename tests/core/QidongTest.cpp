@@ -122,12 +122,14 @@ protected:
             << Seal(plain);
     }
 
-    void Qidong() {
+    // `fanzhuan`: the first frames in reverse creation order, which nothing may depend on.
+    void Qidong(bool fanzhuan = false) {
         youxi.reset();
         youxi = std::make_unique<engine::Context>(InFolder(StartFolder()));
         Configure(*youxi);
         youxi->GetRandom().Seed(7);
         engine::Scene& scene = youxi->GetScene();
+        scene.SetReverseStartOrder(fanzhuan);
         guaji = scene.CreateObject("GuajiManager")->AddComponent<JishuGuaji>();
         tiaozhan = scene.CreateObject("GameManager")->AddComponent<JishuTiaozhan>();
         renwu = scene.CreateObject("GameManager")->AddComponent<JishuMeirirenwu>();
@@ -252,54 +254,55 @@ TEST_F(Qidongjiaju, StartUpByTheFilesFlags) {
          .yunxing = true,
          .wubaocun = true},
     };
-    for (const Anli& a : anli) {
-        SCOPED_TRACE(a.name);
-        SaveFile file = Liangcundang(a.jiesuoduo, a.lianxujiemian, a.lianxucundangwei, a.zongyouxicishu);
-        file.Cundanglist[0]->loadcundang.youxikaishi = a.yunxing;
-        file.Cundanglist[0]->loadcundang.wubaocunmoshi = a.wubaocun;
-        file.Cundanglist[0]->loadcundang.floor = 12;
-        Xieru(file, true);
-        Qidong();
+    for (const bool fanzhuan : {false, true})
+        for (const Anli& a : anli) {
+            SCOPED_TRACE(std::string(a.name) + (fanzhuan ? ", first frames reversed" : ""));
+            SaveFile file = Liangcundang(a.jiesuoduo, a.lianxujiemian, a.lianxucundangwei, a.zongyouxicishu);
+            file.Cundanglist[0]->loadcundang.youxikaishi = a.yunxing;
+            file.Cundanglist[0]->loadcundang.wubaocunmoshi = a.wubaocun;
+            file.Cundanglist[0]->loadcundang.floor = 12;
+            Xieru(file, true);
+            Qidong(fanzhuan);
 
-        const GameData& live = game->gameData;
-        if (a.jinru < 0) {
-            EXPECT_TRUE(live.Jueselist.empty());
-            EXPECT_EQ(guaji->jisuan, 0);
-            EXPECT_TRUE(tiaozhan->banben.empty());
-        } else {
-            EXPECT_EQ(live.leijitianshu, 100 + a.jinru);
-            EXPECT_EQ(game->saveFile.Dangqiancundang, a.jinru);
-            EXPECT_EQ(guaji->jisuan, 1);
-            EXPECT_EQ(tiaozhan->banben, (std::vector<int32_t>{Save::dangqianbanben}));
-        }
-        // Set by every start that enters a slot; kept by the one that shows the list.
-        EXPECT_TRUE(game->saveFile.Lianxujiemian);
-        EXPECT_EQ(Xianshi(Zhukongscripts::Instance()->duocundangbeijing), a.liebiao);
-        EXPECT_EQ(Xianshi(Loadyouxizhong::Instance()->jiazaibeijing), a.jixu);
-        EXPECT_EQ(guaji->kaishijishi, a.jishi);
-        EXPECT_EQ(Baocunle(), a.baocun);
-        EXPECT_FALSE(Xianshi(Kaijuzhuanpanscripts::Instance()->beijing));
-        EXPECT_EQ(game->saveFile.Zongyouxicishu, a.zongyouxicishu);
-        EXPECT_EQ(game->banbentext->text, "当前游戏版本:0.0.38");
-        EXPECT_EQ(game->youxizhongbanbentext->text, "当前游戏版本:0.0.38");
-        if (a.jinru >= 0) {
-            EXPECT_EQ(ShijieLiebiao::Instance()->chengzhentext->text, "城镇");
-        }
+            const GameData& live = game->gameData;
+            if (a.jinru < 0) {
+                EXPECT_TRUE(live.Jueselist.empty());
+                EXPECT_EQ(guaji->jisuan, 0);
+                EXPECT_TRUE(tiaozhan->banben.empty());
+            } else {
+                EXPECT_EQ(live.leijitianshu, 100 + a.jinru);
+                EXPECT_EQ(game->saveFile.Dangqiancundang, a.jinru);
+                EXPECT_EQ(guaji->jisuan, 1);
+                EXPECT_EQ(tiaozhan->banben, (std::vector<int32_t>{Save::dangqianbanben}));
+            }
+            // Set by every start that enters a slot; kept by the one that shows the list.
+            EXPECT_TRUE(game->saveFile.Lianxujiemian);
+            EXPECT_EQ(Xianshi(Zhukongscripts::Instance()->duocundangbeijing), a.liebiao);
+            EXPECT_EQ(Xianshi(Loadyouxizhong::Instance()->jiazaibeijing), a.jixu);
+            EXPECT_EQ(guaji->kaishijishi, a.jishi);
+            EXPECT_EQ(Baocunle(), a.baocun);
+            EXPECT_FALSE(Xianshi(Kaijuzhuanpanscripts::Instance()->beijing));
+            EXPECT_EQ(game->saveFile.Zongyouxicishu, a.zongyouxicishu);
+            EXPECT_EQ(game->banbentext->text, "当前游戏版本:0.0.38");
+            EXPECT_EQ(game->youxizhongbanbentext->text, "当前游戏版本:0.0.38");
+            if (a.jinru >= 0) {
+                EXPECT_EQ(ShijieLiebiao::Instance()->chengzhentext->text, "城镇");
+            }
 
-        // A run is offered only outside no-save mode; a dropped one is gone from the file.
-        EXPECT_EQ(Zhandou::Instance()->youxikaishi, a.jixu);
-        if (a.wubaocun) {
-            const std::optional<SaveFile> saved = Wenjian();
-            ASSERT_TRUE(saved.has_value());
-            EXPECT_FALSE(saved->Cundanglist[0]->loadcundang.youxikaishi);
+            // A run is offered only outside no-save mode; a dropped one is gone from the file.
+            EXPECT_EQ(Zhandou::Instance()->youxikaishi, a.jixu);
+            if (a.wubaocun) {
+                const std::optional<SaveFile> saved = Wenjian();
+                ASSERT_TRUE(saved.has_value());
+                EXPECT_FALSE(saved->Cundanglist[0]->loadcundang.youxikaishi);
+            }
         }
-    }
 }
 
 // The first start of all: a new file of one empty slot, entered without a save, and the
 // opening over it until its continue button.
 TEST_F(Qidongjiaju, FirstStartWithoutAFileShowsTheOpeningOverAnEmptySlotZero) {
-    Qidong();
+    Qidong(/*fanzhuan=*/true);
     const std::optional<SaveFile> file = Wenjian();
     ASSERT_TRUE(file.has_value());
     ASSERT_EQ(file->Cundanglist.size(), 1u);
@@ -319,9 +322,16 @@ TEST_F(Qidongjiaju, FirstStartWithoutAFileShowsTheOpeningOverAnEmptySlotZero) {
     EXPECT_FALSE(guaji->kaishijishi);
     EXPECT_FALSE(Xianshi(Loadyouxizhong::Instance()->jiazaibeijing));
 
+    // Its continue makes slot 0 in the first world, with heroes, and hides the opening.
     ASSERT_TRUE(kaiju->jixubutton->Click());
     EXPECT_FALSE(Xianshi(kaiju->beijing));
     EXPECT_FALSE(Xianshi(kaiju->jixuobj));
+    EXPECT_FALSE(game->gameData.Jueselist.empty());
+    EXPECT_EQ(game->gameData.DQshijie, Shijieleixing::Yuanshishijie);
+    const std::optional<SaveFile> made = Wenjian();
+    ASSERT_TRUE(made.has_value());
+    EXPECT_FALSE(made->Cundanglist[0]->Jueselist.empty());
+    EXPECT_EQ(made->Zongyouxicishu, 1);
 }
 
 // An old single-slot file of version 12, whose heroes are in the legacy roster and whose
@@ -493,13 +503,16 @@ TEST_F(Qidongjiaju, APaddingSlotSavedReadBackAndLoadedIsNotMigrated) {
     EXPECT_FALSE(youxi->GetLog().Contains("存档版本无效"));
 }
 
-// The re-initialisation's panels follow the slot's unlocks.
+// The re-initialisation's panels and the town caption follow the slot's unlocks.
 TEST_F(Qidongjiaju, TheDailyTasksAndTheHarvestButtonFollowTheSlotsUnlocks) {
     SaveFile file = Liangcundang(true, false, 0, 3);
     file.Cundanglist[1]->Jiesuomeirirenwu = true;
     file.Cundanglist[1]->Jiesuojiayuanyijianshouhuo = true;
     file.Cundanglist[1]->Jiesuohuojian = true;
     file.Cundanglist[1]->DQshijie = Shijieleixing::Shuangqixing;
+    // The rocket unlocked, but the current world is a tag without a row in the table.
+    file.Cundanglist[0]->Jiesuohuojian = true;
+    file.Cundanglist[0]->DQshijie = Shijieleixing::Moren;
     Xieru(file);
     Qidong();
     engine::Object* renwuobj = youxi->GetScene().CreateObject("每日任务");
@@ -543,6 +556,23 @@ TEST_F(Qidongjiaju, TheMultiSlotSwitchUnlocksSlotsAndTheNextStartShowsTheList) {
     Qidong();
     EXPECT_TRUE(Xianshi(Zhukongscripts::Instance()->duocundangbeijing));
     EXPECT_TRUE(game->gameData.Jueselist.empty());
+}
+
+// The save button writes the live slot, and nothing while it has no hero.
+TEST_F(Qidongjiaju, TheSaveButtonSavesOnlyASlotWithHeroes) {
+    Qidong();
+    engine::Object* anniu = Zhukongscripts::Instance()->shezhibeijing->Find("保存Button");
+    ASSERT_NE(anniu, nullptr);
+    Zhukongscripts::Instance()->shezhibeijing->SetActive(true);
+    const std::string empty = youxi->GetFiles().ReadAllText(Save::Zhucundang).ValueOr("");
+    ASSERT_TRUE(anniu->GetComponent<engine::Button>()->Click());
+    EXPECT_EQ(youxi->GetFiles().ReadAllText(Save::Zhucundang).ValueOr(""), empty);
+
+    game->gameData.Jueselist.push_back(SX{});
+    game->gameData.leijitianshu = 42;
+    ASSERT_TRUE(anniu->GetComponent<engine::Button>()->Click());
+    EXPECT_EQ(Counter(youxi->GetFiles(), Save::Zhucundang), 42);
+    EXPECT_EQ(game->baocuntishitext->text, "游戏已保存");
 }
 
 }  // namespace
