@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,8 @@ SaveFile Zhunbeicundang() {
 
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
     return n;
 }
 
@@ -62,21 +64,19 @@ protected:
 
 TEST_F(GuajiHostTest, AnAbsenceBetweenPauseAndResumeIsPaidOnce) {
     ASSERT_TRUE(e2e::WriteSaveFile(dir / "data", Zhunbeicundang()));
-    const std::string script =
-        "click 2\n"
-        "pause\n"
-        "clock +600\n"
-        "resume\n"
-        "click 2\n"
-        "log\n"
-        "wait 61\n"
-        "pause\n"
-        "resume\n"
-        "click 2\n"
-        "log\n"
-        "quit\n";
-    const e2e::Outcome run = e2e::RunXingtu(
-        dir, {"--data", (dir / "data").string(), "--seed", "1", "--utc", std::to_string(kStart)}, script);
+    const std::vector<std::string> args = {"--data", (dir / "data").string(), "--seed", "1",
+                                           "--utc",  std::to_string(kStart)};
+    // The home-screen button's number, read off the town's drawing.
+    const e2e::Outcome town = e2e::RunXingtu(dir, args, "quit\n");
+    ASSERT_EQ(town.exitCode, 0) << town.err;
+    std::smatch m;
+    const std::string drawing = e2e::Segments(town.out)[0].second;
+    ASSERT_TRUE(std::regex_search(drawing, m, std::regex("\\[(\\d+)\\] 家园\n"))) << drawing;
+    const std::string jiayuan = "click " + m[1].str() + "\n";
+
+    const std::string script = jiayuan + "pause\nclock +600\nresume\n" + jiayuan + "log\n" +
+                               "wait 61\npause\nresume\n" + jiayuan + "log\nquit\n";
+    const e2e::Outcome run = e2e::RunXingtu(dir, args, script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto segments = e2e::Segments(run.out);
     ASSERT_EQ(segments.size(), 13u) << run.out;
