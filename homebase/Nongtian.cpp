@@ -69,7 +69,8 @@ void Nongtian::Start() {
 
 const Zuowuliebiao* Nongtian::Zuowu(int32_t id) const {
     const Zuowuliebiao* zuowu = zhiwuzidian.Find(id);
-    if (zuowu == nullptr) engine::Log::Warning("Nongtian: no crop " + std::to_string(id) + " in the catalogue");
+    if (zuowu == nullptr)
+        engine::Log::Warning("Nongtian: no crop " + std::to_string(id) + " in the catalogue");
     return zuowu;
 }
 
@@ -102,9 +103,10 @@ int64_t Nongtian::Shouhuozhiwu(Kongdi* kongdi) {
     Wupin* wupin = Wupin::Instance();
     wupin->Tianjiawupin(zuowu->Shouhuoid, zongshu, 0);
     if (jingtong != nullptr && c > 0) {
-        const int64_t jingyan = engine::TruncToInt64(static_cast<float>(zuowu->Shengzhangshijian) * 0.01f *
-                                                         static_cast<float>(2 * static_cast<int64_t>(kongdi->Level)) +
-                                                     5.0f);
+        const int64_t jingyan =
+            engine::TruncToInt64(static_cast<float>(zuowu->Shengzhangshijian) * 0.01f *
+                                     static_cast<float>(2 * static_cast<int64_t>(kongdi->Level)) +
+                                 5.0f);
         Zhihuijinengliebiao::Zengjiajingyan(jingtong, Baohejisuan::Cheng(jingyan, c));
     }
     if (c >= 1) {
@@ -167,14 +169,16 @@ void Nongtian::Dakaixinjianchuangkou(int32_t index) {
     if (zuowu == nullptr) return;
     Jiayuan* jiayuan = Jiayuan::Instance();
     Xianshi(jiayuan->jiayuanxinjianshuomingbeijing, true);
-    if (engine::InputField* shuru = jiayuan->jiayuanxinjianshurukuang.Get()) shuru->GetObject()->SetActive(false);
+    if (engine::InputField* shuru = jiayuan->jiayuanxinjianshurukuang.Get())
+        shuru->GetObject()->SetActive(false);
 
     std::string fuchanwu;
     if (!zuowu->Fuchanwu->empty()) {
         fuchanwu = "副产物:";
         for (const Fuchanwuhang& fu : *zuowu->Fuchanwu) {
-            fuchanwu += fu.Jilv >= 1.0f ? Format::Compose("[{0}*{1}]", Wupinming(fu.Id), fu.Shuliang)
-                                        : Format::Compose("[{0:P0}{1}*{2}]", fu.Jilv, Wupinming(fu.Id), fu.Shuliang);
+            fuchanwu += fu.Jilv >= 1.0f
+                            ? Format::Compose("[{0}*{1}]", Wupinming(fu.Id), fu.Shuliang)
+                            : Format::Compose("[{0:P0}{1}*{2}]", fu.Jilv, Wupinming(fu.Id), fu.Shuliang);
         }
         fuchanwu += "\n";
     }

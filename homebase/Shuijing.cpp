@@ -65,8 +65,9 @@ int64_t Shuijing::Shouhuo(Kongdi* kongdi) {
     const int32_t jindu = kongdi->Jindu;
     const bool shoujiqi = kongdi->Id == Kongdiid::Molishoujiqi;
     const int32_t chanwu = shoujiqi ? Wupinid::Mojingshi : Wupinid::Shui;
-    const int64_t pi = shoujiqi ? static_cast<int64_t>(Format::RoundHalfEven(static_cast<double>(5.0f * Jisuanxiaolv())))
-                                : 0;
+    const int64_t pi =
+        shoujiqi ? static_cast<int64_t>(Format::RoundHalfEven(static_cast<double>(5.0f * Jisuanxiaolv())))
+                 : 0;
     // Level + 9 inclusive, the upper end kept inside the 32-bit range.
     const int32_t shangxian = Baohejisuan::Int32(static_cast<int64_t>(kongdi->Level) + 10);
 
@@ -87,7 +88,8 @@ int64_t Shuijing::Shouhuo(Kongdi* kongdi) {
 
 void Shuijing::Jiayuangengxin() {
     const Kongdi* kongdi = Jiayuan::Instance()->DQkongdi();
-    if (kongdi == nullptr || (kongdi->Id != Kongdiid::Shuijing && kongdi->Id != Kongdiid::Molishoujiqi)) return;
+    if (kongdi == nullptr || (kongdi->Id != Kongdiid::Shuijing && kongdi->Id != Kongdiid::Molishoujiqi))
+        return;
     const std::string jindu = "收集进度:" + std::to_string(Jindubaifenbi(kongdi->Jindu)) + "%";
     std::string biaoti;
     std::string shuoming;

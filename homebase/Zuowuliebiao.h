@@ -36,8 +36,9 @@ public:
         : Kejianzaoshijie(std::make_shared<const std::vector<Shijieleixing>>()),
           Fuchanwu(std::make_shared<const std::vector<Fuchanwuhang>>()) {}
     // The harvest item comes second, before the name: the order the catalogue was written in.
-    Zuowuliebiao(int32_t id, int32_t shouhuoid, std::string name, std::string miaoshu, int32_t shengzhangshijian,
-                 int32_t shouhuoshuliang, int32_t shuifenxiaohao, int32_t xuqiudengji, bool jiesuo, bool jiacheng,
+    Zuowuliebiao(int32_t id, int32_t shouhuoid, std::string name, std::string miaoshu,
+                 int32_t shengzhangshijian, int32_t shouhuoshuliang, int32_t shuifenxiaohao,
+                 int32_t xuqiudengji, bool jiesuo, bool jiacheng,
                  std::optional<std::vector<Shijieleixing>> kejianzaoshijie,
                  std::optional<std::vector<Fuchanwuhang>> fuchanwu)
         : Id(id),

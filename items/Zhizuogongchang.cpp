@@ -20,5 +20,6 @@ int64_t Zhizuogongchang::Nengliangshangxian(const Kongdi& kongdi, const GameData
 
 void Zhizuogongchang::Shijianbiandong(Kongdi& kongdi, int32_t index) {
     const int64_t meici = static_cast<int64_t>(static_cast<float>(kongdi.Level) * 0.1f) + 1;
-    kongdi.Nengliang = Zengzhang(kongdi.Nengliang, index, meici, Nengliangshangxian(kongdi, Save::Dangqiancundang()));
+    kongdi.Nengliang =
+        Zengzhang(kongdi.Nengliang, index, meici, Nengliangshangxian(kongdi, Save::Dangqiancundang()));
 }

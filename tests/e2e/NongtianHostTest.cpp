@@ -28,8 +28,9 @@ namespace fs = std::filesystem;
 constexpr int32_t kXiaomai = 1;  // crop: 小麦, 200 ticks a cycle
 
 Kongdi Farm(bool planted, int32_t jindu) {
-    return Kongdi(Kongdiid::Nongtian, 1, planted, jindu, planted ? 200 : 0, 0, 0, 0, 0, planted ? kXiaomai : 0,
-                  "农田", "", false, std::nullopt, std::nullopt, std::nullopt, 1000000, true);
+    return Kongdi(Kongdiid::Nongtian, 1, planted, jindu, planted ? 200 : 0, 0, 0, 0, 0,
+                  planted ? kXiaomai : 0, "农田", "", false, std::nullopt, std::nullopt, std::nullopt,
+                  1000000, true);
 }
 
 // One slot in play in the first world: a hero, a ripe wheat farm and a bare farm.

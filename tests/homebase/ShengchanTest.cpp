@@ -27,14 +27,15 @@
 #include "items/Wupinid.h"
 #include "runs/ShijieLiebiao.h"
 #include "scene/SceneBuilder.h"
+#include "tests/Golden.h"
 
 namespace {
 
 constexpr int32_t kMax32 = std::numeric_limits<int32_t>::max();
 // A day of offline catch-up in ticks, the most one call brings.
 constexpr int32_t kYitian = 86400;
-constexpr int32_t kXiaomai = 1;     // crop: 小麦
-constexpr int32_t kShu = 0;         // crop: 树, gives wood
+constexpr int32_t kXiaomai = 1;  // crop: 小麦
+constexpr int32_t kShu = 0;      // crop: 树, gives wood
 constexpr int32_t kGuangmingshu = 23;
 
 class ShengchanTest : public ::testing::Test {
@@ -87,6 +88,56 @@ protected:
     Shuijing* shuijing = nullptr;
 };
 
+// The crop catalogue and the mine's ore and module pools whole, each item with its name.
+TEST(ShengchanGoldenTest, TheCropCatalogueAndTheMinePoolsMatchTheGoldenFile) {
+    engine::Context ctx;
+    const auto wupin = [](int32_t id) {
+        const Wupinshuxing* row = Wupin::Instance()->Chaxun(id);
+        return std::to_string(id) + " " + (row != nullptr ? row->Name : std::string("?"));
+    };
+    const auto shijie = [](const std::vector<Shijieleixing>& list) {
+        golden::Tree t = golden::Tree::array();
+        for (Shijieleixing w : list) t.push_back(static_cast<int32_t>(w));
+        return t;
+    };
+    const auto chi = [&](const std::vector<int32_t>& ids) {
+        golden::Tree t = golden::Tree::array();
+        for (int32_t id : ids) t.push_back(wupin(id));
+        return t;
+    };
+    golden::Tree zuowu = golden::Tree::array();
+    for (const auto& [id, row] : Nongtian::Instance()->zhiwuzidian) {
+        golden::Tree fuchanwu = golden::Tree::array();
+        for (const Fuchanwuhang& f : *row.Fuchanwu)
+            fuchanwu.push_back({{"Id", wupin(f.Id)}, {"Jilv", f.Jilv}, {"Shuliang", f.Shuliang}});
+        zuowu.push_back({{"Id", row.Id},
+                         {"Name", row.Name},
+                         {"Miaoshu", row.Miaoshu},
+                         {"Shengzhangshijian", row.Shengzhangshijian},
+                         {"Shouhuoshuliang", row.Shouhuoshuliang},
+                         {"Shuifenxiaohao", row.Shuifenxiaohao},
+                         {"Shouhuoid", wupin(row.Shouhuoid)},
+                         {"Xuqiudengji", row.Xuqiudengji},
+                         {"Jiesuo", row.Jiesuo},
+                         {"Jiacheng", row.Jiacheng},
+                         {"Kejianzaoshijie", shijie(*row.Kejianzaoshijie)},
+                         {"Fuchanwu", fuchanwu}});
+    }
+    const Caikuangchang* caikuang = Caikuangchang::Instance();
+    golden::Tree kuang = golden::Tree::object();
+    for (const auto& [w, ids] : caikuang->caikuangchanwuzidian)
+        kuang[std::to_string(static_cast<int32_t>(w))] = chi(ids);
+    golden::Tree gaizao = golden::Tree::object();
+    for (const auto& [w, biao] : caikuang->gaizaochanwuzidian) {
+        golden::Tree mokuai = golden::Tree::object();
+        for (const auto& [id, ids] : biao) mokuai[std::to_string(id)] = chi(ids);
+        gaizao[std::to_string(static_cast<int32_t>(w))] = mokuai;
+    }
+    const golden::Tree catalogue = {
+        {"zhiwuzidian", zuowu}, {"caikuangchanwuzidian", kuang}, {"gaizaochanwuzidian", gaizao}};
+    EXPECT_TRUE(golden::Matches("homebase/Nongtiancaikuang.json", catalogue.dump()));
+}
+
 // ---- Ticks ------------------------------------------------------------------------------
 
 TEST_F(ShengchanTest, EachKindGrowsByItsRuleUpToItsCapWithoutWrappingPastThirtyTwoBits) {
@@ -125,8 +176,8 @@ TEST_F(ShengchanTest, EachKindGrowsByItsRuleUpToItsCapWithoutWrappingPastThirtyT
         {"furnace, treasures raise the cap", 4, 1, false, 0, 0, 990, 50, 30, 0, 1020},
         {"kitchen, level 10 gains 2 a tick", 10, 10, false, 0, 0, 0, 0, 30, 0, 60},
         {"recycler, held at its cap", 15, 2, false, 0, 0, 1999, 0, 30, 0, 2000},
-        {"washer, a day with a 64-bit treasure count", 20, 1000000, false, 0, 0, 2000000000, 5000000000, kYitian,
-         0, kMax32},
+        {"washer, a day with a 64-bit treasure count", 20, 1000000, false, 0, 0, 2000000000, 5000000000,
+         kYitian, 0, kMax32},
         {"well, level 1", Kongdiid::Shuijing, 1, false, 0, 0, 0, 0, 30, 30, 0},
         {"well, level 10 gains 2 a tick", Kongdiid::Shuijing, 10, false, 0, 0, 0, 0, 30, 60, 0},
         {"well, level 3 at its cap", Kongdiid::Shuijing, 3, false, 0, 2990, 0, 0, 30, 3000, 0},
@@ -161,9 +212,9 @@ TEST_F(ShengchanTest, EachKindGrowsByItsRuleUpToItsCapWithoutWrappingPastThirtyT
 }
 
 TEST_F(ShengchanTest, TicksVisitEveryPlotOfTheCurrentWorldOnlyAndANullListDoesNothing) {
-    const std::vector<int32_t> resting = {Kongdiid::Kongdi, Kongdiid::Xunlianchang, Kongdiid::Zhuangbeigongchang,
-                                          Kongdiid::Shiyanshi, Kongdiid::Huojian, Kongdiid::Zhuzaochang,
-                                          Kongdiid::Guanghuijitan};
+    const std::vector<int32_t> resting = {
+        Kongdiid::Kongdi,  Kongdiid::Xunlianchang, Kongdiid::Zhuangbeigongchang, Kongdiid::Shiyanshi,
+        Kongdiid::Huojian, Kongdiid::Zhuzaochang,  Kongdiid::Guanghuijitan};
     for (int32_t kind : resting) {
         Kongdi& k = Plot(kind, 3);
         k.Jindu = 11;
@@ -288,7 +339,8 @@ TEST_F(ShengchanTest, AChanceByProductDrawsOncePerCycle) {
     EXPECT_EQ(ctx.GetRandom().ScriptRemaining(), 1u);
 
     nongtian->Dakaixinjianchuangkou(30);
-    EXPECT_EQ(jiayuan->jiayuanxinjianshuomingtext->text, "试验麦\n\n生长时间:100\n收获数量:1\n副产物:[50%木材*3]\n");
+    EXPECT_EQ(jiayuan->jiayuanxinjianshuomingtext->text,
+              "试验麦\n\n生长时间:100\n收获数量:1\n副产物:[50%木材*3]\n");
 }
 
 TEST_F(ShengchanTest, AFarmHarvestPastThirtyTwoBitsAnswersTheWholeSixtyFourBitAmount) {
@@ -351,7 +403,8 @@ TEST_F(ShengchanTest, PlantingThroughThePanelGrowsHarvestsAndUproots) {
     engine::Object* wheat = jiayuan->objliebiao[1].Get();
     EXPECT_EQ(wheat->Find("按钮Button/名称Text")->GetComponent<engine::Text>()->text, "小麦");
     ASSERT_TRUE(wheat->Find("按钮Button")->GetComponent<engine::Button>()->Click());
-    EXPECT_EQ(jiayuan->jiayuanxinjianshuomingtext->text, "小麦\n基本的农作物,可以增加生命值\n生长时间:200\n收获数量:10\n");
+    EXPECT_EQ(jiayuan->jiayuanxinjianshuomingtext->text,
+              "小麦\n基本的农作物,可以增加生命值\n生长时间:200\n收获数量:10\n");
     EXPECT_FALSE(jiayuan->jiayuanxinjianshurukuang->GetObject()->activeSelf());
     EXPECT_EQ(jiayuan->jiayuanxinjianbuttontext->text, "制作");
     ASSERT_TRUE(jiayuan->jiayuanxinjianbutton->Click());
@@ -388,29 +441,92 @@ TEST_F(ShengchanTest, AMineHarvestDrawsAmountThenItemPerBatchAndShowsTheResultAf
         Shijieleixing world;
         int32_t level;
         int32_t jindu;
-        bool module;           // the liquid pipe installed
-        int32_t mastery;       // mining mastery level, -1 for none
+        bool module;      // the liquid pipe installed
+        int32_t mastery;  // mining mastery level, -1 for none
         std::vector<float> draws;
-        int32_t item;          // what every batch gives
+        int32_t item;  // what every batch gives
         int64_t got;
         int32_t left;
         int64_t experience;
     };
     const std::vector<Case> cases = {
-        {"level 1, lowest amount, first ore", Shijieleixing::Yuanshishijie, 1, 1000, false, -1, {0.0f, 0.0f}, 36,
-         5, 0, 0},
-        {"level 1, highest amount, last ore", Shijieleixing::Yuanshishijie, 1, 1000, false, -1, {0.99f, 0.99f},
-         172, 10, 0, 0},
-        {"two batches, a remainder", Shijieleixing::Yuanshishijie, 3, 2500, false, -1,
-         {0.0f, 0.2f, 0.0f, 0.2f}, Wupinid::Shitou, 10, 500, 0},
-        {"the pipe widens the pool to nine", Shijieleixing::Yuanshishijie, 1, 1000, true, -1, {0.0f, 0.95f}, 170,
-         5, 0, 0},
-        {"mastery 10 on level 4: up to 15", Shijieleixing::Yuanshishijie, 4, 1000, false, 10, {0.999f, 0.0f}, 36,
-         15, 0, 20},
-        {"mastery 0 still trains", Shijieleixing::Yuanshishijie, 4, 2000, false, 0, {0.0f, 0.0f, 0.0f, 0.0f}, 36,
-         10, 0, 40},
-        {"a world without a pool mines stone", Shijieleixing::Leitingxing, 1, 1000, true, -1, {0.0f, 0.9f},
-         Wupinid::Shitou, 5, 0, 0},
+        {"level 1, lowest amount, first ore",
+         Shijieleixing::Yuanshishijie,
+         1,
+         1000,
+         false,
+         -1,
+         {0.0f, 0.0f},
+         36,
+         5,
+         0,
+         0},
+        {"level 1, highest amount, last ore",
+         Shijieleixing::Yuanshishijie,
+         1,
+         1000,
+         false,
+         -1,
+         {0.99f, 0.99f},
+         172,
+         10,
+         0,
+         0},
+        {"two batches, a remainder",
+         Shijieleixing::Yuanshishijie,
+         3,
+         2500,
+         false,
+         -1,
+         {0.0f, 0.2f, 0.0f, 0.2f},
+         Wupinid::Shitou,
+         10,
+         500,
+         0},
+        {"the pipe widens the pool to nine",
+         Shijieleixing::Yuanshishijie,
+         1,
+         1000,
+         true,
+         -1,
+         {0.0f, 0.95f},
+         170,
+         5,
+         0,
+         0},
+        {"mastery 10 on level 4: up to 15",
+         Shijieleixing::Yuanshishijie,
+         4,
+         1000,
+         false,
+         10,
+         {0.999f, 0.0f},
+         36,
+         15,
+         0,
+         20},
+        {"mastery 0 still trains",
+         Shijieleixing::Yuanshishijie,
+         4,
+         2000,
+         false,
+         0,
+         {0.0f, 0.0f, 0.0f, 0.0f},
+         36,
+         10,
+         0,
+         40},
+        {"a world without a pool mines stone",
+         Shijieleixing::Leitingxing,
+         1,
+         1000,
+         true,
+         -1,
+         {0.0f, 0.9f},
+         Wupinid::Shitou,
+         5,
+         0,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -419,7 +535,8 @@ TEST_F(ShengchanTest, AMineHarvestDrawsAmountThenItemPerBatchAndShowsTheResultAf
         Slot().Zhihuilist.clear();
         Kongdi& k = Plot(Kongdiid::Caikuangchang, c.level);
         if (c.module) k.Gaizaolist.push_back(Gaizaolei(0, "液体开采", "", 1, 1, {}, {}, {}, {}));
-        Zhihuijineng* mastery = c.mastery >= 0 ? &Mastery(Zhihuileixing::Caikuangjingtong, c.mastery) : nullptr;
+        Zhihuijineng* mastery =
+            c.mastery >= 0 ? &Mastery(Zhihuileixing::Caikuangjingtong, c.mastery) : nullptr;
         Open(0);
         k.Jindu = c.jindu;
         const int64_t before = Bag(c.item);
@@ -470,7 +587,8 @@ TEST_F(ShengchanTest, TheMinePanelShowsLevelRoundedProgressAndWhatCanBeMined) {
         const char* items;
     };
     const std::vector<Case> cases = {
-        {Shijieleixing::Yuanshishijie, false, 2500, "开采进度:250%", "[煤炭][石头][铜矿石][铁矿石][金矿石]\n[钻石矿石][沙子]"},
+        {Shijieleixing::Yuanshishijie, false, 2500, "开采进度:250%",
+         "[煤炭][石头][铜矿石][铁矿石][金矿石]\n[钻石矿石][沙子]"},
         {Shijieleixing::Yuanshishijie, true, 2505, "开采进度:250%",
          "[煤炭][石头][铜矿石][铁矿石][金矿石]\n[钻石矿石][沙子][水][原油]"},
         {Shijieleixing::Chihunxing, true, 2515, "开采进度:252%", "[火山岩][熔岩矿][岩浆]"},
@@ -506,7 +624,8 @@ TEST_F(ShengchanTest, TheCollectorYieldsThreeAtTheCentreAndAQuarterAtTheEdge) {
         int64_t batch;
         const char* efficiency;
     };
-    for (const Case& c : std::vector<Case>{{Shijieleixing::Tongyong, 15, "300"}, {Shijieleixing::Anyingxing, 1, "25"}}) {
+    for (const Case& c :
+         std::vector<Case>{{Shijieleixing::Tongyong, 15, "300"}, {Shijieleixing::Anyingxing, 1, "25"}}) {
         Slot().DQshijie = c.world;
         Slot().Kongdilist().clear();
         Kongdi& k = Plot(Kongdiid::Molishoujiqi, 1);
