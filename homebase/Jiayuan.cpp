@@ -914,6 +914,16 @@ void Jiayuan::Tongyongshezhi() {
     if (engine::Text* t = jiayuanxinjianbuttontext.Get()) t->text = "制作";
 }
 
+engine::Button* Jiayuan::Gongxianghang(const std::string& name) {
+    engine::Object* content = jiayuanxinjiancontent.Get();
+    if (content == nullptr) return nullptr;
+    const engine::Vec2 p = Liebiaoweizhi(objliebiao.size());
+    engine::Object* row = Xinanniu(content, name, name, p.x, p.y);
+    objliebiao.emplace_back(row);
+    Shezhigaodu(jiayuanxinjiancontent, Liebiaogaodu(objliebiao.size()));
+    return Anniuzujian(row, "按钮Button");
+}
+
 // ---- Panels and harvest ----------------------------------------------------------------------
 
 void Jiayuan::Jiayuangengxin() {
@@ -932,14 +942,14 @@ void Jiayuan::Yijianshouhuo() {
         Kongdi& kongdi = kongdilist()[i];
         switch (kongdi.Id) {
             case Kongdiid::Nongtian:
-                zongshu += Nongtian::Instance()->Shouhuozhiwu(kongdi);
+                zongshu += Nongtian::Instance()->Shouhuozhiwu(&kongdi);
                 break;
             case Kongdiid::Caikuangchang:
                 zongshu += Caikuangchang::Instance()->Shouhuo(&kongdi);
                 break;
             case Kongdiid::Shuijing:
             case Kongdiid::Molishoujiqi:
-                zongshu += Shuijing::Instance()->Shouhuo(kongdi);
+                zongshu += Shuijing::Instance()->Shouhuo(&kongdi);
                 break;
             default:
                 break;

@@ -166,6 +166,10 @@ public:
     void ZhizuoXiaohui();
     // Shows the shared confirm button labelled "制作", before a panel binds its action.
     void Tongyongshezhi();
+    // A row of the shared list window, named and labelled `name`, at the next place of
+    // the 3-per-row layout; the content grows to hold it. Its button, or none without
+    // the window in the scene.
+    engine::Button* Gongxianghang(const std::string& name);
     // Refreshes the building panels of the open plot.
     void Jiayuangengxin();
     // The one-click harvest of the current world's producing plots.

@@ -6,11 +6,17 @@
 namespace engine {
 class Object;
 }
+class Kongdi;
 
 // The space portal of the home base: its one-hero fights against the enemies behind it.
 class Chuansongmen : public engine::Manager<Chuansongmen> {
 public:
     static constexpr const char* HostName = "GameManager";
+
+    static constexpr int64_t Meijinengliang = 1000000;  // energy a level can hold
+
+    // Charges a portal plot by one energy per tick, up to Level × Meijinengliang.
+    static void Shijianbiandong(Kongdi& kongdi, int32_t index);
 
     // Starts the portal fight of hero `id`; the portal's own work gives it its steps.
     virtual void Kaishizhandou(int32_t /*id*/) {}

@@ -7,8 +7,11 @@
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
+#include "homebase/Caikuangchang.h"
 #include "homebase/Jiayuan.h"
 #include "homebase/Kongbaijiayuan.h"
+#include "homebase/Nongtian.h"
+#include "homebase/Shuijing.h"
 #include "homebase/Zhihuijinengliebiao.h"
 #include "items/Zhizuogongchang.h"
 #include "scene/Jiemiangongju.h"
@@ -127,16 +130,42 @@ void Jiayuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
         Wuti(scene, zhizuoshuoming, "数量InputField")->AddComponent<engine::InputField>();
 
     // The building panels; their own contents come with each building's work.
-    jiayuan->nongtianobj = Chuangkou(scene, jiayuanbeijing, "农田背景");
-    jiayuan->caikuangchangobj = Chuangkou(scene, jiayuanbeijing, "采矿场背景");
+    engine::Object* nongtian = Chuangkou(scene, jiayuanbeijing, "农田背景");
+    jiayuan->nongtianobj = nongtian;
+    engine::Object* caikuang = Chuangkou(scene, jiayuanbeijing, "采矿场背景");
+    jiayuan->caikuangchangobj = caikuang;
     jiayuan->xunlianchangobj = Chuangkou(scene, jiayuanbeijing, "训练场背景");
     jiayuan->zhuangbeigongchangobj = Chuangkou(scene, jiayuanbeijing, "装备工厂背景");
     engine::Object* zhizuogongchang = Chuangkou(scene, jiayuanbeijing, "制作工厂背景");
     jiayuan->zhizuogongchangobj = zhizuogongchang;
-    jiayuan->shuijingobj = Chuangkou(scene, jiayuanbeijing, "水井背景");
+    engine::Object* shuijing = Chuangkou(scene, jiayuanbeijing, "水井背景");
+    jiayuan->shuijingobj = shuijing;
     jiayuan->chuansongmenobj = Chuangkou(scene, jiayuanbeijing, "传送门背景");
     jiayuan->huojianobj = Chuangkou(scene, jiayuanbeijing, "火箭背景");
     Kongbaijiayuan::Instance()->Kongbaijiemian = Chuangkou(scene, jiayuanbeijing, "空白背景");
+
+    // The farm: level, crop, growth, the last harvest, and one of its three buttons.
+    Nongtian* nongtianguanli = Nongtian::Instance();
+    nongtianguanli->nongtiandengjit = Wenben(scene, nongtian, "农田等级Text");
+    nongtianguanli->zuowumingcheng = Wenben(scene, nongtian, "作物名称Text");
+    nongtianguanli->shengzhangjindu = Wenben(scene, nongtian, "生长进度Text");
+    nongtianguanli->shouhuot = Wenben(scene, nongtian, "收获Text");
+    nongtianguanli->zhongzhiobj = Anniu(scene, nongtian, "种植Button", "种植")->GetObject();
+    nongtianguanli->chanchuobj = Anniu(scene, nongtian, "铲除Button", "铲除")->GetObject();
+    nongtianguanli->shouhuoobj = Anniu(scene, nongtian, "收获Button", "收获")->GetObject();
+
+    // The mine and the well each have their own texts and collect button.
+    Caikuangchang* caikuangguanli = Caikuangchang::Instance();
+    caikuangguanli->caikuangdengjit = Wenben(scene, caikuang, "采矿场等级Text");
+    caikuangguanli->caijijindu = Wenben(scene, caikuang, "开采进度Text");
+    caikuangguanli->shouhuot = Wenben(scene, caikuang, "收获Text");
+    caikuangguanli->caijiobj = Anniu(scene, caikuang, "采集Button", "采集")->GetObject();
+    Shuijing* shuijingguanli = Shuijing::Instance();
+    shuijingguanli->shuijingdengjit = Wenben(scene, shuijing, "水井等级Text");
+    shuijingguanli->caijijindu = Wenben(scene, shuijing, "收集进度Text");
+    shuijingguanli->caijishuomingtext = Wenben(scene, shuijing, "收集说明Text");
+    shuijingguanli->shouhuot = Wenben(scene, shuijing, "收获Text");
+    shuijingguanli->caijiobj = Anniu(scene, shuijing, "采集Button", "采集")->GetObject();
 
     Zhizuogongchang* zhizuoguanli = Zhizuogongchang::Instance();
     engine::Button* xuanze = Anniu(scene, zhizuogongchang, "选择配方Button", "选择配方");

@@ -40,7 +40,7 @@ class JiluNongtian : public Nongtian {
 public:
     Jilu* jilu = nullptr;
     void Jiayuangengxin(Kongdi*) override { jilu->push_back("Nongtian.Jiayuangengxin"); }
-    int64_t Shouhuozhiwu(Kongdi&) override {
+    int64_t Shouhuozhiwu(Kongdi*) override {
         jilu->push_back("Nongtian.Shouhuozhiwu");
         return 3;
     }
@@ -58,7 +58,7 @@ class JiluShuijing : public Shuijing {
 public:
     Jilu* jilu = nullptr;
     void Jiayuangengxin() override { jilu->push_back("Shuijing.Jiayuangengxin"); }
-    int64_t Shouhuo(Kongdi&) override {
+    int64_t Shouhuo(Kongdi*) override {
         jilu->push_back("Shuijing.Shouhuo");
         return 5;
     }
