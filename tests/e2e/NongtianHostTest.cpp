@@ -63,18 +63,22 @@ TEST_F(NongtianHostTest, RipeWheatIsHarvestedAndWheatIsPlantedOnTheBareFarm) {
         std::vector<std::string> hides;
     };
     const std::vector<Step> steps = {
-        {"click 2", {"[6] 农田 Level:1\n[7] 农田 Level:1\n"}, {}},
-        {"click 6", {"农田1\n小麦\n生长进度:100%\n[12] 收获\n"}, {"收获了"}},
-        {"click 12", {"农田1\n小麦\n生长进度:0%\n收获了[小麦*10]\n[12] 铲除\n"}, {"[12] 收获"}},
-        {"click 7", {"农田1\n生长进度:\n收获了[小麦*10]\n[12] 种植\n"}, {"小麦\n生长进度"}},
-        {"click 12", {"[9] 树\n[10] 小麦\n[11] 草莓\n", "[29] 冰花\n[30] 返回\n"}, {"火焰花", "光明树"}},
-        {"click 10", {"小麦\n基本的农作物,可以增加生命值\n生长时间:200\n收获数量:10\n\n[32] 制作\n"}, {}},
-        {"click 32", {"农田1\n小麦\n生长进度:0%\n", "[12] 铲除\n"}, {"[10] 小麦", "生长时间"}},
+        {"click 4", {"[8] 农田 Level:1\n[9] 农田 Level:1\n"}, {}},
+        {"click 8", {"农田1\n小麦\n生长进度:100%\n[14] 收获\n"}, {"收获了"}},
+        {"click 14", {"农田1\n小麦\n生长进度:0%\n收获了[小麦*10]\n[14] 铲除\n"}, {"[14] 收获"}},
+        {"click 9", {"农田1\n生长进度:\n收获了[小麦*10]\n[14] 种植\n"}, {"小麦\n生长进度"}},
+        {"click 14", {"[11] 树\n[12] 小麦\n[13] 草莓\n", "[31] 冰花\n[32] 返回\n"}, {"火焰花", "光明树"}},
+        {"click 12", {"小麦\n基本的农作物,可以增加生命值\n生长时间:200\n收获数量:10\n\n[34] 制作\n"}, {}},
+        {"click 34", {"农田1\n小麦\n生长进度:0%\n", "[14] 铲除\n"}, {"[12] 小麦", "生长时间"}},
+        // A minute of game time is paid (and saved) as 30 ticks of growth: opened again,
+        // the plot shows 15% of a level-1 wheat.
+        {"wait 61", {"游戏已保存"}, {}},
+        {"click 9", {"农田1\n小麦\n生长进度:15%\n"}, {}},
     };
     std::string script;
     for (const Step& step : steps) script += std::string(step.command) + "\n";
-    const e2e::Outcome run =
-        e2e::RunXingtu(dir, {"--data", (dir / "data").string(), "--seed", "1"}, script + "quit\n");
+    const e2e::Outcome run = e2e::RunXingtu(
+        dir, {"--data", (dir / "data").string(), "--seed", "1", "--utc", "1767225600"}, script + "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto segments = e2e::Segments(run.out);
     ASSERT_EQ(segments.size(), steps.size() + 2) << run.out;
