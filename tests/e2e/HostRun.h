@@ -2,6 +2,8 @@
 // exit code out.
 #pragma once
 #include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -244,6 +246,36 @@ inline int WidgetNumber(const std::string& drawing, const std::string& label) {
         }
     }
     return -1;
+}
+
+// One command of a host script and what the drawing after it shows and does not show.
+struct Step {
+    std::string command;
+    std::vector<std::string> shows;
+    std::vector<std::string> hides;
+};
+
+// The commands of `steps`, one a line, then quit.
+inline std::string Script(const std::vector<Step>& steps) {
+    std::string script;
+    for (const Step& step : steps) script += step.command + "\n";
+    return script + "quit\n";
+}
+
+// Checks a run of Script(steps): it ended well, and each command's drawing shows what its
+// step says.
+inline void CheckSteps(const Outcome& run, const std::vector<Step>& steps) {
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto segments = Segments(run.out);
+    ASSERT_EQ(segments.size(), steps.size() + 2) << run.out;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const auto& [command, shown] = segments[i + 1];
+        SCOPED_TRACE(testing::Message() << "step " << i + 1 << ": " << command);
+        ASSERT_EQ(command, steps[i].command);
+        for (const std::string& text : steps[i].shows) EXPECT_THAT(shown, ::testing::HasSubstr(text));
+        for (const std::string& text : steps[i].hides)
+            EXPECT_THAT(shown, ::testing::Not(::testing::HasSubstr(text)));
+    }
 }
 
 // Writes `file` as the save file of the data folder `dataDir` with the build's key, so a

@@ -62,12 +62,7 @@ protected:
 // demolished: every step as the player sees it, the tips included.
 TEST_F(JiayuanHostTest, APlotAMineItsUpgradeAndModuleAndItsDemolition) {
     ASSERT_TRUE(e2e::WriteSaveFile(dir / "data", Zhunbeicundang()));
-    struct Step {
-        const char* command;
-        std::vector<std::string> shows;
-        std::vector<std::string> hides;
-    };
-    const std::vector<Step> steps = {
+    const std::vector<e2e::Step> steps = {
         {"click 4", {"[4] 家园\n[5] 精通\n", "加速时间:0\n[8] 空地\n[9] 解锁新区域\n"}, {}},
         {"click 9", {"解锁一块新的空地需要\n[活性水晶]*2\n[11] 确定\n"}, {}},
         {"click 11", {"[8] 空地\n[9] 空地\n[10] 解锁新区域\n"}, {"解锁一块新的空地需要"}},
@@ -93,22 +88,11 @@ TEST_F(JiayuanHostTest, APlotAMineItsUpgradeAndModuleAndItsDemolition) {
         {"click 10", {"解锁一块新的空地需要\n[活性水晶]*3\n[12] 确定\n"}, {}},
         {"click 12", {"数量不足\n[1] 关闭\n", "[9] 空地\n[10] 空地\n[11] 解锁新区域\n"}, {"[11] 空地"}},
     };
-    std::string script;
-    for (const Step& step : steps) script += std::string(step.command) + "\n";
     const e2e::Outcome run =
-        e2e::RunXingtu(dir, {"--data", (dir / "data").string(), "--seed", "1"}, script + "quit\n");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto segments = e2e::Segments(run.out);
-    ASSERT_EQ(segments.size(), steps.size() + 2) << run.out;
+        e2e::RunXingtu(dir, {"--data", (dir / "data").string(), "--seed", "1"}, e2e::Script(steps));
+    e2e::CheckSteps(run, steps);
     // The slot was entered at start: the town offers the home screen and the masteries.
-    EXPECT_THAT(segments[0].second, HasSubstr("[4] 家园\n[5] 精通\n"));
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const auto& [command, shown] = segments[i + 1];
-        SCOPED_TRACE(testing::Message() << "step " << i + 1 << ": " << command);
-        ASSERT_EQ(command, steps[i].command);
-        for (const std::string& text : steps[i].shows) EXPECT_THAT(shown, HasSubstr(text));
-        for (const std::string& text : steps[i].hides) EXPECT_THAT(shown, Not(HasSubstr(text)));
-    }
+    EXPECT_THAT(e2e::Segments(run.out)[0].second, HasSubstr("[4] 家园\n[5] 精通\n"));
 }
 
 }  // namespace

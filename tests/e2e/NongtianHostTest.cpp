@@ -57,12 +57,7 @@ protected:
 // step as the player sees it.
 TEST_F(NongtianHostTest, RipeWheatIsHarvestedAndWheatIsPlantedOnTheBareFarm) {
     ASSERT_TRUE(e2e::WriteSaveFile(dir / "data", Zhunbeicundang()));
-    struct Step {
-        const char* command;
-        std::vector<std::string> shows;
-        std::vector<std::string> hides;
-    };
-    const std::vector<Step> steps = {
+    const std::vector<e2e::Step> steps = {
         {"click 4", {"[8] 农田 Level:1\n[9] 农田 Level:1\n"}, {}},
         {"click 8", {"农田1\n小麦\n生长进度:100%\n[14] 收获\n"}, {"收获了"}},
         {"click 14", {"农田1\n小麦\n生长进度:0%\n收获了[小麦*10]\n[14] 铲除\n"}, {"[14] 收获"}},
@@ -75,20 +70,9 @@ TEST_F(NongtianHostTest, RipeWheatIsHarvestedAndWheatIsPlantedOnTheBareFarm) {
         {"wait 61", {"游戏已保存"}, {}},
         {"click 9", {"农田1\n小麦\n生长进度:15%\n"}, {}},
     };
-    std::string script;
-    for (const Step& step : steps) script += std::string(step.command) + "\n";
     const e2e::Outcome run = e2e::RunXingtu(
-        dir, {"--data", (dir / "data").string(), "--seed", "1", "--utc", "1767225600"}, script + "quit\n");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto segments = e2e::Segments(run.out);
-    ASSERT_EQ(segments.size(), steps.size() + 2) << run.out;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const auto& [command, shown] = segments[i + 1];
-        SCOPED_TRACE(testing::Message() << "step " << i + 1 << ": " << command);
-        ASSERT_EQ(command, steps[i].command);
-        for (const std::string& text : steps[i].shows) EXPECT_THAT(shown, HasSubstr(text));
-        for (const std::string& text : steps[i].hides) EXPECT_THAT(shown, Not(HasSubstr(text)));
-    }
+        dir, {"--data", (dir / "data").string(), "--seed", "1", "--utc", "1767225600"}, e2e::Script(steps));
+    e2e::CheckSteps(run, steps);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ protected:
         fs::remove_all(trial);
         if (fs::exists(data)) fs::copy(data, trial, fs::copy_options::recursive);
         const Outcome run = RunXingtu(dir, Args(trial, utc), script);
-        const std::string& last = Segments(run.out).back().second;
+        const std::string last = Segments(run.out).back().second;
         std::smatch m;
         if (!std::regex_search(last, m, std::regex("\\[(\\d+)\\] " + label + "\n"))) {
             ADD_FAILURE() << "no widget \"" << label << "\" after:\n" << script << "in:\n" << last;
