@@ -1,3 +1,99 @@
 #include "daily/Meiridenglu.h"
 
-void Meiridenglu::CheckDailyReset(GameData* /*cundang*/) {}
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "battle/Zhandou.h"
+#include "core/GameData.h"
+#include "core/Save.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+
+namespace {
+
+// A run in progress keeps its slot off the disk: its change reaches the file at the
+// run's next save point.
+bool Yunxubaocun() {
+    const Zhandou* zhandou = Zhandou::Instance();
+    return zhandou == nullptr || !zhandou->youxikaishi;
+}
+
+void Baocun(GameData* cundang) {
+    if (!Yunxubaocun()) return;
+    if (Save* save = Save::Instance()) save->SaveGameData(cundang);
+}
+
+// Removes one occurrence of `code`; nothing when it is absent.
+void Yichuyici(std::vector<std::string>& list, const std::string& code) {
+    const auto it = std::find(list.begin(), list.end(), code);
+    if (it != list.end()) list.erase(it);
+}
+
+// The login count comes from the file and can hold any value: it stops at the top.
+int32_t Jiayi(int32_t value) {
+    return value == std::numeric_limits<int32_t>::max() ? value : value + 1;
+}
+
+}  // namespace
+
+void Meiridenglu::CheckDailyReset(GameData* cundang) {
+    const int64_t now = GetCurrentTimestamp();
+    GameData& slot = cundang != nullptr ? *cundang : Save::Dangqiancundang();
+    if (slot.zuihourichongzhishijian == 0) {
+        // A new slot: stamped, no day counted, no task built.
+        slot.zuihourichongzhishijian = now;
+        slot.jinridenglu = false;
+        Baocun(cundang);
+        engine::Log::Info("初始化每日重置时间");
+        return;
+    }
+    if (IsNewDay(slot.zuihourichongzhishijian, now)) Meirichongzhi(now);
+}
+
+int64_t Meiridenglu::GetCurrentTimestamp() {
+    return engine::Time::UtcNow();
+}
+
+engine::CivilDate Meiridenglu::TimestampToDateTime(int64_t timestamp) {
+    return engine::Time::UtcDate(timestamp);
+}
+
+bool Meiridenglu::IsNewDay(int64_t lastTimestamp, int64_t currentTimestamp) {
+    const engine::CivilDate last = TimestampToDateTime(lastTimestamp);
+    const engine::CivilDate current = TimestampToDateTime(currentTimestamp);
+    return engine::Time::DaysFromCivil(current) > engine::Time::DaysFromCivil(last);
+}
+
+void Meiridenglu::Meirichongzhi(int64_t currentTime) {
+    {
+        GameData& slot = Save::Dangqiancundang();
+        if (slot.chengfashijian > 0) {
+            engine::Log::Info("惩罚时间大于0");
+            return;
+        }
+        slot.zuihourichongzhishijian = currentTime;
+        Yichuyici(slot.usedGeneralCodes, Ceshima1);
+        Yichuyici(slot.usedGeneralCodes, Ceshima2);
+        slot.jinridenglu = true;
+        slot.leijitianshu = Jiayi(slot.leijitianshu);
+    }
+    Shuaxinmeirirenwu();
+    // The rebuild may reach the slot anew: look it up again.
+    Save::Dangqiancundang().Dangtianguankanshu = 0;
+    Baocun(nullptr);
+    engine::Log::Info(engine::Format::Compose("累计登录天数: {0}", Save::Dangqiancundang().leijitianshu));
+}
+
+void Meiridenglu::Chongzhimeiridenglu() {
+    Meirichongzhi(GetCurrentTimestamp());
+}
+
+int32_t Meiridenglu::GetCurrentLoginDays() const {
+    return Save::Dangqiancundang().leijitianshu;
+}
+
+bool Meiridenglu::IsTodayLoggedIn() const {
+    return Save::Dangqiancundang().jinridenglu;
+}
