@@ -8,6 +8,7 @@
 #include "battle/Zhandou.h"
 #include "core/GameData.h"
 #include "core/Save.h"
+#include "daily/Meirirenwu.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 
@@ -96,4 +97,8 @@ int32_t Meiridenglu::GetCurrentLoginDays() const {
 
 bool Meiridenglu::IsTodayLoggedIn() const {
     return Save::Dangqiancundang().jinridenglu;
+}
+
+void Meiridenglu::Shuaxinmeirirenwu() {
+    if (Meirirenwu* renwu = Meirirenwu::Instance()) renwu->Shuaxinmeirirenwu();
 }

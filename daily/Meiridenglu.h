@@ -44,7 +44,7 @@ public:
     bool IsTodayLoggedIn() const;
 
 protected:
-    // Rebuilds the day's tasks and gift boxes of the live slot, whether or not the daily
-    // tasks are unlocked. The task list's rebuild fills it; until then nothing is built.
-    virtual void Shuaxinmeirirenwu() {}
+    // Rebuilds the day's tasks of the live slot, whether or not the daily tasks are
+    // unlocked (tests count the calls here).
+    virtual void Shuaxinmeirirenwu();
 };
