@@ -4,12 +4,14 @@
 #include "engine/Text.h"
 #include "scene/Beibaojiemian.h"
 #include "scene/Choujiangjiemian.h"
+#include "scene/Duihuanmajiemian.h"
 #include "scene/Gonghuijiemian.h"
 #include "scene/Jiayuanjiemian.h"
 #include "scene/Jiazaijiemian.h"
 #include "scene/Jiesuanjiemian.h"
 #include "scene/Jinengjiemian.h"
 #include "scene/Maoxianjiemian.h"
+#include "scene/Meirirenwujiemian.h"
 #include "scene/Pingtaijiemian.h"
 #include "scene/Qidongjiemian.h"
 #include "scene/Wenjianmuban.h"
@@ -33,7 +35,9 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Choujiangjiemian::Jianli(scene, canvas);
     Jiayuanjiemian::Jianli(scene, canvas);
     Ziyuanjiemian::Jianli(scene, canvas);
+    Meirirenwujiemian::Jianli(scene, canvas);
     Qidongjiemian::Jianli(scene, canvas);
+    Duihuanmajiemian::Jianli(scene, canvas);
     Pingtaijiemian::Jianli(scene, canvas);
 }
 

@@ -1,6 +1,7 @@
 #include "scene/Wenjianmuban.h"
 
 #include "core/Wenjian.h"
+#include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/Scene.h"
 #include "scene/Jiemiangongju.h"
@@ -17,4 +18,10 @@ void Wenjianmuban::Jianli(engine::Scene& scene) {
     shurukuang->GetTransform().EnsureRect();
     jiemian::Wuti(scene, shurukuang, "输入框")->AddComponent<engine::InputField>();
     wenjian->shurukuang = shurukuang;
+    // The shared picture: a clickable child with its label, and the picture itself.
+    engine::Object* tupian = scene.CreateTemplate("图片");
+    tupian->GetTransform().EnsureRect();
+    jiemian::Anniu(scene, tupian, "按钮Button", "", "名称Text");
+    jiemian::Wuti(scene, tupian, "图片Image")->AddComponent<engine::Image>();
+    wenjian->tupian = tupian;
 }
