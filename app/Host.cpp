@@ -11,6 +11,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -33,6 +34,16 @@
 #include "sdk/RewardedVideoService.h"
 
 namespace {
+
+// Colours in a terminal; CLICOLOR_FORCE (not "0") asks for them in a pipe or file too, so
+// a script's output can show them; a non-empty NO_COLOR turns them off either way.
+bool ColourWanted() {
+    const char* none = std::getenv("NO_COLOR");
+    if (none != nullptr && *none != '\0') return false;
+    const char* force = std::getenv("CLICOLOR_FORCE");
+    if (force != nullptr && *force != '\0' && std::string_view(force) != "0") return true;
+    return ::isatty(STDOUT_FILENO) == 1;
+}
 
 // $XDG_DATA_HOME/xingtu, else ~/.local/share/xingtu; empty when neither can be known.
 std::string DefaultDataFolder() {
@@ -95,7 +106,7 @@ int Host::Main(int argc, char** argv) {
             }
         }
         const bool interactive = options.scriptFile.empty() && ::isatty(STDIN_FILENO) == 1;
-        const bool colour = ::isatty(STDOUT_FILENO) == 1 && std::getenv("NO_COLOR") == nullptr;
+        const bool colour = ColourWanted();
 
         Host host(std::cout, !interactive, colour);
         if (!host.Start(options, configFile, std::cerr)) return host.FolderInUse() ? kFolderInUseCode : 1;

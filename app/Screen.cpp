@@ -129,7 +129,7 @@ bool Screen::DrawWidget(engine::Widget& widget, std::string& row) {
     if (kind == engine::WidgetKind::Text) {
         const auto& text = static_cast<engine::Text&>(widget);
         if (labels_.count(&text) != 0) return false;
-        const std::vector<engine::TextSpan> spans = text.Spans();
+        const std::vector<engine::TextSpan> spans = Spans(text);
         if (spans.empty()) return false;
         row = Paint(spans);
         return true;
@@ -201,7 +201,7 @@ std::string Screen::LabelOf(const engine::Widget& widget) {
     const engine::Text* label = Label(object);
     if (label != nullptr) {
         labels_.insert(label);
-        const std::string painted = OneLine(Paint(label->Spans()));
+        const std::string painted = OneLine(Paint(Spans(*label)));
         if (!painted.empty()) return painted;
     }
     return Unlabelled(object);
@@ -214,6 +214,15 @@ std::string Screen::Unlabelled(const engine::Object& object) {
             return "(图: " + ConsoleText::Escape(image->sprite.Name()) + ")";
     }
     return "(无文字)";
+}
+
+std::vector<engine::TextSpan> Screen::Spans(const engine::Text& text) {
+    std::vector<engine::TextSpan> spans = text.Spans();
+    if (text.color != engine::Color::White()) {
+        for (engine::TextSpan& span : spans)
+            if (!span.color) span.color = text.color;
+    }
+    return spans;
 }
 
 std::string Screen::Paint(const std::vector<engine::TextSpan>& spans) const {

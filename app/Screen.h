@@ -52,6 +52,9 @@ private:
     // The widget's row without indentation, or nothing for widgets that draw nothing.
     bool DrawWidget(engine::Widget& widget, std::string& row);
     std::string Paint(const std::vector<engine::TextSpan>& spans) const;
+    // The text's runs, those without a tag of their own in the field's colour unless that
+    // is the default white.
+    static std::vector<engine::TextSpan> Spans(const engine::Text& text);
     // The first showing text on the object or below it, as Button and Toggle label.
     const engine::Text* Label(const engine::Object& object) const;
     // What an unlabelled widget shows instead of a label.

@@ -264,6 +264,21 @@ TEST_F(HostTest, HiddenPanelsAndColourTagsNeverReachTheConsole) {
     EXPECT_THAT(run.out, HasSubstr("\n探针\n"));
 }
 
+TEST_F(HostTest, ColoursReachAPipeOnlyWhenForcedAndNotRefused) {
+    const std::string painted = "\x1b[38;2;255;204;0m探针\x1b[0m";
+    struct Case {
+        std::vector<std::string> env;
+        bool colour;
+    };
+    for (const Case& c :
+         {Case{{"NO_COLOR=", "CLICOLOR_FORCE=1"}, true}, Case{{"NO_COLOR=", "CLICOLOR_FORCE=0"}, false},
+          Case{{"CLICOLOR_FORCE=1", "NO_COLOR=1"}, false}}) {
+        const Outcome run = RunXingtu(dir, ProbeIn(dir), "quit\n", Input::ScriptFile, c.env);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out.find(painted) != std::string::npos, c.colour) << c.env.back() << "\n" << run.out;
+    }
+}
+
 TEST_F(HostTest, ControlBytesAndBrokenUtf8AreShownEscaped) {
     // Two refused lines and a typed text holding an escape character.
     const Outcome run = RunXingtu(dir, ProbeIn(dir),
