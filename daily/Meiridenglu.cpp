@@ -1,13 +1,12 @@
 #include "daily/Meiridenglu.h"
 
-#include <algorithm>
 #include <limits>
 #include <string>
-#include <vector>
 
 #include "battle/Zhandou.h"
 #include "core/GameData.h"
 #include "core/Save.h"
+#include "daily/Duihuanma.h"
 #include "daily/Meirirenwu.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
@@ -24,12 +23,6 @@ bool Yunxubaocun() {
 void Baocun(GameData* cundang) {
     if (!Yunxubaocun()) return;
     if (Save* save = Save::Instance()) save->SaveGameData(cundang);
-}
-
-// Removes one occurrence of `code`; nothing when it is absent.
-void Yichuyici(std::vector<std::string>& list, const std::string& code) {
-    const auto it = std::find(list.begin(), list.end(), code);
-    if (it != list.end()) list.erase(it);
 }
 
 // The login count comes from the file and can hold any value: it stops at the top.
@@ -75,8 +68,15 @@ void Meiridenglu::Meirichongzhi(int64_t currentTime) {
             return;
         }
         slot.zuihourichongzhishijian = currentTime;
-        Yichuyici(slot.usedGeneralCodes, Ceshima1);
-        Yichuyici(slot.usedGeneralCodes, Ceshima2);
+    }
+    // The daily test codes become redeemable again. Made on demand when the redeem panel
+    // was never built; none only while the scene is torn down.
+    if (Duihuanma* duihuanma = Duihuanma::Instance()) {
+        duihuanma->Shuaxinduihuanma(Duihuanma::Ceshima1);
+        duihuanma->Shuaxinduihuanma(Duihuanma::Ceshima2);
+    }
+    {
+        GameData& slot = Save::Dangqiancundang();
         slot.jinridenglu = true;
         slot.leijitianshu = Jiayi(slot.leijitianshu);
     }

@@ -13,12 +13,6 @@ class Meiridenglu : public engine::Manager<Meiridenglu> {
 public:
     static constexpr const char* HostName = "GameManager";
 
-    // The two daily test codes that become redeemable again at each reset. Upper case
-    // without blanks, because the removal is an exact match; they match no built-in
-    // code, so the daily removal makes no real reward repeatable.
-    static constexpr const char* Ceshima1 = "XTDAY";
-    static constexpr const char* Ceshima2 = "XTDAY2";
-
     // The daily check of `cundang` (none: the live slot). A new slot is stamped by its
     // first call without a day being counted; later calls reset the day once a new UTC
     // day has begun.

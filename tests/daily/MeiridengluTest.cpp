@@ -9,6 +9,7 @@
 #include "battle/Zhandou.h"
 #include "core/GameData.h"
 #include "core/Save.h"
+#include "daily/Duihuanma.h"
 #include "daily/Meiridenglu.h"
 #include "engine/Scene.h"
 #include "tests/core/SaveFixture.h"
@@ -69,8 +70,8 @@ TEST_F(Meiridenglujiaju, ResetsOncePerUtcDate) {
         {.name = "count at the top", .chuo = kNow - 1, .now = kNow, .tianshu = kMax, .chongzhi = true},
         {.name = "in a run", .chuo = kNow - 1, .now = kNow, .youxizhong = true, .chongzhi = true},
     };
-    const std::vector<std::string> daima = {"QKMV", Meiridenglu::Ceshima1, Meiridenglu::Ceshima2,
-                                            Meiridenglu::Ceshima1, "XINGTU"};
+    const std::vector<std::string> daima = {"QKMV", Duihuanma::Ceshima1, Duihuanma::Ceshima2,
+                                            Duihuanma::Ceshima1, "XINGTU"};
     for (const Anli& a : anli) {
         SCOPED_TRACE(a.name);
         ctx.GetClock().SetManual(a.now);
@@ -99,7 +100,7 @@ TEST_F(Meiridenglujiaju, ResetsOncePerUtcDate) {
         EXPECT_EQ(meiri->shuaxincishu, a.chongzhi ? 1 : 0);
         EXPECT_EQ(slot.Dangtianguankanshu, a.chongzhi ? 0 : 7);
         const std::vector<std::string> shengyu =
-            a.chongzhi ? std::vector<std::string>{"QKMV", Meiridenglu::Ceshima1, "XINGTU"} : daima;
+            a.chongzhi ? std::vector<std::string>{"QKMV", Duihuanma::Ceshima1, "XINGTU"} : daima;
         EXPECT_EQ(slot.usedGeneralCodes, shengyu);
         EXPECT_EQ(Logged("累计登录天数: " + std::to_string(tianshu)), a.chongzhi);
         EXPECT_EQ(Logged("惩罚时间大于0"), a.chengfa > 0);
