@@ -132,7 +132,11 @@ TEST_F(Duihuanmajiaju, TypedTextAgainstTheMessageTheFieldTheBagAndTheUsedCodes) 
          .chenggong = true,
          .shuijing = 100,
          .yiyong = {"QKMV"}},
-        {.name = "the same again", .shuru = " qkmv ", .xiaoxi = "您已使用过此兑换码!", .shuijing = 100, .yiyong = {"QKMV"}},
+        {.name = "the same again",
+         .shuru = " qkmv ",
+         .xiaoxi = "您已使用过此兑换码!",
+         .shuijing = 100,
+         .yiyong = {"QKMV"}},
         {.name = "ideographic blanks, submitted",
          .shuru = "\u3000QkMv\u3000",
          .xiaoxi = "您已使用过此兑换码!",
@@ -190,6 +194,19 @@ TEST_F(Duihuanmajiaju, EachSlotRedeemsACodeOnce) {
     EXPECT_EQ(Shuliang(Wupinid::Shuijing), 100);
 }
 
+// A slot without a hero is never written unforced: the redeem stands in memory and
+// reaches the file at the next save that finds a hero.
+TEST_F(Duihuanmajiaju, ARedeemOnASlotWithoutHeroesWaitsForTheNextSave) {
+    Cundang().Jueselist.clear();
+    Duihuan("QKMV");
+    EXPECT_EQ(Jieguo()->text, "兑换成功!获得:新手礼包:100水晶");
+    EXPECT_EQ(Cundang().usedGeneralCodes, std::vector<std::string>{"QKMV"});
+    EXPECT_TRUE(Wenjianlist().empty());
+    PrepareLive(0);
+    ASSERT_TRUE(save->SaveGameData());
+    EXPECT_EQ(Wenjianlist(), std::vector<std::string>{"QKMV"});
+}
+
 // Codes added at run time, stored the way typed codes are compared.
 TEST_F(Duihuanmajiaju, AUniqueCodeIsRecordedApartAndOnlyOnce) {
     duihuan->AddNewCode(" vip1\u3000", true, Jianglileixing::Gold, 500, "500金币");
@@ -222,8 +239,10 @@ TEST_F(Duihuanmajiaju, AGrantThatFailsIsNotRecordedAndMayBeTriedAgain) {
     const Anli huai[] = {
         {"item id unset", {.Code = "W1", .Leixing = Jianglileixing::Item, .Shuzhi = 3}},
         {"item id unreadable", {.Code = "W2", .Leixing = Jianglileixing::Item, .Shuzhi = 3, .itemID = "31a"}},
-        {"item id past 32 bits", {.Code = "W3", .Leixing = Jianglileixing::Item, .Shuzhi = 3, .itemID = "4294967327"}},
-        {"item not in the catalogue", {.Code = "W4", .Leixing = Jianglileixing::Item, .Shuzhi = 3, .itemID = "-1"}},
+        {"item id past 32 bits",
+         {.Code = "W3", .Leixing = Jianglileixing::Item, .Shuzhi = 3, .itemID = "4294967327"}},
+        {"item not in the catalogue",
+         {.Code = "W4", .Leixing = Jianglileixing::Item, .Shuzhi = 3, .itemID = "-1"}},
         {"obsolete item", {.Code = "W5", .Leixing = Jianglileixing::Item, .Shuzhi = 3, .itemID = "5"}},
         {"item amount 0", {.Code = "W6", .Leixing = Jianglileixing::Item, .Shuzhi = 0, .itemID = "31"}},
         {"gold amount 0", {.Code = "W7", .Leixing = Jianglileixing::Gold, .Shuzhi = 0}},
@@ -242,7 +261,11 @@ TEST_F(Duihuanmajiaju, AGrantThatFailsIsNotRecordedAndMayBeTriedAgain) {
     }
 
     // An item row grants its amount of the named item at level 0.
-    Jiaru({.Code = "ITEM31", .Leixing = Jianglileixing::Item, .Shuzhi = 3, .itemID = "31", .Miaoshu = "3神性晶石"});
+    Jiaru({.Code = "ITEM31",
+           .Leixing = Jianglileixing::Item,
+           .Shuzhi = 3,
+           .itemID = "31",
+           .Miaoshu = "3神性晶石"});
     duihuan->paochu = "背包已满";
     Duihuan("item31");
     EXPECT_EQ(Jieguo()->text, kShibai);
@@ -289,7 +312,8 @@ TEST_F(Duihuanmajiaju, TheBuiltInTableAndTheCodesLeftToRedeem) {
     duihuan->ClearAllUsedCodes();
     EXPECT_TRUE(Cundang().usedGeneralCodes.empty());
     EXPECT_TRUE(Wenjianlist().empty());
-    EXPECT_EQ(daima(duihuan->GetAvailableCodes()), (std::vector<std::string>{"QKMV", "XT2026", "dup", "DUP"}));
+    EXPECT_EQ(daima(duihuan->GetAvailableCodes()),
+              (std::vector<std::string>{"QKMV", "XT2026", "dup", "DUP"}));
 }
 
 TEST_F(Duihuanmajiaju, ATestCodeRowIsRedeemableAgainAfterTheDailyReset) {
@@ -335,6 +359,9 @@ TEST_F(Duihuanmajiaju, WithoutASaveNothingIsGranted) {
     EXPECT_EQ(ctx.GetLog().Count(engine::LogLevel::Error, "无法记录兑换码:Save系统未初始化"), 1u);
     EXPECT_FALSE(ctx.GetLog().Contains("获得水晶"));
     EXPECT_EQ(lingshi.RedeemCode("nope"), kWuxiao);
+    // Nothing to read a code from: the click only says so in the log.
+    lingshi.OnRedeemButtonClick();
+    EXPECT_EQ(ctx.GetLog().Count(engine::LogLevel::Error, "兑换码系统未初始化或UI组件缺失!"), 1u);
 }
 
 TEST_F(Duihuanmajiaju, TheSettingsPanelOpensTheRedeemPanelAndItsBackButtonClosesIt) {

@@ -8,13 +8,25 @@
 #include <string>
 #include <vector>
 
+#include "battle/Zhandou.h"
+#include "core/Baohejisuan.h"
 #include "core/GameData.h"
 #include "core/Save.h"
 #include "core/Shuxing.h"
+#include "core/Wenjian.h"
 #include "daily/Meirirenwu.h"
 #include "daily/Renwu.h"
+#include "engine/Button.h"
+#include "engine/Color.h"
+#include "engine/Image.h"
+#include "engine/Object.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "items/Wupin.h"
+#include "items/Wupinid.h"
 #include "runs/Moshi.h"
 #include "runs/Nanduxuanze.h"
+#include "runs/ShijieLiebiao.h"
 #include "skills/Choujiang.h"
 #include "skills/Choujiangjineng.h"
 #include "skills/Jineng.h"
@@ -370,6 +382,362 @@ TEST(MeirirenwuTest, ADayReadBackFromTheFileIgnoresCastsOfSkillZero) {
     EXPECT_EQ(Jindu(du), (std::vector<int64_t>(8, 0)));
     for (const Renwu& r : du.renwulist) EXPECT_EQ(r.Yiwancheng, r.Leixing == Meirirenwuleixing::Denglu);
     EXPECT_EQ(du.renwujindu.huoyuedu, 5);
+}
+
+// ---- The panel ------------------------------------------------------------------------
+
+template <class T>
+T* Zujian(engine::Object* root, const char* path) {
+    engine::Object* o = root != nullptr ? root->Find(path) : nullptr;
+    return o != nullptr ? o->GetComponent<T>() : nullptr;
+}
+
+std::string Wenzi(engine::Object* root, const char* path) {
+    const engine::Text* t = Zujian<engine::Text>(root, path);
+    return t != nullptr ? t->text : "<none>";
+}
+
+std::vector<engine::Object*> Xianshi(const std::vector<engine::Ref<engine::Object>>& liebiao) {
+    std::vector<engine::Object*> out;
+    for (const auto& o : liebiao)
+        if (engine::Object* obj = o.Get()) out.push_back(obj);
+    return out;
+}
+
+std::string Tishi() {
+    const engine::Text* t = Zhandou::Instance()->Tishitext.Get();
+    return t != nullptr ? t->text : "<none>";
+}
+
+// The sprites the panel asks the registry for, each its own asset.
+struct Tupian {
+    engine::Sprite kongbai = engine::Sprite::Create("空白");
+    engine::Sprite huoyuedu = engine::Sprite::Create("活跃度");
+    engine::Sprite libaohe = engine::Sprite::Create("礼包盒");
+    engine::Sprite kaiqi = engine::Sprite::Create("开启礼包盒");
+    Tupian() {
+        Wenjian* wenjian = Wenjian::Instance();
+        wenjian->zaxiangTupianList = {
+            {"空白", kongbai}, {"活跃度", huoyuedu}, {"礼包盒", libaohe}, {"开启礼包盒", kaiqi}};
+        wenjian->Chushihuazidian();
+    }
+};
+
+// One row as the player sees it.
+struct Hangxianshi {
+    std::string name;
+    std::string jindu;
+    std::string miaoshu;
+    bool wancheng;         // the background's colour
+    std::string huoyuedu;  // "" when the icon is hidden
+    float y;
+    friend bool operator==(const Hangxianshi&, const Hangxianshi&) = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Hangxianshi& h) {
+    return os << h.name << " | " << h.jindu << " | " << h.miaoshu << " | " << (h.wancheng ? "done" : "open")
+              << " | " << h.huoyuedu << " | " << h.y;
+}
+
+Hangxianshi Duhang(engine::Object* hang, const Tupian& tupian) {
+    const engine::Color lv{0.0f, 0.8f, 0.0f, 0.5f};
+    const engine::Color hui{0.7f, 0.7f, 0.7f, 0.5f};
+    const engine::Image* beijing = Zujian<engine::Image>(hang, "任务背景");
+    EXPECT_NE(beijing, nullptr);
+    const bool wancheng = beijing != nullptr && beijing->color == lv;
+    if (beijing != nullptr && !wancheng) {
+        EXPECT_EQ(beijing->color, hui);
+    }
+    engine::Object* tubiao = hang->Find("奖励活跃度图标");
+    EXPECT_NE(tubiao, nullptr);
+    EXPECT_EQ(Zujian<engine::Image>(hang, "奖励活跃度图标")->sprite, tupian.huoyuedu);
+    EXPECT_TRUE(Zujian<engine::Text>(hang, "任务描述文本")->enableWordWrapping);
+    return {hang->name,
+            Wenzi(hang, "任务进度文本"),
+            Wenzi(hang, "任务描述文本"),
+            wancheng,
+            tubiao->activeSelf() ? Wenzi(hang, "奖励活跃度图标/数量文本") : "",
+            hang->GetTransform().AnchoredPosition().y};
+}
+
+// The rows show each task's state, progress and description, in order, 165 apart; the
+// list is 420 high up to two rows and grows by 165 a row after that. A skill task names
+// its skill without the passive mark, and the catalogue keeps the mark. Opening runs no
+// completion check: a task at its target stays open.
+TEST(MeirirenwuTest, TheTaskRowsShowStateProgressAndTheSkillsCleanName) {
+    constexpr auto Beidong = Jinengzhudongbeidong::Beidong;
+    auto renwu = [](Meirirenwuleixing leixing, const char* name, bool wancheng, int32_t huoyuedu,
+                    int64_t jindu, int64_t mubiao, int32_t jineng = -1) {
+        return Renwu(leixing, name, true, wancheng, false, huoyuedu, std::nullopt, jindu, mubiao,
+                     jineng >= 0 ? std::make_unique<Jineng>(Jinengcanshu{.id = jineng}) : nullptr, false);
+    };
+    using enum Meirirenwuleixing;
+    struct Case {
+        const char* what;
+        std::vector<int32_t> hang;  // indexes into the tasks below
+        std::vector<Hangxianshi> expected;
+        float gaodu;
+    };
+    const std::vector<Case> cases = {
+        {"two rows: done, and at its target but not checked",
+         {0, 1},
+         {{"每日登录", "已完成", "每日登录", true, "5", -75.0f},
+          {"通关主线关卡1次", "完成进度\n1/1", "通关主线关卡1次", false, "5", -240.0f}},
+         420.0f},
+        {"three rows: passive marks of both widths, no progress, a damaged activity",
+         {2, 3, 4},
+         {{"使用[{0}]技能{1}次", "未开始", "使用[屏障]技能300次", false, "10", -75.0f},
+          {"学习或升级[{0}]技能{1}次", "完成进度\n4/9", "学习或升级[冰盾]技能9次", false, "10", -240.0f},
+          {"通关混乱空间3次", "未开始", "通关混乱空间3次", false, "", -405.0f}},
+         750.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Changjing cj;
+        const Tupian tupian;
+        auto& quan = Choujiang::Instance()->quanjineng;
+        quan.Set(40, Jineng(Jinengcanshu{.id = 40, .name = "屏障(被动)", .beidong = Beidong}));
+        quan.Set(41, Jineng(Jinengcanshu{.id = 41, .name = " 冰盾（被动） ", .beidong = Beidong}));
+        std::vector<Renwu> renwulist;
+        renwulist.push_back(renwu(Denglu, "每日登录", true, 5, 0, 100));
+        renwulist.push_back(renwu(Tongguan1, "通关主线关卡1次", false, 5, 1, 1));
+        renwulist.push_back(renwu(Teshuzhan, kShiyong, false, 10, 0, 300, 40));
+        renwulist.push_back(renwu(Teshuzhan, kXuexi, false, 10, 4, 9, 41));
+        renwulist.push_back(renwu(Hunluan3, "通关混乱空间3次", false, -1, 0, 3));
+        GameData& cundang = cj.Cundang();
+        cundang.renwulist.clear();
+        for (int32_t i : c.hang) cundang.renwulist.push_back(renwulist[static_cast<std::size_t>(i)].Fuzhi());
+
+        Meirirenwu* m = Meirirenwu::Instance();
+        m->Dakaimeirenrenwu();
+        EXPECT_TRUE(m->meirirenwujiemian->activeSelf());
+        std::vector<Hangxianshi> got;
+        for (engine::Object* hang : Xianshi(m->renwuobjliebiao)) {
+            EXPECT_EQ(hang->GetParent(), m->meirirenwucontent.Get());
+            EXPECT_EQ(hang->GetTransform().AnchoredPosition().x, 0.0f);
+            got.push_back(Duhang(hang, tupian));
+        }
+        EXPECT_EQ(got, c.expected);
+        EXPECT_EQ(m->meirirenwucontent->GetTransform().SizeDelta().y, c.gaodu);
+        for (const Renwu& r : cundang.renwulist) EXPECT_EQ(r.Yiwancheng, r.Leixing == Denglu);
+        EXPECT_EQ(quan.Find(40)->Name, "屏障(被动)");
+        EXPECT_EQ(quan.Find(41)->Name, " 冰盾（被动） ");
+        EXPECT_EQ(m->Huoyuedutext->text, "活跃度\n0");
+    }
+}
+
+// Opening again replaces the rows and boxes: the old ones go at the end of the frame and
+// the containers then hold one set.
+TEST(MeirirenwuTest, OpeningAgainReplacesTheRowsAndBoxes) {
+    Changjing cj;
+    Jinengbiao(cj, {}, 0);
+    Meirirenwu* m = Meirirenwu::Instance();
+    m->Shuaxinmeirirenwu();
+    m->Dakaimeirenrenwu();
+    const std::vector<engine::Object*> qian = Xianshi(m->renwuobjliebiao);
+    m->Dakaimeirenrenwu();
+    cj.Zhen();
+    for (engine::Object* o : qian) EXPECT_TRUE(o->IsDestroyed());
+    EXPECT_EQ(m->meirirenwucontent->ChildCount(), 8);
+    EXPECT_EQ(Xianshi(m->renwuobjliebiao).size(), 8u);
+    EXPECT_EQ(m->libaocontent->ChildCount(), 3);
+    EXPECT_EQ(m->Huoyuedutext->text, "活跃度\n5");
+}
+
+// What box i pays: 2^i of the world's crystal, and on every third box i / 3 + 1 divine
+// crystals; the tip names both. Each claim is made with exactly the activity it needs.
+TEST(MeirirenwuTest, EachBoxPaysItsCrystalsAtExactlyItsActivity) {
+    struct Case {
+        int32_t index;
+        int64_t shuijing;
+        int64_t jingshi;
+    };
+    const std::vector<Case> cases = {{0, 1, 0}, {1, 2, 0}, {2, 4, 1}, {3, 8, 0}, {4, 16, 0}, {5, 32, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        Changjing cj;
+        const Tupian tupian;
+        GameData& cundang = cj.Cundang();
+        cundang.Libaoshuliang = 3;
+        Meirirenwu* m = Meirirenwu::Instance();
+        m->Jianchalibao();
+        ASSERT_EQ(cundang.libaolingqu.size(), 6u);
+        const ShijieLiebiao* shijie = ShijieLiebiao::Instance();
+        const int32_t crystal = shijie->Shijiecrystal();
+        ASSERT_NE(crystal, Wupinid::Shenxingjingshi);
+        ASSERT_FALSE(shijie->Shijiecrystalwenben().empty());
+        Wupin* wupin = Wupin::Instance();
+        const int64_t crystal0 = wupin->Zongshuliang(crystal);
+        const int64_t jingshi0 = wupin->Zongshuliang(Wupinid::Shenxingjingshi);
+
+        // One point short: the tip, and nothing changes.
+        cundang.renwujindu.huoyuedu = 20 * c.index + 19;
+        m->Lingqulibao(c.index);
+        EXPECT_EQ(Tishi(), "当前活跃度不足");
+        EXPECT_EQ(cundang.libaolingqu, std::vector<bool>(6, false));
+        EXPECT_EQ(wupin->Zongshuliang(crystal), crystal0);
+
+        cundang.renwujindu.huoyuedu = 20 * c.index + 20;
+        m->Lingqulibao(c.index);
+        std::vector<bool> lingqu(6, false);
+        lingqu[static_cast<std::size_t>(c.index)] = true;
+        EXPECT_EQ(cundang.libaolingqu, lingqu);
+        EXPECT_EQ(wupin->Zongshuliang(crystal) - crystal0, c.shuijing);
+        EXPECT_EQ(wupin->Zongshuliang(Wupinid::Shenxingjingshi) - jingshi0, c.jingshi);
+        std::string xiaoxi =
+            "获得" + std::to_string(c.shuijing) + "[" + shijie->Shijiecrystalwenben() + "]\n";
+        if (c.jingshi > 0) xiaoxi += "获得" + std::to_string(c.jingshi) + "[神性晶石]";
+        EXPECT_EQ(Tishi(), xiaoxi);
+        EXPECT_EQ(cundang.renwujindu.huoyuedu, 20 * c.index + 20);  // claiming spends nothing
+    }
+}
+
+// The boxes as built: 3 and one per research level, each anchored at the left middle,
+// 120 apart; an open box shows the closed sprite and its threshold in red, a claimed one
+// the open sprite faded, no label and a button that does nothing. A claimed box is never
+// paid again, whichever way it is asked.
+TEST(MeirirenwuTest, AClaimedBoxIsDisabledAndNeverPaidTwice) {
+    Changjing cj;
+    const Tupian tupian;
+    GameData& cundang = cj.Cundang();
+    cundang.Libaoshuliang = 1;
+    cundang.renwujindu.huoyuedu = 100;
+    Meirirenwu* m = Meirirenwu::Instance();
+    m->Dakaimeirenrenwu();
+    std::vector<engine::Object*> he = Xianshi(m->libaoobjlist);
+    ASSERT_EQ(he.size(), 4u);
+    ASSERT_TRUE(Zujian<engine::Button>(he[1], "按钮Button")->Click());
+    Wupin* wupin = Wupin::Instance();
+    const int32_t crystal = ShijieLiebiao::Instance()->Shijiecrystal();
+    const int64_t crystal1 = wupin->Zongshuliang(crystal);
+    const std::string tishi1 = Tishi();
+
+    he = Xianshi(m->libaoobjlist);
+    ASSERT_EQ(he.size(), 4u);
+    for (int32_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        engine::Object* b = he[static_cast<std::size_t>(i)];
+        const float n = static_cast<float>(i + 1);
+        EXPECT_EQ(b->name, "奖励" + std::to_string(i));
+        EXPECT_EQ(b->GetParent(), m->libaocontent.Get());
+        const engine::Transform& t = b->GetTransform();
+        EXPECT_EQ(t.AnchorMin(), (engine::Vec2{0.0f, 0.5f}));
+        EXPECT_EQ(t.AnchorMax(), (engine::Vec2{0.0f, 0.5f}));
+        EXPECT_EQ(t.AnchoredPosition(), (engine::Vec2{120.0f * n - 50.0f, 25.0f}));
+        const engine::Image* tu = Zujian<engine::Image>(b, "图片Image");
+        const engine::Text* label = Zujian<engine::Text>(b, "按钮Button/名称Text");
+        const engine::Button* anniu = Zujian<engine::Button>(b, "按钮Button");
+        if (i == 1) {
+            EXPECT_EQ(tu->sprite, tupian.kaiqi);
+            EXPECT_EQ(tu->color, (engine::Color{1.0f, 1.0f, 1.0f, 0.3f}));
+            EXPECT_EQ(label->text, "");
+            EXPECT_FALSE(anniu->interactable);
+        } else {
+            EXPECT_EQ(tu->sprite, tupian.libaohe);
+            EXPECT_EQ(label->text, std::to_string(20 * (i + 1)));
+            EXPECT_EQ(label->color, (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+            EXPECT_EQ(label->fontSizeMax, 75.0f);
+            const engine::Transform& lt = label->GetObject()->GetTransform();
+            EXPECT_EQ(lt.OffsetMin(), (engine::Vec2{0.0f, -50.0f}));
+            EXPECT_EQ(lt.OffsetMax(), (engine::Vec2{0.0f, -100.0f}));
+            EXPECT_TRUE(anniu->interactable);
+        }
+    }
+    EXPECT_EQ(m->libaocontent->GetTransform().SizeDelta().x, 730.0f);
+
+    // The disabled button, a direct call, and a box that is not in the day: nothing.
+    EXPECT_FALSE(Zujian<engine::Button>(he[1], "按钮Button")->Click());
+    for (int32_t index :
+         {1, -1, 4, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
+        SCOPED_TRACE(index);
+        m->Lingqulibao(index);
+        EXPECT_EQ(cundang.libaolingqu, (std::vector<bool>{false, true, false, false}));
+        EXPECT_EQ(wupin->Zongshuliang(crystal), crystal1);
+        EXPECT_EQ(Tishi(), tishi1);
+    }
+}
+
+// The day has 3 boxes and one per research level up to 3: the list is 730 wide for all of
+// them. A counter outside that range (a damaged file) is read within it and kept as it is.
+TEST(MeirirenwuTest, TheBoxCountFollowsTheResearchWithinItsRange) {
+    struct Case {
+        int32_t libaoshuliang;
+        std::size_t boxes;
+    };
+    const std::vector<Case> cases = {{0, 3},
+                                     {2, 5},
+                                     {3, 6},
+                                     {4, 6},
+                                     {std::numeric_limits<int32_t>::max(), 6},
+                                     {-1, 3},
+                                     {std::numeric_limits<int32_t>::min(), 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.libaoshuliang);
+        Changjing cj;
+        GameData& cundang = cj.Cundang();
+        cundang.Libaoshuliang = c.libaoshuliang;
+        Meirirenwu* m = Meirirenwu::Instance();
+        m->Jianchalibao();
+        EXPECT_EQ(Xianshi(m->libaoobjlist).size(), c.boxes);
+        EXPECT_EQ(cundang.libaolingqu.size(), c.boxes);
+        EXPECT_EQ(m->libaocontent->GetTransform().SizeDelta().x, 730.0f);
+        EXPECT_EQ(cundang.Libaoshuliang, c.libaoshuliang);
+    }
+}
+
+// A slot whose counters a file set to the ends of their ranges, read back through the
+// file: the panel opens with bounded lists, a claim pays, and nothing overflows.
+TEST(MeirirenwuTest, ADamagedSlotOpensItsPanelAndClaimsWithinBounds) {
+    constexpr int32_t kMax32 = std::numeric_limits<int32_t>::max();
+    constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
+    for (const int32_t shuliang : {kMax32, -1, std::numeric_limits<int32_t>::min()}) {
+        SCOPED_TRACE(shuliang);
+        Changjing cj;
+        Jinengbiao(cj, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, shuliang);
+        Meirirenwu* m = Meirirenwu::Instance();
+        m->Shuaxinmeirirenwu();
+        GameData& cundang = cj.Cundang();
+        cundang.Jueselist.emplace_back();
+        cundang.Libaoshuliang = shuliang;
+        cundang.renwujindu.huoyuedu = kMax32;
+        cundang.renwulist[1].Dangqianjindu = kMax64;
+        cundang.renwulist[8].Dangqianjindu = kMax64;
+        // A longer claim list than the day has, with an open box far past the shown ones.
+        cundang.libaolingqu = std::vector<bool>(70, true);
+        cundang.libaolingqu[69] = false;
+        cundang.libaolingqu[2] = false;
+        Save* save = Save::Instance();
+        ASSERT_TRUE(save->SaveGameData());
+        save->LoadGameData(0, true);
+        ASSERT_FALSE(save->saveFile.Cundanglist.empty());
+        cundang.CopyFrom(save->saveFile.Cundanglist[0].get());
+        GameData& du = cj.Cundang();
+        ASSERT_EQ(du.Libaoshuliang, shuliang);
+        ASSERT_EQ(du.renwujindu.huoyuedu, kMax32);
+
+        m->Jisuanrenwuwanchengdu(3);
+        m->Dakaimeirenrenwu();
+        const std::size_t renwushu = shuliang > 0 ? 18u : 11u;
+        EXPECT_EQ(Xianshi(m->renwuobjliebiao).size(), renwushu);
+        EXPECT_EQ(Wenzi(Xianshi(m->renwuobjliebiao)[8], "任务进度文本"), "已完成");
+        EXPECT_EQ(Xianshi(m->libaoobjlist).size(), shuliang > 0 ? 6u : 3u);
+        EXPECT_EQ(du.libaolingqu.size(), 70u);
+        EXPECT_EQ(m->meirirenwucontent->GetTransform().SizeDelta().y,
+                  165.0f * static_cast<float>(renwushu) + 255.0f);
+
+        Wupin* wupin = Wupin::Instance();
+        const int32_t crystal = ShijieLiebiao::Instance()->Shijiecrystal();
+        const int64_t crystal0 = wupin->Zongshuliang(crystal);
+        m->Lingqulibao(2);
+        EXPECT_EQ(wupin->Zongshuliang(crystal) - crystal0, 4);
+        EXPECT_TRUE(du.libaolingqu[2]);
+        m->Lingqulibao(69);
+        EXPECT_TRUE(du.libaolingqu[69]);
+        EXPECT_EQ(wupin->Zongshuliang(crystal), Baohejisuan::kShangxian);  // 2^69, held at the ceiling
+        EXPECT_EQ(du.libaolingqu.size(), 70u);
+        EXPECT_EQ(du.Libaoshuliang, shuliang);
+        EXPECT_EQ(du.Renwujinengshuliang, shuliang);
+    }
 }
 
 }  // namespace
