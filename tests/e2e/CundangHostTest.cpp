@@ -39,18 +39,6 @@ std::shared_ptr<GameData> Cundang(std::string name, int32_t hero) {
     return slot;
 }
 
-// The save file of `dataDir`, read with the build's key.
-std::optional<SaveFile> ReadSaveFile(const fs::path& dataDir) {
-    engine::BuildConfig config;
-    if (!config.Load(XINGTU_CONFIG_FILE)) return std::nullopt;
-    const std::optional<std::string> key = config.Get("save.key");
-    const std::optional<std::string> iv = config.Get("save.iv");
-    if (!key || !iv) return std::nullopt;
-    const auto plain = Save::Decrypt(e2e::ReadFile(dataDir / Save::Zhucundang), *key, *iv);
-    if (!plain) return std::nullopt;
-    return engine::Json::FromText<SaveFile>(*plain.value);
-}
-
 TEST(CundangHostTest, TheSlotListRenamesMakesANewSlotAndEntersASlotOnTheNextStart) {
     engine::Context ctx;
     const fs::path dir = ctx.DataFolder();
@@ -110,7 +98,7 @@ TEST(CundangHostTest, TheSlotListRenamesMakesANewSlotAndEntersASlotOnTheNextStar
     EXPECT_THAT(segments[6].second, HasSubstr("游戏已保存"));
 
     // The new slot's save carried the rename along.
-    const std::optional<SaveFile> saved = ReadSaveFile(data);
+    const std::optional<SaveFile> saved = e2e::ReadSaveFile(data);
     ASSERT_TRUE(saved.has_value());
     ASSERT_EQ(saved->Cundanglist.size(), 3u);
     EXPECT_EQ(saved->Dangqiancundang, 2);
@@ -132,7 +120,7 @@ TEST(CundangHostTest, TheSlotListRenamesMakesANewSlotAndEntersASlotOnTheNextStar
                 HasSubstr(w(4) + "加载存档\n" + w(5) + "重命名\n" + w(6) + "输入框: \"\"\n新名字\n"));
     EXPECT_THAT(again[2].second, Not(HasSubstr("选择加载的存档")));
     EXPECT_THAT(again[2].second, Not(HasSubstr("新建存档")));
-    const std::optional<SaveFile> entered = ReadSaveFile(data);
+    const std::optional<SaveFile> entered = e2e::ReadSaveFile(data);
     ASSERT_TRUE(entered.has_value());
     EXPECT_EQ(entered->Dangqiancundang, 1);
 }

@@ -295,4 +295,16 @@ inline bool WriteSaveFile(const fs::path& dataDir, const SaveFile& file) {
     return static_cast<bool>(out.flush());
 }
 
+// The save file of `dataDir`, read with the build's key; none when it cannot be read.
+inline std::optional<SaveFile> ReadSaveFile(const fs::path& dataDir) {
+    engine::BuildConfig config;
+    if (!config.Load(XINGTU_CONFIG_FILE)) return std::nullopt;
+    const std::optional<std::string> key = config.Get("save.key");
+    const std::optional<std::string> iv = config.Get("save.iv");
+    if (!key || !iv) return std::nullopt;
+    const auto plain = Save::Decrypt(ReadFile(dataDir / Save::Zhucundang), *key, *iv);
+    if (!plain.value) return std::nullopt;
+    return engine::Json::FromText<SaveFile>(*plain.value);
+}
+
 }  // namespace e2e
