@@ -15,9 +15,6 @@
 #include "core/Save.h"
 #include "core/SaveFile.h"
 #include "engine/Context.h"
-#include "runs/Guaji.h"
-#include "runs/Shijie.h"
-#include "runs/Shijieleixing.h"
 #include "tests/e2e/HostRun.h"
 
 namespace {
@@ -32,21 +29,9 @@ constexpr int64_t kStart = 1767225600;  // the manual clock at start
 // acceleration: each minute paid spends 60 s of it, which the home screen shows.
 SaveFile Zhunbeicundang() {
     engine::Context ctx;
-    auto slot = std::make_shared<GameData>();
-    slot->banben = Save::dangqianbanben;
-    slot->Jueselist.emplace_back();
-    slot->fabushijian = Guaji::fabushijian;
-    slot->zuihoutuichu = kStart;
+    std::shared_ptr<GameData> slot = e2e::SlotInPlay(kStart);
     slot->Jiasushijian = 6000;
-    Shijie shijie;
-    shijie.Leixing = Shijieleixing::Yuanshishijie;
-    shijie.Jiesuo = true;
-    shijie.lastEnterTime = kStart;
-    slot->Shijielist.push_back(shijie);
-    SaveFile file;
-    file.Zongyouxicishu = 1;
-    file.Cundanglist.push_back(std::move(slot));
-    return file;
+    return e2e::FileOf(std::move(slot));
 }
 
 std::size_t Count(const std::string& text, const std::string& part) {

@@ -13,16 +13,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/GameData.h"
 #include "core/Save.h"
 #include "core/SaveFile.h"
 #include "engine/BuildConfig.h"
 #include "engine/Json.h"
+#include "runs/Guaji.h"
+#include "runs/Shijie.h"
+#include "runs/Shijieleixing.h"
 
 extern char** environ;
 
@@ -293,6 +298,30 @@ inline bool WriteSaveFile(const fs::path& dataDir, const SaveFile& file) {
     std::ofstream out(dataDir / Save::Zhucundang, std::ios::binary);
     out << *cipher.value;
     return static_cast<bool>(out.flush());
+}
+
+// A slot in play in the first world, with one hero, last left and last in its world at
+// `now`, so a start at `now` owes no time away. Build it under an engine::Context.
+inline std::shared_ptr<GameData> SlotInPlay(int64_t now) {
+    auto slot = std::make_shared<GameData>();
+    slot->banben = Save::dangqianbanben;
+    slot->Jueselist.emplace_back();
+    slot->fabushijian = Guaji::fabushijian;
+    slot->zuihoutuichu = now;
+    Shijie shijie;
+    shijie.Leixing = Shijieleixing::Yuanshishijie;
+    shijie.Jiesuo = true;
+    shijie.lastEnterTime = now;
+    slot->Shijielist.push_back(shijie);
+    return slot;
+}
+
+// A file that has been played once and holds only `slot`.
+inline SaveFile FileOf(std::shared_ptr<GameData> slot) {
+    SaveFile file;
+    file.Zongyouxicishu = 1;
+    file.Cundanglist.push_back(std::move(slot));
+    return file;
 }
 
 // The save file of `dataDir`, read with the build's key; none when it cannot be read.

@@ -20,9 +20,6 @@
 #include "items/Shijiewupin.h"
 #include "items/Wupinid.h"
 #include "items/Wupinshuxing.h"
-#include "runs/Guaji.h"
-#include "runs/Shijie.h"
-#include "runs/Shijieleixing.h"
 #include "tests/e2e/HostRun.h"
 
 namespace {
@@ -36,11 +33,7 @@ constexpr int64_t kStart = kMidnight - 90;  // the manual clock at start: 23:58:
 // reset earlier on the same UTC day: the login done, one clear task open, 5 activity.
 SaveFile Zhunbeicundang() {
     engine::Context ctx;
-    auto slot = std::make_shared<GameData>();
-    slot->banben = Save::dangqianbanben;
-    slot->Jueselist.emplace_back();
-    slot->fabushijian = Guaji::fabushijian;
-    slot->zuihoutuichu = kStart;
+    std::shared_ptr<GameData> slot = e2e::SlotInPlay(kStart);
     slot->zuihourichongzhishijian = kMidnight - 3600;
     slot->leijitianshu = 3;
     slot->jinridenglu = true;
@@ -51,15 +44,7 @@ SaveFile Zhunbeicundang() {
     slot->renwulist.emplace_back(Meirirenwuleixing::Tongguan1, "通关主线关卡1次", true, false, false, 5,
                                  std::nullopt, 0, 1, nullptr, false);
     slot->renwujindu.huoyuedu = 5;
-    Shijie shijie;
-    shijie.Leixing = Shijieleixing::Yuanshishijie;
-    shijie.Jiesuo = true;
-    shijie.lastEnterTime = kStart;
-    slot->Shijielist.push_back(shijie);
-    SaveFile file;
-    file.Zongyouxicishu = 1;
-    file.Cundanglist.push_back(std::move(slot));
-    return file;
+    return e2e::FileOf(std::move(slot));
 }
 
 class MeirirenwuHostTest : public ::testing::Test {
@@ -81,7 +66,8 @@ TEST_F(MeirirenwuHostTest, TheDayTurnsAtUtcMidnightAndACodeIsTakenOnce) {
     ASSERT_TRUE(e2e::WriteSaveFile(dir / "data", Zhunbeicundang()));
     const std::vector<std::string> args = {"--data", (dir / "data").string(), "--seed", "1",
                                            "--utc",  std::to_string(kStart)};
-    const std::string boxes = "[8] " + Red("20") + "\n[9] " + Red("40") + "\n[10] " + Red("60") + "\n[11] 返回\n";
+    const std::string boxes =
+        "[8] " + Red("20") + "\n[9] " + Red("40") + "\n[10] " + Red("60") + "\n[11] 返回\n";
     const std::vector<e2e::Step> steps = {
         // Still the old day: its two rows as the file has them.
         {"click 7",
@@ -113,8 +99,8 @@ TEST_F(MeirirenwuHostTest, TheDayTurnsAtUtcMidnightAndACodeIsTakenOnce) {
         {"wait 9", {Red("您已使用过此兑换码!")}, {}},
         {"wait 1.5", {"[15] 兑换\n[16] 返回\n"}, {"您已使用过此兑换码"}},
     };
-    const e2e::Outcome run =
-        e2e::RunXingtu(dir, args, e2e::Script(steps), e2e::Input::ScriptFile, {"NO_COLOR=", "CLICOLOR_FORCE=1"});
+    const e2e::Outcome run = e2e::RunXingtu(dir, args, e2e::Script(steps), e2e::Input::ScriptFile,
+                                            {"NO_COLOR=", "CLICOLOR_FORCE=1"});
     e2e::CheckSteps(run, steps);
 
     // The new day and the code reached the file.
