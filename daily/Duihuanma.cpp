@@ -40,7 +40,8 @@ std::string Duihuanma::Guifanhua(std::string_view code) {
 }
 
 void Duihuanma::Start() {
-    if (engine::Button* button = duihuanbutton.Get()) button->onClick.AddListener([this] { OnRedeemButtonClick(); });
+    if (engine::Button* button = duihuanbutton.Get())
+        button->onClick.AddListener([this] { OnRedeemButtonClick(); });
     // The submitted text is not used: the click reads the field as it stands.
     if (engine::InputField* field = shurukuang.Get())
         field->onSubmit.AddListener([this](const std::string&) { OnRedeemButtonClick(); });
@@ -50,7 +51,8 @@ void Duihuanma::Start() {
 
 void Duihuanma::InitializeDefaultCodes() {
     codeRewards.clear();
-    codeRewards.push_back({.Code = "QKMV", .Leixing = Jianglileixing::Crystal, .Shuzhi = 100, .Miaoshu = "新手礼包:100水晶"});
+    codeRewards.push_back(
+        {.Code = "QKMV", .Leixing = Jianglileixing::Crystal, .Shuzhi = 100, .Miaoshu = "新手礼包:100水晶"});
     codeRewards.push_back({.Code = engine::Format::Compose(Dierdaimamoban, Dierdaimashu),
                            .Leixing = Jianglileixing::Crystal,
                            .Shuzhi = 100,
@@ -100,25 +102,26 @@ bool Duihuanma::Lingqujiangli(const CodeReward& codeReward) {
     if (codeReward.Shuzhi < 1) return false;
     try {
         switch (codeReward.Leixing) {
-        case Jianglileixing::Gold:
-            Fafang(Wupinid::Jinbi, codeReward.Shuzhi);
-            engine::Log::Info(engine::Format::Compose("获得[金币*{0}]", codeReward.Shuzhi));
-            return true;
-        case Jianglileixing::Crystal:
-            Fafang(Wupinid::Shuijing, codeReward.Shuzhi);
-            engine::Log::Info("获得水晶:" + codeReward.Miaoshu);
-            return true;
-        case Jianglileixing::Item: {
-            const std::optional<int32_t> id = engine::Format::ParseInt32(codeReward.itemID);
-            const Wupin* wupin = Wupin::Instance();
-            if (!id || wupin == nullptr) return false;
-            // Obsolete items never enter a bag: the add would change nothing.
-            const Wupinshuxing* hang = wupin->Chaxun(*id);
-            if (hang == nullptr || hang->Feiqi) return false;
-            Fafang(*id, codeReward.Shuzhi);
-            engine::Log::Info(engine::Format::Compose("获得道具:{0}x{1}", codeReward.itemID, codeReward.Shuzhi));
-            return true;
-        }
+            case Jianglileixing::Gold:
+                Fafang(Wupinid::Jinbi, codeReward.Shuzhi);
+                engine::Log::Info(engine::Format::Compose("获得[金币*{0}]", codeReward.Shuzhi));
+                return true;
+            case Jianglileixing::Crystal:
+                Fafang(Wupinid::Shuijing, codeReward.Shuzhi);
+                engine::Log::Info("获得水晶:" + codeReward.Miaoshu);
+                return true;
+            case Jianglileixing::Item: {
+                const std::optional<int32_t> id = engine::Format::ParseInt32(codeReward.itemID);
+                const Wupin* wupin = Wupin::Instance();
+                if (!id || wupin == nullptr) return false;
+                // Obsolete items never enter a bag: the add would change nothing.
+                const Wupinshuxing* hang = wupin->Chaxun(*id);
+                if (hang == nullptr || hang->Feiqi) return false;
+                Fafang(*id, codeReward.Shuzhi);
+                engine::Log::Info(
+                    engine::Format::Compose("获得道具:{0}x{1}", codeReward.itemID, codeReward.Shuzhi));
+                return true;
+            }
         }
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("发放奖励失败: ") + e.what());
@@ -164,7 +167,8 @@ void Duihuanma::OnRedeemButtonClick() {
         engine::Log::Error("兑换码系统未初始化或UI组件缺失!");
         return;
     }
-    const std::string message = field->GetText().empty() ? std::string("请输入兑换码!") : RedeemCode(field->GetText());
+    const std::string message =
+        field->GetText().empty() ? std::string("请输入兑换码!") : RedeemCode(field->GetText());
     if (engine::Format::Contains(message, "成功")) {
         ShowMessage(message, Chenggongyanse);
         field->SetText("");
