@@ -28,9 +28,6 @@ void Duihuanmajiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     duihuanma->Jieguotext = Wenben(scene, mianban, "兑换结果Text");
     engine::Button* fanhui = Anniu(scene, mianban, "兑换码返回Button", "返回");
 
-    const engine::Ref<engine::Object> mianbanref = mianban;
-    dakai->onClick.AddSceneBinding([mianbanref] {
-        if (engine::Object* obj = mianbanref.Get()) obj->SetActive(true);
-    });
+    jiemian::Dakai(dakai, mianban);
     jiemian::Guanbi(fanhui, mianban);
 }

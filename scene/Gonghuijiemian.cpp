@@ -14,14 +14,6 @@ using jiemian::Anniu;
 using jiemian::Wenben;
 using jiemian::Wuti;
 
-// Every click of `button` shows `panel`.
-void Dakai(engine::Button* button, engine::Object* panel) {
-    const engine::Ref<engine::Object> mianban = panel;
-    button->onClick.AddSceneBinding([mianban] {
-        if (engine::Object* obj = mianban.Get()) obj->SetActive(true);
-    });
-}
-
 }  // namespace
 
 void Gonghuijiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
@@ -45,6 +37,6 @@ void Gonghuijiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     if (engine::Object* o = canvas->Find("选择人物背景/开始冒险返回Button"))
         renwu->kaishimaoxianfanhuibutton = o->GetComponent<engine::Button>();
 
-    Dakai(gonghui, mianban);
+    jiemian::Dakai(gonghui, mianban);
     jiemian::Guanbi(fanhui, mianban);
 }

@@ -177,10 +177,5 @@ void Jiayuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     engine::Button* zhihuibutton = Anniu(scene, chengzhen, "精通Button", "精通");
     zhihuibutton->GetObject()->SetActive(false);
     zhihui->zhihuibuttonobj = zhihuibutton->GetObject();
-    if (engine::Object* choujiang = canvas->Find("抽奖背景")) {
-        const engine::Ref<engine::Object> mianban = choujiang;
-        zhihuibutton->onClick.AddSceneBinding([mianban] {
-            if (engine::Object* o = mianban.Get()) o->SetActive(true);
-        });
-    }
+    if (engine::Object* choujiang = canvas->Find("抽奖背景")) jiemian::Dakai(zhihuibutton, choujiang);
 }

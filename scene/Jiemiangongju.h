@@ -37,6 +37,14 @@ inline engine::Button* Anniu(engine::Scene& scene, engine::Object* parent, std::
     return button;
 }
 
+// Every click of `button` shows `panel`.
+inline void Dakai(engine::Button* button, engine::Object* panel) {
+    const engine::Ref<engine::Object> mianban = panel;
+    button->onClick.AddSceneBinding([mianban] {
+        if (engine::Object* obj = mianban.Get()) obj->SetActive(true);
+    });
+}
+
 // The panel's own close control: every click of `button` hides `panel`.
 inline void Guanbi(engine::Button* button, engine::Object* panel) {
     const engine::Ref<engine::Object> mianban = panel;

@@ -60,10 +60,7 @@ void Ziyuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     engine::Object* shezhi = canvas->Find("设置背景");
     const bool xinjian = shezhi == nullptr;
     if (xinjian) shezhi = Wuti(scene, canvas, "设置背景", false);
-    const engine::Ref<engine::Object> shezhimianban = shezhi;
-    Anniu(scene, chengzhen, "设置Button", "设置")->onClick.AddSceneBinding([shezhimianban] {
-        if (engine::Object* obj = shezhimianban.Get()) obj->SetActive(true);
-    });
+    jiemian::Dakai(Anniu(scene, chengzhen, "设置Button", "设置"), shezhi);
     Wenben(scene, shezhi, "音效Text", "点击音效");
     auto* xialatiao = Wuti(scene, shezhi, "音效Dropdown")->AddComponent<engine::Dropdown>();
     if (xinjian) scene.Instantiate(*wenjian->fanhuianniu.Get(), shezhi);
