@@ -534,10 +534,11 @@ TEST(MeirirenwuTest, OpeningAgainReplacesTheRowsAndBoxes) {
     Meirirenwu* m = Meirirenwu::Instance();
     m->Shuaxinmeirirenwu();
     m->Dakaimeirenrenwu();
-    const std::vector<engine::Object*> qian = Xianshi(m->renwuobjliebiao);
+    const std::vector<engine::Ref<engine::Object>> qian = m->renwuobjliebiao;
+    ASSERT_EQ(qian.size(), 8u);
     m->Dakaimeirenrenwu();
     cj.Zhen();
-    for (engine::Object* o : qian) EXPECT_TRUE(o->IsDestroyed());
+    for (const engine::Ref<engine::Object>& o : qian) EXPECT_TRUE(o.IsDestroyed());
     EXPECT_EQ(m->meirirenwucontent->ChildCount(), 8);
     EXPECT_EQ(Xianshi(m->renwuobjliebiao).size(), 8u);
     EXPECT_EQ(m->libaocontent->ChildCount(), 3);

@@ -107,8 +107,8 @@ TEST_P(MeirirenwujiemianTest, TheUnlockedSlotOpensThePanelAndClaimsABox) {
     Wupin* wupin = Wupin::Instance();
     const int32_t crystal = ShijieLiebiao::Instance()->Shijiecrystal();
     const int64_t before = wupin->Zongshuliang(crystal);
-    engine::Object* he0 = Shown(renwu->libaoobjlist)[0];
-    ASSERT_TRUE(Click(he0, "按钮Button"));
+    const engine::Ref<engine::Object> he0 = Shown(renwu->libaoobjlist)[0];
+    ASSERT_TRUE(Click(he0.Get(), "按钮Button"));
     EXPECT_EQ(TextAt(Zhandou::Instance()->Tishibeijingobj.Get(), "提示Text"), "当前活跃度不足");
     EXPECT_EQ(Slot().libaolingqu, (std::vector<bool>{false, false, false}));
     Slot().renwujindu.huoyuedu = 20;
@@ -116,7 +116,7 @@ TEST_P(MeirirenwujiemianTest, TheUnlockedSlotOpensThePanelAndClaimsABox) {
     EXPECT_EQ(wupin->Zongshuliang(crystal) - before, 1);
     EXPECT_EQ(Slot().libaolingqu, (std::vector<bool>{true, false, false}));
     scene.RunFrame(kStep);
-    EXPECT_TRUE(he0->IsDestroyed());
+    EXPECT_TRUE(he0.IsDestroyed());
     engine::Object* yilingqu = Shown(renwu->libaoobjlist)[0];
     EXPECT_EQ(yilingqu->name, "奖励0");
     EXPECT_EQ(TextAt(yilingqu, "按钮Button/名称Text"), "");
