@@ -40,11 +40,17 @@ std::string Duihuanma::Guifanhua(std::string_view code) {
 }
 
 void Duihuanma::Start() {
+    // The controls may outlive this component: they reach it through a weak handle.
+    const engine::WeakRef<Duihuanma> self = this;
     if (engine::Button* button = duihuanbutton.Get())
-        button->onClick.AddListener([this] { OnRedeemButtonClick(); });
+        button->onClick.AddListener([self] {
+            if (Duihuanma* d = self.Get()) d->OnRedeemButtonClick();
+        });
     // The submitted text is not used: the click reads the field as it stands.
     if (engine::InputField* field = shurukuang.Get())
-        field->onSubmit.AddListener([this](const std::string&) { OnRedeemButtonClick(); });
+        field->onSubmit.AddListener([self](const std::string&) {
+            if (Duihuanma* d = self.Get()) d->OnRedeemButtonClick();
+        });
     HideMessage();
     InitializeDefaultCodes();
 }
