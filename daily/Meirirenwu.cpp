@@ -62,18 +62,6 @@ std::string Renwujinengming(const Jineng& jineng) {
     return engine::Format::Trim(name);
 }
 
-// Only tasks of the skill kind carry a skill: the others read back from a file with a
-// blank record of skill 0.
-bool Shijinengrenwu(const Renwu& renwu) {
-    return renwu.Leixing == Meirirenwuleixing::Teshuzhan && renwu.Jineng != nullptr;
-}
-
-template <class T>
-T* Zujian(engine::Object* root, std::string_view path) {
-    engine::Object* o = root != nullptr ? root->Find(path) : nullptr;
-    return o != nullptr ? o->GetComponent<T>() : nullptr;
-}
-
 void Xiaohuiliebiao(std::vector<engine::Ref<engine::Object>>& liebiao) {
     for (engine::Ref<engine::Object>& o : liebiao)
         if (engine::Object* obj = o.Get()) obj->Destroy();
@@ -228,6 +216,15 @@ void Meirirenwu::Xianshihuoyuedu() {
         t->text = "活跃度\n" + std::to_string(Save::Dangqiancundang().renwujindu.huoyuedu);
 }
 
+bool Meirirenwu::Shijinengrenwu(const Renwu& renwu) {
+    return renwu.Leixing == Meirirenwuleixing::Teshuzhan && renwu.Jineng != nullptr;
+}
+
+std::string Meirirenwu::Renwumiaoshu(const Renwu& renwu) {
+    if (!Shijinengrenwu(renwu)) return renwu.Name;
+    return engine::Format::Compose(renwu.Name, Renwujinengming(*renwu.Jineng), renwu.Jindushangxian);
+}
+
 void Meirirenwu::Teshujinengjiance(const Jineng& jineng, bool shengjijineng, int32_t index) {
     for (Renwu& renwu : Save::Dangqiancundang().renwulist) {
         if (!Shijinengrenwu(renwu) || renwu.Jineng->Id != jineng.Id) continue;
@@ -271,9 +268,9 @@ void Meirirenwu::Yanchirenwu() {
         hang->GetTransform().EnsureRect();
         renwuobjliebiao.emplace_back(hang);
 
-        if (auto* beijing = Zujian<engine::Image>(hang, "任务背景"))
+        if (auto* beijing = hang->FindComponent<engine::Image>("任务背景"))
             beijing->color = renwu.Yiwancheng ? yiwancheng : weiwancheng;
-        if (auto* jindu = Zujian<engine::Text>(hang, "任务进度文本")) {
+        if (auto* jindu = hang->FindComponent<engine::Text>("任务进度文本")) {
             if (renwu.Yiwancheng) {
                 jindu->text = "已完成";
             } else if (renwu.Dangqianjindu > 0) {
@@ -281,19 +278,16 @@ void Meirirenwu::Yanchirenwu() {
                     engine::Format::Compose("完成进度\n{0}/{1}", renwu.Dangqianjindu, renwu.Jindushangxian);
             }
         }
-        if (auto* miaoshu = Zujian<engine::Text>(hang, "任务描述文本")) {
+        if (auto* miaoshu = hang->FindComponent<engine::Text>("任务描述文本")) {
             miaoshu->enableWordWrapping = true;
-            miaoshu->text = Shijinengrenwu(renwu)
-                                ? engine::Format::Compose(renwu.Name, Renwujinengming(*renwu.Jineng),
-                                                          renwu.Jindushangxian)
-                                : renwu.Name;
+            miaoshu->text = Renwumiaoshu(renwu);
         }
         if (engine::Object* tubiao = hang->Find("奖励活跃度图标")) {
             if (auto* image = tubiao->GetComponent<engine::Image>(); image != nullptr && wenjian != nullptr)
                 image->sprite = wenjian->HuoquTupian("活跃度");
             tubiao->SetActive(false);
             if (renwu.Huoyuedu >= 0) {
-                if (auto* shuliang = Zujian<engine::Text>(tubiao, "数量文本"))
+                if (auto* shuliang = tubiao->FindComponent<engine::Text>("数量文本"))
                     shuliang->text = std::to_string(renwu.Huoyuedu);
                 tubiao->SetActive(true);
             }
@@ -330,14 +324,14 @@ void Meirirenwu::Jianchalibao() {
         engine::Object* he = GetScene()->Instantiate(*muban, content);
         he->name = engine::Format::Compose("奖励{0}", i);
         libaoobjlist.emplace_back(he);
-        engine::Button* anniu = Zujian<engine::Button>(he, "按钮Button");
+        engine::Button* anniu = he->FindComponent<engine::Button>("按钮Button");
         if (anniu != nullptr) {
             anniu->onClick.AddListener([self, i] {
                 if (Meirirenwu* m = self.Get()) m->Lingqulibao(i);
             });
         }
-        auto* tupian = Zujian<engine::Image>(he, "图片Image");
-        auto* biaoqian = Zujian<engine::Text>(he, "按钮Button/名称Text");
+        auto* tupian = he->FindComponent<engine::Image>("图片Image");
+        auto* biaoqian = he->FindComponent<engine::Text>("按钮Button/名称Text");
         if (cundang.libaolingqu[static_cast<std::size_t>(i)]) {
             if (tupian != nullptr) {
                 tupian->sprite = wenjian->HuoquTupian("开启礼包盒");

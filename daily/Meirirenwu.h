@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "daily/Meirirenwuleixing.h"
@@ -56,6 +57,14 @@ public:
 
     // Pays a task: its activity and item lines, and shows the new activity. No save.
     void Wanchengrenwu(const Renwu& renwu);
+
+    // True for a task of the skill kind that carries its skill. The other kinds read back
+    // from a file with a blank record of skill 0, which names no skill.
+    static bool Shijinengrenwu(const Renwu& renwu);
+    // What a task asks, as the player reads it: a skill task's text with the skill's
+    // catalogue name (its passive mark removed; the catalogue row stays as it is) and
+    // the target; any other task's name.
+    static std::string Renwumiaoshu(const Renwu& renwu);
 
     // Opens the panel: the activity line, the task rows and the gift boxes. Opening runs
     // no completion check.

@@ -73,6 +73,10 @@ public:
     // `Find("a/b/c")`: child names, exact and case-sensitive, the first match in sibling
     // order at each step, inactive children included; nullptr when absent.
     Object* Find(std::string_view path) const;
+    // The first component of a type on the object that `Find(path)` gives; nullptr when
+    // the object or the component is absent.
+    template <class T>
+    T* FindComponent(std::string_view path) const;
     // True for the object itself and every descendant of `ancestor`.
     bool IsSelfOrDescendantOf(const Object* ancestor) const;
     // "Root/Child/Leaf", for the host and the log.
@@ -137,6 +141,12 @@ T* Object::GetComponent() const {
         if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
     }
     return nullptr;
+}
+
+template <class T>
+T* Object::FindComponent(std::string_view path) const {
+    const Object* found = Find(path);
+    return found != nullptr ? found->GetComponent<T>() : nullptr;
 }
 
 template <class T>

@@ -65,8 +65,7 @@ SX* Chazhaojuese(int32_t id) {
 
 template <class T>
 T* Zijian(engine::Object* parent, std::string_view path) {
-    engine::Object* o = parent == nullptr ? nullptr : parent->Find(path);
-    return o == nullptr ? nullptr : o->GetComponent<T>();
+    return parent == nullptr ? nullptr : parent->FindComponent<T>(path);
 }
 
 void Fangzhi(engine::Object* o, float x, float y) {

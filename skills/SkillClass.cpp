@@ -78,15 +78,11 @@ void Tongzhi(Chufa chufa, const std::shared_ptr<Shuxing>& jichu, bool yichujinen
 }
 
 engine::Text* Wenben(engine::Object* obj, std::string_view path) {
-    if (obj == nullptr) return nullptr;
-    engine::Object* child = obj->Find(path);
-    return child == nullptr ? nullptr : child->GetComponent<engine::Text>();
+    return obj == nullptr ? nullptr : obj->FindComponent<engine::Text>(path);
 }
 
 engine::Button* Anniu(engine::Object* obj, std::string_view path) {
-    if (obj == nullptr) return nullptr;
-    engine::Object* child = obj->Find(path);
-    return child == nullptr ? nullptr : child->GetComponent<engine::Button>();
+    return obj == nullptr ? nullptr : obj->FindComponent<engine::Button>(path);
 }
 
 void Xiewenben(engine::Object* obj, std::string_view path, const std::string& text) {
@@ -137,22 +133,11 @@ std::string Lanse(const std::string& name) {
     return "<color=#173DC5>" + name + "</color>";
 }
 
-// The name of a skill in task texts: the catalogue's, without its passive mark.
-std::string Renwujinengming(int32_t id) {
-    const Choujiang* choujiang = Choujiang::Instance();
-    const Jineng* row = choujiang != nullptr ? choujiang->Chazhaojineng(id) : nullptr;
-    if (row == nullptr) return {};
-    std::string name = engine::Format::ReplaceAll(row->Name, "(被动)", "");
-    name = engine::Format::ReplaceAll(name, "（被动）", "");
-    return engine::Format::Trim(name);
-}
-
 // The first open skill task on this skill, when the slot has daily tasks.
 const Renwu* Jinengrenwu(const GameData& cundang, int32_t id) {
     if (!cundang.Jiesuomeirirenwu) return nullptr;
     for (const Renwu& renwu : cundang.renwulist) {
-        if (renwu.Leixing != Meirirenwuleixing::Teshuzhan || renwu.Yiwancheng) continue;
-        if (renwu.Jineng != nullptr && renwu.Jineng->Id == id) return &renwu;
+        if (Meirirenwu::Shijinengrenwu(renwu) && !renwu.Yiwancheng && renwu.Jineng->Id == id) return &renwu;
     }
     return nullptr;
 }
@@ -591,10 +576,9 @@ void SkillClass::Xinjianxuexijineng(const std::shared_ptr<Shuxing>& jichu, const
             const Renwu* renwu = Jinengrenwu(cundang, s->Id);
             if (changan != nullptr && changan->renwumubiao.Get() != nullptr && renwu != nullptr) {
                 tubiao->SetActive(true);
-                const std::string mubiao =
-                    engine::Format::Compose(renwu->Name, Renwujinengming(s->Id), renwu->Jindushangxian);
-                changan->renwumubiao->text = engine::Format::Compose(
-                    "{0}\n已完成{1}/{2}", mubiao, renwu->Dangqianjindu, renwu->Jindushangxian);
+                changan->renwumubiao->text =
+                    engine::Format::Compose("{0}\n已完成{1}/{2}", Meirirenwu::Renwumiaoshu(*renwu),
+                                            renwu->Dangqianjindu, renwu->Jindushangxian);
             }
         }
 
@@ -681,10 +665,7 @@ void SkillClass::Chongjianjineng(const std::shared_ptr<Shuxing>& jichu) {
             engine::Object* obj = scene->Instantiate(*muban, rongqi);
             engine::Text* mingcheng = Wenben(obj, "按钮text");
             if (mingcheng != nullptr) mingcheng->text = s->Name.substr(0, s->Name.find('+'));
-            auto image = [obj](std::string_view path) -> engine::Image* {
-                engine::Object* child = obj->Find(path);
-                return child == nullptr ? nullptr : child->GetComponent<engine::Image>();
-            };
+            auto image = [obj](std::string_view path) { return obj->FindComponent<engine::Image>(path); };
             auto anniu = std::make_shared<Jinenganniu>(s, obj, mingcheng, Wenben(obj, "技能冷却text"),
                                                        Wenben(obj, "法力消耗text"), Wenben(obj, "充能text"),
                                                        image("冷却遮罩"), image("充能上限Image"),

@@ -41,11 +41,7 @@ std::size_t Count(const std::string& text, const std::string& part) {
     return n;
 }
 
-class GuajiHostTest : public ::testing::Test {
-protected:
-    engine::Context ctx;
-    fs::path dir = ctx.DataFolder();
-};
+using GuajiHostTest = e2e::DataFolderTest;
 
 TEST_F(GuajiHostTest, AnAbsenceBetweenPauseAndResumeIsPaidOnce) {
     ASSERT_TRUE(e2e::WriteSaveFile(dir / "data", Zhunbeicundang()));

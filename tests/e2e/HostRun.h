@@ -24,6 +24,7 @@
 #include "core/Save.h"
 #include "core/SaveFile.h"
 #include "engine/BuildConfig.h"
+#include "engine/Context.h"
 #include "engine/Json.h"
 #include "runs/Guaji.h"
 #include "runs/Shijie.h"
@@ -299,6 +300,13 @@ inline bool WriteSaveFile(const fs::path& dataDir, const SaveFile& file) {
     out << *cipher.value;
     return static_cast<bool>(out.flush());
 }
+
+// A host script's test: its own temporary data folder, gone with the test.
+class DataFolderTest : public ::testing::Test {
+protected:
+    engine::Context ctx;
+    fs::path dir = ctx.DataFolder();
+};
 
 // A slot in play in the first world, with one hero, last left and last in its world at
 // `now`, so a start at `now` owes no time away. Build it under an engine::Context.

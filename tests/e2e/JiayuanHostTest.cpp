@@ -46,17 +46,10 @@ SaveFile Zhunbeicundang() {
         bag.Wupinlist.push_back(std::move(w));
     }
     slot->ShijieBeibaoList.push_back(std::move(bag));
-    SaveFile file;
-    file.Zongyouxicishu = 1;
-    file.Cundanglist.push_back(std::move(slot));
-    return file;
+    return e2e::FileOf(std::move(slot));
 }
 
-class JiayuanHostTest : public ::testing::Test {
-protected:
-    engine::Context ctx;
-    fs::path dir = ctx.DataFolder();
-};
+using JiayuanHostTest = e2e::DataFolderTest;
 
 // A plot bought, a mine built and upgraded, a module installed and removed, the mine
 // demolished: every step as the player sees it, the tips included.

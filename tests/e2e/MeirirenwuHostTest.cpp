@@ -47,11 +47,7 @@ SaveFile Zhunbeicundang() {
     return e2e::FileOf(std::move(slot));
 }
 
-class MeirirenwuHostTest : public ::testing::Test {
-protected:
-    engine::Context ctx;
-    fs::path dir = ctx.DataFolder();
-};
+using MeirirenwuHostTest = e2e::DataFolderTest;
 
 // The host is asked for colours, so the red thresholds and the result's green and red show.
 std::string Red(const std::string& text) {

@@ -41,17 +41,10 @@ SaveFile Zhunbeicundang() {
     slot->Jueselist.emplace_back();
     slot->Shijiekongdilist.emplace_back(Shijieleixing::Yuanshishijie);
     slot->Shijiekongdilist[0].Kongdilist = {Farm(true, 200), Farm(false, 0)};
-    SaveFile file;
-    file.Zongyouxicishu = 1;
-    file.Cundanglist.push_back(std::move(slot));
-    return file;
+    return e2e::FileOf(std::move(slot));
 }
 
-class NongtianHostTest : public ::testing::Test {
-protected:
-    engine::Context ctx;
-    fs::path dir = ctx.DataFolder();
-};
+using NongtianHostTest = e2e::DataFolderTest;
 
 // The ripe wheat harvested, then wheat chosen and planted on the bare farm: every
 // step as the player sees it.
