@@ -132,14 +132,28 @@ public:
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
 
-    // Reads standard output until `marker` has come; false if the output ended first.
-    bool ReadUntil(const std::string& marker) {
-        while (out_.find(marker) == std::string::npos) {
+    // Reads standard output until `marker` has come (at or after byte `from`); false if
+    // the output ended first.
+    bool ReadUntil(const std::string& marker, std::size_t from = 0) {
+        while (out_.find(marker, from) == std::string::npos) {
             if (!ReadSome()) return false;
         }
         return true;
     }
     void Signal(int signal) const { ::kill(pid_, signal); }
+    // Writes `text` to the held-open standard input; false when it cannot.
+    bool Write(const std::string& text) {
+        std::size_t done = 0;
+        while (inFd_ >= 0 && done < text.size()) {
+            const ssize_t put = ::write(inFd_, text.data() + done, text.size() - done);
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) return false;
+            done += static_cast<std::size_t>(put);
+        }
+        return inFd_ >= 0;
+    }
+    // Everything read from standard output so far.
+    const std::string& Output() const { return out_; }
     void CloseInput() {
         if (inFd_ >= 0) ::close(inFd_);
         inFd_ = -1;
@@ -300,6 +314,65 @@ inline bool WriteSaveFile(const fs::path& dataDir, const SaveFile& file) {
     out << *cipher.value;
     return static_cast<bool>(out.flush());
 }
+
+// The game driven one command at a time through a held-open standard input, so that a
+// test can press a widget by the number the last drawing gave it. After each command the
+// session sends `clock`, whose one answer line marks the end of the command's output.
+class Session {
+public:
+    Session(const fs::path& dir, std::vector<std::string> args, const std::vector<std::string>& env = {})
+        : child_([&] {
+              Launch launch = XingtuLaunch(dir, std::move(args), "", Input::StandardInput, env);
+              launch.input.clear();
+              return launch;
+          }()) {
+        last_ = Await();
+    }
+
+    // What the last command printed (at first: the first drawing).
+    const std::string& Last() const { return last_; }
+
+    // Sends one command line and answers what it printed.
+    const std::string& Send(const std::string& command) {
+        if (!child_.Write(command + "\n")) ADD_FAILURE() << "the game took no more input: " << command;
+        last_ = Await();
+        return last_;
+    }
+
+    // The number the last drawing gives the widget labelled `label`; -1 (and a failure)
+    // when none shows.
+    int Number(const std::string& label) {
+        const int number = WidgetNumber(last_, label);
+        if (number < 0) ADD_FAILURE() << "no widget labelled " << label << " in:\n" << last_;
+        return number;
+    }
+
+    // Clicks the widget labelled `label` in the last drawing.
+    const std::string& Click(const std::string& label) { return Send("click " + std::to_string(Number(label))); }
+
+    // Quits and waits for the program.
+    Outcome Finish() {
+        child_.Write("quit\n");
+        return child_.Finish();
+    }
+
+private:
+    std::string Await() {
+        const std::size_t from = child_.Output().size();
+        const std::string echo = "> clock\n";
+        if (!child_.Write("clock\n") || !child_.ReadUntil(echo, from)) return child_.Output().substr(from);
+        const std::size_t marker = child_.Output().find(echo, from);
+        // The clock's answer is one line.
+        child_.ReadUntil("\n", marker + echo.size());
+        std::string printed = child_.Output().substr(from, marker - from);
+        // The command's own echo is not part of what it printed.
+        if (printed.rfind("> ", 0) == 0) printed.erase(0, printed.find('\n') + 1);
+        return printed;
+    }
+
+    Child child_;
+    std::string last_;
+};
 
 // A host script's test: its own temporary data folder, gone with the test.
 class DataFolderTest : public ::testing::Test {
