@@ -348,7 +348,9 @@ public:
     }
 
     // Clicks the widget labelled `label` in the last drawing.
-    const std::string& Click(const std::string& label) { return Send("click " + std::to_string(Number(label))); }
+    const std::string& Click(const std::string& label) {
+        return Send("click " + std::to_string(Number(label)));
+    }
 
     // Quits and waits for the program.
     Outcome Finish() {
