@@ -10,7 +10,9 @@
 LineReader::Result LineReader::Next(std::string& line) {
     for (;;) {
         if (StopSignal::Received() != 0) return Result::Stopped;
-        if (!started_ && (buffer_.size() >= 3 || ended_)) {
+        // The mark is looked for in what has come: a line shorter than the mark ("5" and
+        // Enter at a terminal) is answered at once rather than kept waiting for more.
+        if (!started_ && (buffer_.size() >= 3 || ended_ || buffer_.find('\n') != std::string::npos)) {
             started_ = true;
             if (buffer_.rfind("\xEF\xBB\xBF", 0) == 0) buffer_.erase(0, 3);
         }

@@ -11,8 +11,9 @@ public:
     // Does not take ownership of `fd`.
     explicit LineReader(int fd) : fd_(fd) {}
 
-    // The next line without its "\n". A UTF-8 byte-order mark at the very start of the
-    // input is dropped; a last line without "\n" still counts.
+    // The next line without its "\n", as soon as the whole line has come. A UTF-8
+    // byte-order mark at the very start of the input is dropped; a last line without
+    // "\n" still counts.
     Result Next(std::string& line);
 
 private:

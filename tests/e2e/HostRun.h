@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -137,6 +138,15 @@ public:
     bool ReadUntil(const std::string& marker, std::size_t from = 0) {
         while (out_.find(marker, from) == std::string::npos) {
             if (!ReadSome()) return false;
+        }
+        return true;
+    }
+    // The same, but false as soon as nothing more has come for `quietSeconds`: a guard
+    // that ends a test waiting on a program that hangs, long before the alarm does.
+    bool ReadUntilUnlessQuiet(const std::string& marker, int quietSeconds) {
+        while (out_.find(marker) == std::string::npos) {
+            pollfd ready{outFd_, POLLIN, 0};
+            if (outFd_ < 0 || ::poll(&ready, 1, quietSeconds * 1000) <= 0 || !ReadSome()) return false;
         }
         return true;
     }

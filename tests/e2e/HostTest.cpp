@@ -308,6 +308,20 @@ TEST_F(HostTest, ScriptsReadAsWrittenWithAByteOrderMarkAndWindowsLineEnds) {
     EXPECT_THAT(run.out, Not(HasSubstr("! ")));
 }
 
+TEST_F(HostTest, ALineShorterThanAByteOrderMarkIsAnsweredBeforeTheNext) {
+    Launch launch = XingtuLaunch(dir, ProbeIn(dir), "", Input::StandardInput);
+    launch.input.clear();  // a pipe held open, as a terminal is
+    Child child(launch);
+    ASSERT_TRUE(child.ReadUntil("输入 help 查看命令"));
+    // "1" and Enter are two bytes, fewer than a mark has: the click is answered while
+    // the input stays open and nothing else has been typed.
+    ASSERT_TRUE(child.Write("1\n"));
+    EXPECT_TRUE(child.ReadUntilUnlessQuiet("按钮: 点击 1 次", 10)) << child.Output();
+    const Outcome run = child.Finish();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, Not(HasSubstr("! ")));
+}
+
 TEST_F(HostTest, QuitAndEndOfInputBothTearDownCleanly) {
     struct Case {
         const char* name;
