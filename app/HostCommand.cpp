@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/Format.h"
+#include "engine/Utf8.h"
 
 namespace {
 
@@ -197,26 +198,67 @@ bool HostCommand::IsInput() const {
 }
 
 std::string HostCommand::Help() {
-    return "命令 / commands:\n"
-           "  click N (或 N)    clicks button N\n"
-           "  type N TEXT       types TEXT after the text input field N already holds (nothing is\n"
-           "                    cleared; TEXT is all after the one space or tab that follows N,\n"
-           "                    spaces kept; the field refuses what its limits refuse), then submits it\n"
-           "  choose N K        picks option K of dropdown N\n"
-           "  toggle N          flips toggle N\n"
-           "  press N           pointer press on element N\n"
-           "  release N         pointer release on element N\n"
-           "  leave N           the pointer leaves element N\n"
-           "  pause / resume    the application is paused / resumed\n"
-           "  wait SECONDS      runs frames of game time (the manual clock moves with it)\n"
-           "  clock             tells the UTC clock\n"
-           "  clock +S / -S     moves the manual UTC clock S seconds forward / back, then runs a frame\n"
-           "  clock STAMP       sets the manual UTC clock to STAMP (seconds since 1970), then runs a frame\n"
-           "                    (moving or setting needs --utc: the system clock is not moved)\n"
-           "  show              draws the interface again\n"
-           "  log               prints the debug log\n"
-           "  platform          the platform stand-ins: start-up result, account, cloud archives\n"
-           "                    (name, summary, time), ad readiness and number of ads shown\n"
-           "  help              lists the commands\n"
-           "  quit              ends the game (so does the end of the input, Ctrl-C or SIGTERM)\n";
+    // Each command with what it does in Chinese, then in English; "\n" continues a
+    // description on the next line, under the first.
+    struct Entry {
+        std::string_view usage, zh, en;
+    };
+    constexpr std::array kEntries{
+        Entry{"click N (或 N)", "点击按钮 N", "clicks button N"},
+        Entry{"type N TEXT",
+              "在输入框 N 已有的文字之后输入 TEXT,然后提交 (已有的文字\n"
+              "不清空;TEXT 是 N 后那一个空格或制表符之后的全部,空格保留;\n"
+              "输入框的限制拒绝的字符不输入)",
+              "types TEXT after the text input field N already holds (nothing is\n"
+              "cleared; TEXT is all after the one space or tab that follows N,\n"
+              "spaces kept; the field refuses what its limits refuse), then submits it"},
+        Entry{"choose N K", "选择下拉框 N 的第 K 项", "picks option K of dropdown N"},
+        Entry{"toggle N", "切换开关 N", "flips toggle N"},
+        Entry{"press N", "在元素 N 上按下指针", "pointer press on element N"},
+        Entry{"release N", "在元素 N 上松开指针", "pointer release on element N"},
+        Entry{"leave N", "指针离开元素 N", "the pointer leaves element N"},
+        Entry{"pause / resume", "暂停 / 恢复应用", "the application is paused / resumed"},
+        Entry{"wait SECONDS", "运行这么多秒的游戏时间 (手动时钟随之前进)",
+              "runs frames of game time (the manual clock moves with it)"},
+        Entry{"clock", "显示 UTC 时钟", "tells the UTC clock"},
+        Entry{"clock +S / -S", "把手动 UTC 时钟拨快 / 拨慢 S 秒,然后运行一帧",
+              "moves the manual UTC clock S seconds forward / back, then runs a frame"},
+        Entry{"clock STAMP",
+              "把手动 UTC 时钟设为 STAMP (1970 年起的秒数),然后运行一帧\n"
+              "(拨动或设定需要 --utc:系统时钟不会被拨动)",
+              "sets the manual UTC clock to STAMP (seconds since 1970), then runs a frame\n"
+              "(moving or setting needs --utc: the system clock is not moved)"},
+        Entry{"show", "重新绘制界面", "draws the interface again"},
+        Entry{"log", "打印调试日志", "prints the debug log"},
+        Entry{"platform", "平台替身:启动结果,账号,云存档 (名称,摘要,时间),\n广告是否就绪,已播放几次广告",
+              "the platform stand-ins: start-up result, account, cloud archives\n"
+              "(name, summary, time), ad readiness and number of ads shown"},
+        Entry{"help", "列出命令", "lists the commands"},
+        Entry{"quit", "结束游戏 (输入结束,Ctrl-C 和 SIGTERM 也会结束)",
+              "ends the game (so does the end of the input, Ctrl-C or SIGTERM)"},
+    };
+    constexpr std::size_t kColumn = 20;
+    std::string help = "命令 / commands:\n";
+    const auto describe = [&help](std::string_view text) {
+        for (;;) {
+            const std::size_t end = text.find('\n');
+            help += text.substr(0, end);
+            help += "\n";
+            if (end == std::string_view::npos) break;
+            help.append(kColumn, ' ');
+            text.remove_prefix(end + 1);
+        }
+    };
+    for (const Entry& entry : kEntries) {
+        const std::string usage = "  " + std::string(entry.usage);
+        help += usage;
+        // Padded to the column a terminal shows, where a Chinese character takes two.
+        std::size_t shown = 0;
+        for (const char32_t c : engine::Utf8::ToCodePoints(usage)) shown += c < 0x80 ? 1 : 2;
+        help.append(shown < kColumn ? kColumn - shown : 1, ' ');
+        describe(entry.zh);
+        help.append(kColumn, ' ');
+        describe(entry.en);
+    }
+    return help;
 }

@@ -404,9 +404,37 @@ TEST_F(HostTest, HelpPrintsUsageAndCommands) {
         EXPECT_THAT(run.out, HasSubstr(part));
     }
     const Outcome inGame = RunXingtu(dir, ProbeIn(dir), "help\n");
-    EXPECT_THAT(Segments(inGame.out)[1].second, HasSubstr("type N TEXT"));
-    EXPECT_THAT(Segments(inGame.out)[1].second, HasSubstr("nothing is"));
-    EXPECT_THAT(Segments(inGame.out)[1].second, Not(HasSubstr("----")));
+    const std::string help = Segments(inGame.out)[1].second;
+    EXPECT_THAT(help, Not(HasSubstr("----")));
+    EXPECT_THAT(help, HasSubstr("  type N TEXT       在输入框 N 已有的文字之后输入 TEXT"));
+    EXPECT_THAT(help, HasSubstr("nothing is"));
+    // Every command in both languages, as the host's other messages are: an entry (its
+    // usage line and the indented lines under it) says it in Chinese on the usage line
+    // and in English on a line of its own.
+    const auto chinese = [](const std::string& text) {
+        return std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+    };
+    std::vector<std::string> usages;
+    std::vector<std::vector<std::string>> entries;
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  ", 0) != 0) continue;  // the title
+        if (line[2] != ' ') {
+            usages.push_back(line.substr(2, line.find("  ", 2) - 2));
+            entries.emplace_back();
+        }
+        entries.back().push_back(line);
+    }
+    EXPECT_THAT(usages, testing::ElementsAre("click N (或 N)", "type N TEXT", "choose N K", "toggle N",
+                                             "press N", "release N", "leave N", "pause / resume",
+                                             "wait SECONDS", "clock", "clock +S / -S", "clock STAMP", "show",
+                                             "log", "platform", "help", "quit"));
+    for (const std::vector<std::string>& entry : entries) {
+        EXPECT_TRUE(chinese(entry.front().substr(20))) << entry.front();
+        EXPECT_TRUE(std::any_of(entry.begin() + 1, entry.end(), [&](const std::string& line) {
+            return !chinese(line) && std::regex_search(line, std::regex("[a-z]+ [a-z]+"));
+        })) << entry.front();
+    }
 }
 
 TEST_F(HostTest, LogCommandListsTheDebugLog) {
