@@ -466,17 +466,31 @@ void Host::ShowClock() {
          << (clock.IsManual() ? "手动 / manual" : "系统 / system") << ")\n";
 }
 
-void Host::Frame() {
+bool Host::Step() {
     engine::Clock& clock = context_->GetClock();
     // Scripted runs keep the wall clock in step with game time.
     if (clock.IsManual()) clock.Advance(kFrameStep);
-    context_->GetScene().RunFrame(kFrameStep);
+    engine::Scene& scene = context_->GetScene();
+    const int64_t reloads = scene.ReloadCount();
+    scene.RunFrame(kFrameStep);
+    return scene.ReloadCount() != reloads;
 }
 
 void Host::RunSeconds(double seconds) {
-    const int64_t frames = engine::TruncToInt64(std::ceil(seconds / kFrameStep - 1e-6));
+    RunFrames(engine::TruncToInt64(std::ceil(seconds / kFrameStep - 1e-6)));
+}
+
+void Host::RunFrames(int64_t frames) {
+    // A scene that reloads at every frame must not hold the host for ever.
+    constexpr int kMostFramesAfterReloads = 60;
+    bool reloaded = false;
     // A stop signal ends a long wait between two frames.
-    for (int64_t i = 0; i < frames && StopSignal::Received() == 0; ++i) Frame();
+    for (int64_t i = 0; i < frames && StopSignal::Received() == 0; ++i) reloaded = Step();
+    // A reload builds the new scene at the end of its frame, and the new scene's Start
+    // pass runs only in the next: that frame runs before the drawing, so that what is
+    // drawn is what the next command acts on.
+    for (int i = 0; reloaded && i < kMostFramesAfterReloads && StopSignal::Received() == 0; ++i)
+        reloaded = Step();
 }
 
 void Host::Draw() {

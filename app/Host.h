@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -22,8 +23,10 @@ class Widget;
 // and plays commands read one a line.
 //
 // Frames run only when asked: one after every input command (so Start passes and queued
-// work happen before the next drawing) and as many as a `wait` needs. Nothing depends on
-// the wall clock, so a seeded script with --utc replays the same way every time.
+// work happen before the next drawing) and as many as a `wait` needs, and one more after
+// a frame that reloaded the scene, so that the new scene has started before it is drawn.
+// Nothing depends on the wall clock, so a seeded script with --utc replays the same way
+// every time.
 class Host {
 public:
     static constexpr float kFrameStep = 1.0f / 60.0f;
@@ -72,8 +75,12 @@ private:
     void ShowClock();
     // The platform stand-ins' state, for scripted runs.
     void ShowPlatform();
-    void Frame();
+    void Frame() { RunFrames(1); }
     void RunSeconds(double seconds);
+    // `frames` frames, then those a reload in the last of them calls for.
+    void RunFrames(int64_t frames);
+    // One frame; true when the scene reloaded at its end.
+    bool Step();
     void Draw();
     void ShowSounds();
     void ShowLog();

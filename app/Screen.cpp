@@ -30,11 +30,6 @@ std::string OneLine(std::string text) {
 
 constexpr int kBarCells = 10;
 
-// Images that are bars: marked as such, or cut short by a fill amount below 1.
-bool IsBar(const engine::Image& image) {
-    return image.filled || image.FillAmount() < 1.0f;
-}
-
 // A fraction in [0, 1] as the whole percentage shown.
 int Percent(float fraction) {
     const double value = std::clamp(static_cast<double>(fraction), 0.0, 1.0);
@@ -118,8 +113,8 @@ bool Screen::DrawWidget(engine::Widget& widget, std::string& row) {
     const engine::WidgetKind kind = widget.Kind();
     if (kind == engine::WidgetKind::Image) {
         const auto& image = static_cast<engine::Image&>(widget);
-        if (!IsBar(image)) return false;
-        row = Bar(image.FillAmount());
+        if (!image.IsBar()) return false;
+        row = Bar(image.ShownFill());
         return true;
     }
     if (kind == engine::WidgetKind::ScrollRect) {

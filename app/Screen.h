@@ -26,9 +26,10 @@ class Widget;
 //   ... in walk order with their state. A widget's label (its first showing text, a
 //   dropdown's caption) is drawn with the widget, not again on its own; a widget
 //   without a label names the sprite it shows, if any.
-// - A bar (an Image marked filled, or one whose fill amount is below 1) is drawn as
-//   "[#####-----] 50%": ten cells and the fill as a whole percentage. Other images draw
-//   nothing.
+// - A bar (an Image marked filled or filled by scale, or one whose fill amount is below
+//   1) is drawn as "[#####-----] 50%": ten cells and the part of it that shows as a
+//   whole percentage, the fill amount or, for a bar the game scales, the fill amount
+//   times its horizontal scale (the unit panels' hit points). Other images draw nothing.
 // - A scroll area draws "滚动: 顶部", "滚动: 底部" or "滚动: 40%" (its normalised
 //   vertical position, 100% at the top), or "滚动: 全部可见" when its content fits, and
 //   then every row of its content below it, nothing clipped.

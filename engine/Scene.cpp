@@ -706,6 +706,7 @@ void Scene::DoReload() {
         Guarded(component.get(), "AfterReload", [&] { component->AfterReload(); });
     }
     reloadRequested_ = false;
+    ++reloads_;
 }
 
 void Scene::SendToShowing(const char* hook, const std::function<void(Component&)>& send) {

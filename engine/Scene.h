@@ -95,6 +95,9 @@ public:
     // when asked between frames). Further calls before then are ignored.
     void Reload();
     bool IsReloadRequested() const { return reloadRequested_; }
+    // Reloads done so far. The new scene starts only in the frame after its reload, so a
+    // host that sees this change runs that frame before it draws.
+    int64_t ReloadCount() const { return reloads_; }
     // Runs `callback` at step 4 of the next frame (asynchronous completions).
     void Post(std::function<void()> callback);
     // Runs a started Task's top frame (engine::StartTask) to its first suspension and
@@ -217,6 +220,7 @@ private:
     std::vector<Component*> managers_;
 
     int64_t frame_ = 0;
+    int64_t reloads_ = 0;
     double time_ = 0.0;
     float deltaTime_ = 0.0f;
     bool inFrame_ = false;

@@ -14,8 +14,8 @@ using jiemian::Anniu;
 using jiemian::Wenben;
 using jiemian::Wuti;
 
-// A unit's panel: the bars under one holder (turned for enemies), and the name button,
-// whose image the formation tints.
+// A unit's panel: the bars (shortened by their scale) under one holder (turned for
+// enemies), and the name button, whose image the formation tints.
 engine::Object* Duorenxinximuban(engine::Scene& scene) {
     engine::Object* muban = scene.CreateTemplate("角色信息模板");
     muban->GetTransform().EnsureRect();
@@ -23,7 +23,7 @@ engine::Object* Duorenxinximuban(engine::Scene& scene) {
     engine::Object* shuxing = Wuti(scene, muban, "属性空物体");
     for (const char* tiao : {"血条Image", "法力mage", "护盾Image"}) {
         auto* image = Wuti(scene, shuxing, tiao)->AddComponent<engine::Image>();
-        image->filled = true;
+        image->fillByScale = true;
     }
     engine::Button* juese = Anniu(scene, muban, "角色按钮", "", "名称");
     juese->GetObject()->AddComponent<engine::Image>();

@@ -395,10 +395,12 @@ TEST(SceneReload, AtFrameEndKeepsKeptObjectsRebuildsTheRestAndRewires) {
         oldSceneAfterCall = !oldHud.IsDestroyed() && scene.FindByName("hud") == oldHud.Raw();
     };
     journal->clear();
+    EXPECT_EQ(scene.ReloadCount(), 0);
     scene.RunFrame(kStep);
 
     EXPECT_TRUE(oldSceneAfterCall);
     EXPECT_EQ(builds, 2);
+    EXPECT_EQ(scene.ReloadCount(), 1);
     EXPECT_THAT(*journal, ElementsAre("hud1.Update", "kept.Update", "hud1.OnDestroy", "hud2.Awake",
                                       "kept.AfterReload"));
     EXPECT_TRUE(oldHud.IsDestroyed());
@@ -415,6 +417,7 @@ TEST(SceneReload, AtFrameEndKeepsKeptObjectsRebuildsTheRestAndRewires) {
     journal->clear();
     scene.RunFrame(kStep);
     EXPECT_THAT(*journal, ElementsAre("hud2.Start", "kept.Update", "hud2.Update"));
+    EXPECT_EQ(scene.ReloadCount(), 1);
 }
 
 TEST(SceneReload, AKeptObjectTakenDownByTheTeardownGetsNoAfterReload) {

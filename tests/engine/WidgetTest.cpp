@@ -385,6 +385,29 @@ TEST_F(WidgetTest, ImageFillAmountIsClamped) {
     EXPECT_EQ(image->View().state, "空白 fill 1.00");
 }
 
+// A bar the game shortens by scaling it shows as much as its scale leaves of its fill;
+// other images ignore their scale.
+TEST_F(WidgetTest, ABarFilledByScaleShowsItsHorizontalScale) {
+    auto* image = scene.CreateObject("bar")->AddComponent<Image>();
+    Vec3& scale = image->GetObject()->GetTransform().localScale;
+    struct Case {
+        float x, fill, shown;
+    };
+    for (const Case& c : {Case{0.95f, 1, 0.95f}, Case{0, 1, 0}, Case{0.5f, 0.5f, 0.25f},
+                          Case{1.7f, 0.8f, 0.8f}, Case{-0.25f, 1, 0.25f}, Case{std::nanf(""), 1, 0}}) {
+        scale = Vec3{c.x, 1, 0};
+        image->SetFillAmount(c.fill);
+        image->fillByScale = false;
+        EXPECT_EQ(image->ShownFill(), c.fill) << c.x;
+        image->fillByScale = true;
+        EXPECT_TRUE(image->IsBar());
+        EXPECT_EQ(image->ShownFill(), c.shown) << c.x;
+    }
+    scale = Vec3{0.25f, 1, 0};
+    image->SetFillAmount(1);
+    EXPECT_EQ(image->View().state, "(none) fill 0.25");
+}
+
 TEST_F(WidgetTest, ScrollPositionIsClampedAndTopWhenNothingScrolls) {
     Object* view = scene.CreateObject("scroll");
     view->GetTransform().SetSizeDelta({600, 800});
