@@ -30,6 +30,83 @@ std::string OneLine(std::string text) {
 
 constexpr int kBarCells = 10;
 
+bool TakesInput(engine::WidgetKind kind) {
+    return kind == engine::WidgetKind::Button || kind == engine::WidgetKind::Toggle ||
+           kind == engine::WidgetKind::Dropdown || kind == engine::WidgetKind::InputField ||
+           kind == engine::WidgetKind::PointerEvents;
+}
+
+// Counts the showing widgets that take input on `object` and below it, up to two; `first`
+// is the first one met.
+void CountInput(const engine::Object& object, const engine::Widget*& first, int& count) {
+    if (object.IsDestroyed() || !object.activeSelf()) return;
+    for (int i = 0; i < object.ComponentCount() && count < 2; ++i) {
+        const auto* widget = dynamic_cast<const engine::Widget*>(object.GetComponentAt(i));
+        if (widget == nullptr || !widget->IsShowing() || !TakesInput(widget->Kind())) continue;
+        if (count++ == 0) first = widget;
+    }
+    for (const engine::Object* child : object.GetChildren()) {
+        if (count >= 2) return;
+        CountInput(*child, first, count);
+    }
+}
+
+bool HasText(const engine::Text& text) {
+    const std::vector<engine::TextSpan> spans = text.Spans();
+    return std::any_of(spans.begin(), spans.end(),
+                       [](const engine::TextSpan& span) { return !span.text.empty(); });
+}
+
+// The first showing text on the object or below it.
+const engine::Text* FirstText(const engine::Object& object) {
+    for (const engine::Text* text : object.GetComponentsInChildren<engine::Text>(false)) {
+        if (text->IsShowing()) return text;
+    }
+    return nullptr;
+}
+
+// A row labels a button when the button has no text of its own, sits on a child of the
+// row and is the only widget there that takes input: the row's other texts (on the row
+// and on its other children) say what it is for, as an item's name and count beside the
+// button that opens it. The button, or nothing when `row` is no such row.
+const engine::Button* RowButton(const engine::Object& row) {
+    const engine::Widget* only = nullptr;
+    int count = 0;
+    CountInput(row, only, count);
+    if (count != 1 || only->Kind() != engine::WidgetKind::Button || only->GetObject()->GetParent() != &row)
+        return nullptr;
+    const engine::Text* own = FirstText(*only->GetObject());
+    if (own != nullptr && HasText(*own)) return nullptr;
+    return static_cast<const engine::Button*>(only);
+}
+
+// The showing texts of a row, in walk order, apart from its button's object.
+std::vector<const engine::Text*> RowTexts(const engine::Object& row, const engine::Object& button) {
+    std::vector<const engine::Text*> texts;
+    const auto add = [&texts](const engine::Object& object) {
+        for (int i = 0; i < object.ComponentCount(); ++i) {
+            const auto* text = dynamic_cast<const engine::Text*>(object.GetComponentAt(i));
+            if (text != nullptr && text->IsShowing() && HasText(*text)) texts.push_back(text);
+        }
+    };
+    add(row);
+    for (const engine::Object* child : row.GetChildren()) {
+        if (child != &button) add(*child);
+    }
+    return texts;
+}
+
+// A text of a row that labels its button, drawn with the button and not on its own.
+bool LabelsARow(const engine::Text& text) {
+    const engine::Object* object = text.GetObject();
+    for (const engine::Object* row : {object, static_cast<const engine::Object*>(object->GetParent())}) {
+        if (row == nullptr) continue;
+        const engine::Button* button = RowButton(*row);
+        if (button != nullptr && button->GetObject() != object) return true;
+    }
+    return false;
+}
+
 // A fraction in [0, 1] as the whole percentage shown.
 int Percent(float fraction) {
     const double value = std::clamp(static_cast<double>(fraction), 0.0, 1.0);
@@ -123,7 +200,7 @@ bool Screen::DrawWidget(engine::Widget& widget, std::string& row) {
     }
     if (kind == engine::WidgetKind::Text) {
         const auto& text = static_cast<engine::Text&>(widget);
-        if (labels_.count(&text) != 0) return false;
+        if (labels_.count(&text) != 0 || LabelsARow(text)) return false;
         const std::vector<engine::TextSpan> spans = Spans(text);
         if (spans.empty()) return false;
         row = Paint(spans);
@@ -185,10 +262,7 @@ bool Screen::DrawWidget(engine::Widget& widget, std::string& row) {
 }
 
 const engine::Text* Screen::Label(const engine::Object& object) const {
-    for (const engine::Text* text : object.GetComponentsInChildren<engine::Text>(false)) {
-        if (text->IsShowing()) return text;
-    }
-    return nullptr;
+    return FirstText(object);
 }
 
 std::string Screen::LabelOf(const engine::Widget& widget) {
@@ -198,6 +272,15 @@ std::string Screen::LabelOf(const engine::Widget& widget) {
         labels_.insert(label);
         const std::string painted = OneLine(Paint(Spans(*label)));
         if (!painted.empty()) return painted;
+    }
+    // A button alone in a row reads as the row does.
+    if (const engine::Object* row = object.GetParent(); row != nullptr && RowButton(*row) == &widget) {
+        std::string texts;
+        for (const engine::Text* text : RowTexts(*row, object)) {
+            labels_.insert(text);
+            texts += (texts.empty() ? "" : " ") + OneLine(Paint(Spans(*text)));
+        }
+        if (!texts.empty()) return texts;
     }
     return Unlabelled(object);
 }

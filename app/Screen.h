@@ -24,8 +24,11 @@ class Widget;
 // - Texts show their plain text (colour tags become terminal colours when asked).
 // - Buttons, Toggles, Dropdowns, InputFields and pointer elements are numbered [1], [2],
 //   ... in walk order with their state. A widget's label (its first showing text, a
-//   dropdown's caption) is drawn with the widget, not again on its own; a widget
-//   without a label names the sprite it shows, if any.
+//   dropdown's caption) is drawn with the widget, not again on its own. A button
+//   without a label of its own that is the only widget of its row (its parent) taking
+//   input is labelled by the row's texts, on the row and on its other children, joined
+//   by spaces ("[3] 小麦 3" for an item's name and count); other widgets without a label
+//   name the sprite they show, if any.
 // - A bar (an Image marked filled or filled by scale, or one whose fill amount is below
 //   1) is drawn as "[#####-----] 50%": ten cells and the part of it that shows as a
 //   whole percentage, the fill amount or, for a bar the game scales, the fill amount

@@ -1,10 +1,12 @@
 // The bag through the console host: a prepared slot, the bag opened in town, a target
-// picked, a dish eaten, and the counts and the hero's sheet read off the screen.
+// picked, a dish eaten, and the counts and the hero's sheet read off the screen. Widgets
+// are pressed by the label the drawing gives them.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -59,37 +61,40 @@ protected:
 
 TEST_F(WupinHostTest, TheBagInTownFeedsTheChosenHeroAndTheSheetShowsIt) {
     ASSERT_TRUE(Zhunbei());
-    // The guild's sheet of 洛兰; back; the bag; the target list and 洛兰; the wheat's
-    // detail; two of them; use; back; the guild and 洛兰 again.
-    const std::vector<std::string> commands = {"click 3",  "click 7",  "click 8",  "click 2",
-                                               "click 8",  "click 14", "click 10", "type 9 2",
-                                               "click 14", "click 12", "click 3",  "click 7"};
-    std::string script;
-    for (const std::string& c : commands) script += c + "\n";
-    const e2e::Outcome run =
-        e2e::RunXingtu(dir, {"--data", (dir / "data").string(), "--seed", "1"}, script + "quit\n");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto segments = e2e::Segments(run.out);
-    ASSERT_EQ(segments.size(), commands.size() + 2) << run.out;
-    const auto after = [&](std::size_t k) {
-        EXPECT_EQ(segments[k + 1].first, commands[k]);
-        return segments[k + 1].second;
-    };
+    e2e::Session game(dir, {"--data", (dir / "data").string(), "--seed", "1"});
+    // The guild's sheet of 洛兰, then back.
+    game.Click("冒险者工会");
+    EXPECT_THAT(game.Click("洛兰"), HasSubstr("\n洛兰\n生命值900\n法力值500\n"));
+    game.Click("返回");
 
-    EXPECT_THAT(after(1), HasSubstr("\n洛兰\n生命值900\n法力值500\n"));
-    EXPECT_THAT(after(3), HasSubstr("小麦\n3\n[10] (无文字)\n木材\n1\n"));
-    EXPECT_THAT(after(4), HasSubstr("[13] 莉薇安\n[14] 洛兰\n"));
+    // The bag lists its items by name and count, each on the button that opens it.
+    const std::string bag = game.Click("背包");
+    EXPECT_THAT(bag, HasSubstr("] 小麦 3\n"));
+    EXPECT_THAT(bag, HasSubstr("] 木材 1\n"));
+    EXPECT_THAT(bag, Not(HasSubstr("\n小麦\n")));
+    // The target button, empty until a pick, opens the target list.
+    EXPECT_THAT(game.Click("(无文字)"), HasSubstr("] 莉薇安\n"));
     // The pick closes the list and names the target on its button.
-    EXPECT_THAT(after(5), HasSubstr("[8] 洛兰\n"));
-    EXPECT_THAT(after(5), Not(HasSubstr("[14] 洛兰")));
-    EXPECT_THAT(
-        after(6),
-        HasSubstr("小麦\n[生命值经验+40]\n[可使用][消耗品]\n使用后增加属性经验\n[13] 返回\n[14] 使用\n"));
+    const std::string picked = game.Click("洛兰");
+    EXPECT_EQ(e2e::WidgetNumber(picked, "洛兰"), e2e::WidgetNumber(bag, "(无文字)"));
+    EXPECT_EQ(e2e::WidgetNumber(picked, "莉薇安"), -1);
+    EXPECT_THAT(game.Click("小麦 3"),
+                HasSubstr("\n小麦\n[生命值经验+40]\n[可使用][消耗品]\n使用后增加属性经验\n"));
+
     // Two wheat eaten: the window shows again with one left, the detail closed.
-    EXPECT_THAT(after(8), HasSubstr("输入框(整数): \"2\"\n小麦\n1\n[10] (无文字)\n木材\n1\n"));
-    EXPECT_THAT(after(8), Not(HasSubstr("[生命值经验+40]")));
+    std::smatch field;
+    ASSERT_TRUE(std::regex_search(game.Last(), field, std::regex(R"(\[(\d+)\] 输入框\(整数\))")));
+    game.Send("type " + field[1].str() + " 2");
+    const std::string used = game.Click("使用");
+    EXPECT_THAT(used, HasSubstr("] 小麦 1\n"));
+    EXPECT_THAT(used, HasSubstr("] 木材 1\n"));
+    EXPECT_THAT(used, Not(HasSubstr("[生命值经验+40]")));
+
     // 2 x 40 / 15 extra hit points, 5.33, shown cut toward zero.
-    EXPECT_THAT(after(11), HasSubstr("\n洛兰\n生命值905\n法力值500\n"));
+    game.Click("返回");
+    game.Click("冒险者工会");
+    EXPECT_THAT(game.Click("洛兰"), HasSubstr("\n洛兰\n生命值905\n法力值500\n"));
+    EXPECT_EQ(game.Finish().exitCode, 0);
 }
 
 }  // namespace
