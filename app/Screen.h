@@ -27,7 +27,7 @@ class Widget;
 //   dropdown's caption) is drawn with the widget, not again on its own. A button
 //   without a label of its own that is the only widget of its row (its parent) taking
 //   input is labelled by the row's texts, on the row and on its other children, joined
-//   by spaces ("[3] 小麦 3" for an item's name and count); other widgets without a label
+//   by spaces ("小麦 3" for an item's name and count); other widgets without a label
 //   name the sprite they show, if any.
 // - A bar (an Image marked filled or filled by scale, or one whose fill amount is below
 //   1) is drawn as "[#####-----] 50%": ten cells and the part of it that shows as a
