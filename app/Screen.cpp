@@ -99,7 +99,8 @@ std::vector<const engine::Text*> RowTexts(const engine::Object& row, const engin
 // A text of a row that labels its button, drawn with the button and not on its own.
 bool LabelsARow(const engine::Text& text) {
     const engine::Object* object = text.GetObject();
-    for (const engine::Object* row : {object, static_cast<const engine::Object*>(object->GetParent())}) {
+    const engine::Object* parent = object->GetParent();
+    for (const engine::Object* row : {object, parent}) {
         if (row == nullptr) continue;
         const engine::Button* button = RowButton(*row);
         if (button != nullptr && button->GetObject() != object) return true;
