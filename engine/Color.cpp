@@ -55,7 +55,7 @@ Color Color::FromHSV(float h, float s, float v, float alpha) {
 
 Color Color::Lerp(const Color& from, const Color& to, float t) {
     t = Clamp01(t);
-    auto mix = [t](float a, float b) { return a + (b - a) * t; };
+    auto mix = [t](float x, float y) { return x + (y - x) * t; };
     return Color{mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 

@@ -44,8 +44,8 @@ struct TaskPromiseBase {
         bool await_ready() const noexcept { return false; }
         template <class P>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<P> finished) noexcept {
-            std::coroutine_handle<> parent = finished.promise().parent;
-            return parent ? parent : std::noop_coroutine();
+            std::coroutine_handle<> waiting = finished.promise().parent;
+            return waiting ? waiting : std::noop_coroutine();
         }
         void await_resume() const noexcept {}
     };

@@ -1,7 +1,10 @@
 #include "equipment/Zhuangbei.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "battle/Zhandou.h"
@@ -37,24 +40,119 @@ int64_t Trunc(float v) {
     return engine::TruncToInt64(v);
 }
 
-// The ten amounts an item gives, each with the hero's base layer it goes to.
+// The ten amounts an item gives, each with the hero's base layer it goes to and the
+// field where a worn item books what that layer's clamp held back.
 struct Shuliangxiang {
     int64_t (Shuxing::*gd)() const;
     void (Shuxing::*shezhi)(int64_t);
     int64_t (Zhuangbeishuxing::*zhi)() const;
+    int64_t Kouliu::*kouliu;
 };
 constexpr Shuliangxiang kShuliang[] = {
-    {&Shuxing::GDHP, &Shuxing::SetGDHP, &Zhuangbeishuxing::Hp},
-    {&Shuxing::GDMP, &Shuxing::SetGDMP, &Zhuangbeishuxing::Mp},
-    {&Shuxing::GDATK, &Shuxing::SetGDATK, &Zhuangbeishuxing::Atk},
-    {&Shuxing::GDMAG, &Shuxing::SetGDMAG, &Zhuangbeishuxing::Mag},
-    {&Shuxing::GDDEF, &Shuxing::SetGDDEF, &Zhuangbeishuxing::Def},
-    {&Shuxing::GDRES, &Shuxing::SetGDRES, &Zhuangbeishuxing::Res},
-    {&Shuxing::GDHPH, &Shuxing::SetGDHPH, &Zhuangbeishuxing::Hph},
-    {&Shuxing::GDMPH, &Shuxing::SetGDMPH, &Zhuangbeishuxing::Mph},
-    {&Shuxing::GDHJCT, &Shuxing::SetGDHJCT, &Zhuangbeishuxing::Hjct},
-    {&Shuxing::GDFSCT, &Shuxing::SetGDFSCT, &Zhuangbeishuxing::Fsct},
+    {&Shuxing::GDHP, &Shuxing::SetGDHP, &Zhuangbeishuxing::Hp, &Kouliu::HP},
+    {&Shuxing::GDMP, &Shuxing::SetGDMP, &Zhuangbeishuxing::Mp, &Kouliu::MP},
+    {&Shuxing::GDATK, &Shuxing::SetGDATK, &Zhuangbeishuxing::Atk, &Kouliu::ATK},
+    {&Shuxing::GDMAG, &Shuxing::SetGDMAG, &Zhuangbeishuxing::Mag, &Kouliu::MAG},
+    {&Shuxing::GDDEF, &Shuxing::SetGDDEF, &Zhuangbeishuxing::Def, &Kouliu::DEF},
+    {&Shuxing::GDRES, &Shuxing::SetGDRES, &Zhuangbeishuxing::Res, &Kouliu::RES},
+    {&Shuxing::GDHPH, &Shuxing::SetGDHPH, &Zhuangbeishuxing::Hph, &Kouliu::HPH},
+    {&Shuxing::GDMPH, &Shuxing::SetGDMPH, &Zhuangbeishuxing::Mph, &Kouliu::MPH},
+    {&Shuxing::GDHJCT, &Shuxing::SetGDHJCT, &Zhuangbeishuxing::Hjct, &Kouliu::HJCT},
+    {&Shuxing::GDFSCT, &Shuxing::SetGDFSCT, &Zhuangbeishuxing::Fsct, &Kouliu::FSCT},
 };
+
+// The two clamped rates items and their skills change: critical chance, kept within
+// [0, 10^4], and critical damage, within [1, 10^4].
+struct Bilvxiang {
+    float (Shuxing::*gd)() const;
+    void (Shuxing::*shezhi)(float);
+    double Kouliu::*kouliu;
+};
+constexpr Bilvxiang kBaojilv{&Shuxing::GDPER, &Shuxing::SetGDPER, &Kouliu::PER};
+constexpr Bilvxiang kBaojishanghai{&Shuxing::GDPERQ, &Shuxing::SetGDPERQ, &Kouliu::PERQ};
+
+int64_t He(int64_t a, int64_t b) {
+    return Baohejisuan::Jia(a, b);
+}
+double He(double a, double b) {
+    return a + b;
+}
+int64_t Fan(int64_t a) {
+    return Baohejisuan::Cheng(a, -1);
+}
+double Fan(double a) {
+    return -a;
+}
+
+// The hero's entry of the item in its worn list: the item itself, or, in a worn list read
+// back from a run snapshot, which holds copies, the first of the same id.
+std::vector<std::shared_ptr<Zhuangbeishuxing>>::iterator Chuandaiwei(Shuxing& jichu,
+                                                                     const Zhuangbeishuxing& zhuangbei) {
+    auto& liebiao = jichu.youxizhuangbei;
+    auto it =
+        std::find_if(liebiao.begin(), liebiao.end(), [&](const auto& z) { return z.get() == &zhuangbei; });
+    if (it == liebiao.end())
+        it = std::find_if(liebiao.begin(), liebiao.end(),
+                          [&](const auto& z) { return z && z->Id == zhuangbei.Id; });
+    return it;
+}
+
+Zhuangbeishuxing* Chuandaitiao(Shuxing& jichu, const Zhuangbeishuxing& zhuangbei) {
+    const auto it = Chuandaiwei(jichu, zhuangbei);
+    return it != jichu.youxizhuangbei.end() ? it->get() : nullptr;
+}
+
+// A permanent change `bian` that a worn item (its entry `tiao`) makes to one of the
+// hero's clamped attributes. The hero's value without its clamps is its value plus what
+// they hold back of its worn items' changes; the change moves that, the clamp cuts it
+// again, and the entry books the difference in what is held back. So a take-off gives
+// back exactly what reached the hero, and any order of put-ons and take-offs that ends
+// with the same worn set leaves the hero as it was. Without an entry the change is
+// merely clamped.
+template <class Xiang, class K>
+void Xianzhibiandong(Shuxing& u, Zhuangbeishuxing* tiao, const Xiang& x, K bian) {
+    using T = decltype((u.*x.gd)());
+    K q{};
+    if (tiao != nullptr)
+        for (const auto& z : u.youxizhuangbei)
+            if (z) q = He(q, z->Kouliu.*x.kouliu);
+    const K t = He(He(static_cast<K>((u.*x.gd)()), q), bian);
+    T xin{};
+    if constexpr (std::is_floating_point_v<T>) {
+        // A NaN (an item of a damaged strength) would stay in the books for good.
+        if (std::isnan(t)) return;
+        xin =
+            static_cast<T>(std::clamp<K>(t, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
+    } else {
+        xin = t;
+    }
+    (u.*x.shezhi)(xin);
+    if (tiao == nullptr) return;
+    const T v = (u.*x.gd)();
+    // Not cut: the whole change reached the hero, and nothing is held back any more.
+    const K kouliu = v == xin ? K{} : He(t, Fan(static_cast<K>(v)));
+    tiao->Kouliu.*x.kouliu = He(tiao->Kouliu.*x.kouliu, He(kouliu, Fan(q)));
+}
+
+// What the clamps still hold back belongs to the worn set, not to the item leaving it: it
+// moves to the first item still worn. With none left there is nothing to give it back to.
+void Zhuanyikouliu(Shuxing& jichu, Zhuangbeishuxing& likai) {
+    const auto& liebiao = jichu.youxizhuangbei;
+    const auto it = std::find_if(liebiao.begin(), liebiao.end(), [](const auto& z) { return z != nullptr; });
+    if (it != liebiao.end()) {
+        Kouliu& dao = (*it)->Kouliu;
+        for (const Shuliangxiang& k : kShuliang) dao.*k.kouliu = He(dao.*k.kouliu, likai.Kouliu.*k.kouliu);
+        for (const Bilvxiang* b : {&kBaojilv, &kBaojishanghai})
+            dao.*b->kouliu = He(dao.*b->kouliu, likai.Kouliu.*b->kouliu);
+    }
+    likai.Kouliu = {};
+}
+
+// A raise (d = 1) or cut (d = -1) of a critical rate by a worn item's skill.
+void Baojibiandong(Shuxing& u, Zhuangbeishuxing& zhuangbei, const Bilvxiang& x, float liang, int32_t d) {
+    Xianzhibiandong(u, Chuandaitiao(u, zhuangbei), x, static_cast<double>(static_cast<float>(d) * liang));
+    u.UIgengxin();
+}
 
 // The item fields an own-stat skill changes, in skill order: attack, spell power, armour,
 // spell resistance, the two regenerations and the two penetrations.
@@ -142,24 +240,40 @@ void Zhuangbei::Bianlijineng(Chufa chufa, const std::shared_ptr<Shuxing>& jichu,
     const int32_t s = chufa == Chufa::Tianjia && yichu ? -1 : 1;
     // Ids of the once-per-call skills that have acted in this call.
     std::vector<int32_t> yiyong;
-    const auto zhixing = [&](const std::shared_ptr<Zhuangbeishuxing>& zhuangbei) {
-        for (std::size_t j = 0; j < zhuangbei->Zhuangbeijineng.size(); ++j) {
-            const Zhuangbeijineng& jineng = zhuangbei->Zhuangbeijineng[j];
-            if (!Youchufa(jineng, chufa)) continue;
-            if (std::find(yiyong.begin(), yiyong.end(), jineng.Id) != yiyong.end()) continue;
-            if (jineng.Weiyi) yiyong.push_back(jineng.Id);
-            Jinengxiaoguo(chufa, jichu, mubiao, zhuangtai, *zhuangbei, j, s);
+    const auto dong = [&](const Zhuangbeijineng& jineng) {
+        if (!Youchufa(jineng, chufa)) return false;
+        if (std::find(yiyong.begin(), yiyong.end(), jineng.Id) != yiyong.end()) return false;
+        if (jineng.Weiyi) yiyong.push_back(jineng.Id);
+        return true;
+    };
+    // Each skill of `zhiyou`, or of every worn item: by index with the count read again,
+    // since a skill's damage may end in an item coming off.
+    const auto meige = [&](const auto& f) {
+        if (zhiyou) {
+            for (std::size_t j = 0; j < zhiyou->Zhuangbeijineng.size(); ++j) f(zhiyou, j);
+            return;
+        }
+        for (std::size_t i = 0; i < jichu->youxizhuangbei.size(); ++i) {
+            const std::shared_ptr<Zhuangbeishuxing> zhuangbei = jichu->youxizhuangbei[i];
+            if (!zhuangbei) continue;
+            for (std::size_t j = 0; j < zhuangbei->Zhuangbeijineng.size(); ++j) f(zhuangbei, j);
         }
     };
-    if (zhiyou) {
-        zhixing(zhiyou);
+    if (s > 0) {
+        meige([&](const std::shared_ptr<Zhuangbeishuxing>& zhuangbei, std::size_t j) {
+            if (dong(zhuangbei->Zhuangbeijineng[j]))
+                Jinengxiaoguo(chufa, jichu, mubiao, zhuangtai, *zhuangbei, j, s);
+        });
         return;
     }
-    // By index with the count read again: a skill's damage may end in an item coming off.
-    for (std::size_t i = 0; i < jichu->youxizhuangbei.size(); ++i) {
-        const std::shared_ptr<Zhuangbeishuxing> zhuangbei = jichu->youxizhuangbei[i];
-        if (zhuangbei && !zhuangbei->Zhuangbeijineng.empty()) zhixing(zhuangbei);
-    }
+    // A take-off undoes the skills that would act in the reverse order of their
+    // application, so each change is taken back from the state it was made in.
+    std::vector<std::pair<std::shared_ptr<Zhuangbeishuxing>, std::size_t>> chexiao;
+    meige([&](const std::shared_ptr<Zhuangbeishuxing>& zhuangbei, std::size_t j) {
+        if (dong(zhuangbei->Zhuangbeijineng[j])) chexiao.emplace_back(zhuangbei, j);
+    });
+    for (auto it = chexiao.rbegin(); it != chexiao.rend(); ++it)
+        Jinengxiaoguo(chufa, jichu, mubiao, zhuangtai, *it->first, it->second, s);
 }
 
 void Zhuangbei::Jinengxiaoguo(Chufa chufa, const std::shared_ptr<Shuxing>& jichu, const Mubiao& mubiao,
@@ -200,12 +314,11 @@ void Zhuangbei::Jinengxiaoguo(Chufa chufa, const std::shared_ptr<Shuxing>& jichu
         }
         case J::Baojilvqianghua:
         case J::Baojilvruohua:
-            u.Biandongshuxing(X::Per, 0, L * 0.01f, true, id == J::Baojilvqianghua ? s : -s, false, false);
+            Baojibiandong(u, zhuangbei, kBaojilv, L * 0.01f, id == J::Baojilvqianghua ? s : -s);
             break;
         case J::Baojishanghaiqianghua:
         case J::Baojishanghairuohua:
-            u.Biandongshuxing(X::Perq, 0, L * 0.05f, true, id == J::Baojishanghaiqianghua ? s : -s, false,
-                              false);
+            Baojibiandong(u, zhuangbei, kBaojishanghai, L * 0.05f, id == J::Baojishanghaiqianghua ? s : -s);
             break;
         case J::Baojishangxianqianghua:
         case J::Baojishangxianruohua:
@@ -387,6 +500,7 @@ void Zhuangbei::Jihuozhuangbei(const std::shared_ptr<Shuxing>& jichu,
 void Zhuangbei::Chuandai(const std::shared_ptr<Shuxing>& jichu,
                          const std::shared_ptr<Zhuangbeishuxing>& zhuangbei) {
     zhuangbei->Chongzhi();
+    zhuangbei->Kouliu = {};
     zhuangbei->Jihuo = true;
     zhuangbei->Zhuangbeizhe = jichu;
     std::vector<int32_t>& ids = zhuangbei->Zhuangbeizheid;
@@ -401,7 +515,7 @@ void Zhuangbei::Chuandai(const std::shared_ptr<Shuxing>& jichu,
 }
 
 // The exact inverse of the put-on: the values leave with the fields they were applied
-// with, and only then do the item's skills revert.
+// with, then the item's skills revert, last first.
 void Zhuangbei::Xiexia(const std::shared_ptr<Shuxing>& jichu,
                        const std::shared_ptr<Zhuangbeishuxing>& zhuangbei) {
     zhuangbei->Jihuo = false;
@@ -413,12 +527,11 @@ void Zhuangbei::Xiexia(const std::shared_ptr<Shuxing>& jichu,
     Shuxingbianhua(jichu, *zhuangbei, -1);
     Bianlijineng(Chufa::Tianjia, jichu, {}, true, nullptr, zhuangbei);
     auto& liebiao = jichu->youxizhuangbei;
-    auto it = std::find(liebiao.begin(), liebiao.end(), zhuangbei);
-    // A worn list read back from a run snapshot holds copies: the first of the same id.
-    if (it == liebiao.end())
-        it = std::find_if(liebiao.begin(), liebiao.end(),
-                          [&](const auto& z) { return z && z->Id == zhuangbei->Id; });
-    if (it != liebiao.end()) liebiao.erase(it);
+    if (const auto it = Chuandaiwei(*jichu, *zhuangbei); it != liebiao.end()) {
+        const std::shared_ptr<Zhuangbeishuxing> tiao = *it;
+        liebiao.erase(it);
+        if (tiao) Zhuanyikouliu(*jichu, *tiao);
+    }
     if (zhuangbei->Chuanshuozhuangbei) --jichu->Chuanshuozhuangbeishuliang;
 }
 
@@ -431,8 +544,9 @@ void Zhuangbei::Shuxingbianhua(const std::shared_ptr<Shuxing>& jichu, const Zhua
     zhuangbeishuliang = Baohejisuan::Int32(static_cast<int64_t>(zhuangbeishuliang) +
                                            static_cast<int64_t>(x) * zhuangbei.Zhanyongdaxiao);
 
+    Zhuangbeishuxing* const tiao = Chuandaitiao(u, zhuangbei);
     for (const Shuliangxiang& k : kShuliang)
-        (u.*k.shezhi)(Baohejisuan::Jia((u.*k.gd)(), Baohejisuan::Cheng(x, (zhuangbei.*k.zhi)())));
+        Xianzhibiandong(u, tiao, k, Baohejisuan::Cheng(x, (zhuangbei.*k.zhi)()));
 
     // Current hit points and mana follow the maximum through the hero's percentages.
     const int64_t hp = Trunc((1.0f + u.BFBHP()) * static_cast<float>(zhuangbei.Hp()));
@@ -444,8 +558,8 @@ void Zhuangbei::Shuxingbianhua(const std::shared_ptr<Shuxing>& jichu, const Zhua
     const int64_t mp = Trunc((1.0f + u.BFBMP()) * static_cast<float>(zhuangbei.Mp()));
     u.SetDQMP(Baohejisuan::Jia(u.DQMP(), Baohejisuan::Cheng(x, mp)));
 
-    u.SetGDPER(u.GDPER() + fx * zhuangbei.Per());
-    u.SetGDPERQ(u.GDPERQ() + fx * zhuangbei.Perq());
+    Xianzhibiandong(u, tiao, kBaojilv, static_cast<double>(fx * zhuangbei.Per()));
+    Xianzhibiandong(u, tiao, kBaojishanghai, static_cast<double>(fx * zhuangbei.Perq()));
 
     u.Zengshang += fx * zhuangbei.Zengshang();
     // The entry removed on take-off is the one added on put-on: the same expression.

@@ -46,8 +46,9 @@ public:
     int32_t zhuangbeishangxian = 0;
 
     // Runs the skills of every item `jichu` wears that listen to the trigger; `yichu`
-    // undoes what equipping applied. For Chufa::Tianjiazhuangtai `zhuangtai` is the status about to
-    // be added, which the skills may change. Always answers an empty record.
+    // undoes what equipping applied, last skill first. For Chufa::Tianjiazhuangtai
+    // `zhuangtai` is the status about to be added, which the skills may change. Always
+    // answers an empty record.
     virtual Fanhuishuju Chufazhuangbeijineng(Chufa chufa, const std::shared_ptr<Shuxing>& jichu,
                                              const Mubiao& mubiao = {}, bool yichu = false,
                                              Zhuangtai* zhuangtai = nullptr);
@@ -58,7 +59,9 @@ public:
     void Jihuozhuangbei(const std::shared_ptr<Shuxing>& jichu,
                         const std::shared_ptr<Zhuangbeishuxing>& zhuangbei);
 
-    // Adds (xiuzheng 1) or removes (-1) the item's effective values on the hero.
+    // Adds (xiuzheng 1) or removes (-1) the item's effective values on the hero. On a
+    // worn item, what the hero's clamps cut is booked on it (Kouliu), so a removal takes
+    // back exactly what reached the hero.
     void Shuxingbianhua(const std::shared_ptr<Shuxing>& jichu, const Zhuangbeishuxing& zhuangbei,
                         int32_t xiuzheng);
 

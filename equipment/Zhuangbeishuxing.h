@@ -7,6 +7,7 @@
 
 #include "core/Shuxingyuansu.h"
 #include "engine/Json.h"
+#include "equipment/Kouliu.h"
 #include "equipment/Zhuangbeijineng.h"
 
 class Shuxing;
@@ -87,6 +88,8 @@ public:
     int64_t JCSpeed = 0;
     int64_t EwaiSpeed = 0;
     float BfbSpeed = 0.0f;
+    // While worn: what the wearer's clamps held back of the changes this item made.
+    ::Kouliu Kouliu;
 
     // Only an empty element list; for readers that fill the fields afterwards.
     Zhuangbeishuxing() = default;
@@ -160,5 +163,5 @@ public:
                 JCJinengxiaoguo, JCCdjianshao, JCPerqshangxian, JCJingyanhuoqulv, JCWupinzengjialv,
                 JCWupinhuoqulv, JCLucky, JCGoldhuoqulv, JCShuxingchengzhanglv, Zhuangbeizheid, EwaiHp, EwaiMp,
                 EwaiAtk, EwaiMag, EwaiDef, EwaiRes, EwaiHph, EwaiMph, EwaiHjct, EwaiFsct, Chuanshuozhuangbei,
-                Weiyi, JCSpeed, EwaiSpeed, BfbSpeed)
+                Weiyi, JCSpeed, EwaiSpeed, BfbSpeed, Kouliu)
 };

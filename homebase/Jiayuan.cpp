@@ -468,7 +468,8 @@ void Jiayuan::Xinjianjianzhuliebiao(Kongdi& kongdi) {
     const std::optional<Kongdiweizhi> weizhi = Dingwei(kongdi);
     for (const auto& [id, hang] : jianzhuzidian) {
         if (id == Kongdiid::Kongdi || !hang.Jiesuo || !Shijiepipei(hang.Kejianzaoshijie)) continue;
-        if (hang.Weiyi && std::any_of(list.begin(), list.end(), [id](const Kongdi& k) { return k.Id == id; }))
+        if (hang.Weiyi &&
+            std::any_of(list.begin(), list.end(), [id = id](const Kongdi& k) { return k.Id == id; }))
             continue;
         engine::Object* row = GetScene()->Instantiate(*muban, content);
         row->name = hang.Name;

@@ -19,15 +19,19 @@ namespace {
 
 constexpr float kYifenzhong = 60.0f;
 
-// Whole minutes paid for the time from `jilu` (no earlier than the release stamp `fabu`)
-// to `xianzai`. Time running backwards adds to `chengfa` and pays nothing; elapsed time
-// first works the penalty off; what is left is capped at 12 hours.
+// Whole minutes paid for the time from the stamp `jilu` to `xianzai`, none of it from
+// before the release stamp `fabu`. A stamp ahead of the clock (a clock set back) adds the
+// difference to `chengfa` and pays nothing; elapsed time first works the penalty off;
+// what is left is capped at 12 hours. Only the stamp charges: it moves to now after
+// every catch-up, so a clock behind it is charged once. The release stamp never moves,
+// so a clock behind it merely earns nothing until it passes it.
 int32_t Lixianfenzhong(int64_t jilu, int64_t fabu, int64_t& chengfa, int64_t xianzai) {
-    int64_t e = Baohejisuan::Jia(xianzai, -std::max(jilu, fabu));
-    if (e < 0) {
-        chengfa = Baohejisuan::Jia(chengfa, -e);
-        e = 0;
+    const int64_t houtui = Baohejisuan::Jia(jilu, -xianzai);
+    if (houtui > 0) {
+        chengfa = Baohejisuan::Jia(chengfa, houtui);
+        return 0;
     }
+    int64_t e = std::max<int64_t>(Baohejisuan::Jia(xianzai, -std::max(jilu, fabu)), 0);
     if (chengfa > 0) {
         const int64_t p = std::min(e, chengfa);
         chengfa -= p;
@@ -121,11 +125,14 @@ void Guaji::Jisuanshijian() {
     GameData& slot = Save::Dangqiancundang();
     if (slot.zuihoutuichu < 1) return;
     const int64_t xianzai = Huoqushijian();
+    // A slot's release stamp past this build's own (a damaged file, a slot of a later
+    // build) would hold every payment back until the clock reaches it.
+    const int64_t fabu = std::min(slot.fabushijian, fabushijian);
 
-    const int32_t g = Lixianfenzhong(slot.zuihoutuichu, slot.fabushijian, slot.chengfashijian, xianzai);
+    const int32_t g = Lixianfenzhong(slot.zuihoutuichu, fabu, slot.chengfashijian, xianzai);
     int32_t h = 0;
     if (Shijie* shijie = Dangqianshijie(slot); shijie != nullptr && shijie->lastEnterTime > 0)
-        h = Lixianfenzhong(shijie->lastEnterTime, slot.fabushijian, shijie->chengfashijian, xianzai);
+        h = Lixianfenzhong(shijie->lastEnterTime, fabu, shijie->chengfashijian, xianzai);
 
     // The stamps and the credited total move first: the payment below and the daily
     // check save, and a save that holds the paid ticks with the old stamps would have the

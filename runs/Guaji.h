@@ -10,7 +10,9 @@ class Shijie;
 // The idle clock that drives the home base. It turns real time into home-base ticks:
 // online, every full minute of play; offline, the time since the slot's stamps, paid in
 // one go when the app resumes or a slot is loaded. A clock set back earns nothing: the
-// lost seconds become a penalty that later time must pay off first.
+// seconds it went back behind the stamps become a penalty that later time must pay off
+// first. The release stamp only holds pay back and charges nothing, so a clock behind
+// the stamps is charged once.
 //
 // Every interval is paid once. The stamps (the slot's global `zuihoutuichu` and the
 // current world's `lastEnterTime`) always mark how far the home base has been paid, so

@@ -1,19 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "battle/Zhandou.h"
 #include "core/Zengyi.h"
+#include "engine/Json.h"
 #include "engine/Text.h"
+#include "equipment/Zhuangbeijinengid.h"
 #include "tests/equipment/Zhuangbeijiaju.h"
 
 namespace {
 
 using Jihuozhuangbei = Zhuangbeijiaju;
 using Danwei = std::shared_ptr<Shuxing>;
+namespace J = Zhuangbeijinengid;
 
 const char* const kTongzhong = "唯一/传说类型装备同种类只能装备一件";
 const char* const kRongliang = "装备容量不足";
@@ -223,6 +232,135 @@ TEST_F(Jihuozhuangbei, AnySequenceBackToTheSameSetRestoresTheHero) {
     zhuangbei->Jihuozhuangbei(hero, z[1]);
     EXPECT_EQ(hero->GDATK(), 100 - 3);
     EXPECT_EQ(z[1]->BfbAtk, 0.0f);
+}
+
+// The forged raise of 0.02 and cut of 0.01 on a hero without critical chance: the cut
+// is made from 0.02, and a take-off that undid the raise first would be cut at 0.
+TEST_F(Jihuozhuangbei, TakingOffUndoesTheSkillsLastFirst) {
+    Danwei hero = Yingxiong(0);
+    hero->SetGDPER(0.0f);
+    auto z = Wupin(29);  // 生命护符: no critical values of its own
+    z->Zhuangbeijineng = {Hang(J::Baojilvqianghua, 2), Hang(J::Baojilvruohua, 1)};
+    zhuangbei->Jihuozhuangbei(hero, z);
+    EXPECT_FLOAT_EQ(hero->GDPER(), 0.01f);
+    zhuangbei->Jihuozhuangbei(hero, z);
+    EXPECT_EQ(hero->GDPER(), 0.0f);
+}
+
+// Items whose values and skills raise and cut one clamped attribute, each put on and
+// taken off once, in every order the toggles can come in: whenever the same items are
+// worn, the attribute is the same, and with none worn it is back where it started.
+TEST_F(Jihuozhuangbei, TheWornSetAloneDecidesAClampedAttribute) {
+    struct Wupinhang {
+        int32_t moban;
+        std::vector<std::pair<int32_t, int32_t>> jineng;  // forged: id, level
+    };
+    struct Anli {
+        const char* what;
+        std::function<void(Shuxing&)> qidian;
+        std::function<double(const Shuxing&)> zhi;
+        std::vector<Wupinhang> wupin;
+        double quanbu;  // with every item worn
+    };
+    const auto baojilv = [](const Shuxing& s) { return static_cast<double>(s.GDPER()); };
+    const std::vector<Anli> biao = {
+        {"critical chance at its floor of 0",
+         [](Shuxing& s) { s.SetGDPER(0.0f); },
+         baojilv,
+         {{29, {{J::Baojilvqianghua, 2}}},
+          {29, {{J::Baojilvruohua, 3}}},
+          {29, {{J::Baojilvqianghua, 1}, {J::Baojilvruohua, 2}}}},
+         0.0},
+        {"critical chance with an item's own 0.11 after its cut of 0.2",
+         [](Shuxing& s) { s.SetGDPER(0.0f); },
+         baojilv,
+         {{39, {{J::Baojilvruohua, 20}}}, {29, {{J::Baojilvqianghua, 10}}}, {29, {{J::Baojilvqianghua, 1}}}},
+         0.02},
+        {"critical damage at its floor of 1",
+         [](Shuxing& s) { s.SetGDPERQ(1.0f); },
+         [](const Shuxing& s) { return static_cast<double>(s.GDPERQ()); },
+         {{29, {{J::Baojishanghairuohua, 2}}}, {29, {{J::Baojishanghaiqianghua, 1}}}, {32, {}}},
+         1.115},
+        {"attack of 2 and an item whose own cut makes its attack -5",
+         [](Shuxing& s) { s.SetGDATK(2); },
+         [](const Shuxing& s) { return static_cast<double>(s.GDATK()); },
+         {{29, {{J::Gongjiruohua, 5}}}, {0, {}}, {29, {{J::Gongjiqianghua, 3}}}},
+         25.0},
+    };
+    for (const Anli& h : biao) {
+        SCOPED_TRACE(h.what);
+        std::map<unsigned, double> jilu;  // the attribute by worn set, as first seen
+        std::string cuowu;                // the first order that disagrees
+        std::vector<int32_t> shunxu;      // each item twice: on, then off
+        for (std::size_t i = 0; i < h.wupin.size(); ++i)
+            shunxu.insert(shunxu.end(), 2, static_cast<int32_t>(i));
+        do {
+            Cundang().Zhuangbeilist.clear();
+            std::vector<std::shared_ptr<Zhuangbeishuxing>> z;
+            for (const Wupinhang& w : h.wupin) {
+                z.push_back(Wupin(w.moban));
+                for (const auto& [id, level] : w.jineng) z.back()->Zhuangbeijineng.push_back(Hang(id, level));
+            }
+            Danwei hero = Yingxiong(0);
+            h.qidian(*hero);
+            jilu.emplace(0u, h.zhi(*hero));
+            unsigned chuandai = 0;
+            std::string buzhou;
+            for (int32_t i : shunxu) {
+                zhuangbei->Jihuozhuangbei(hero, z[static_cast<std::size_t>(i)]);
+                chuandai ^= 1u << i;
+                buzhou += std::to_string(i);
+                const double v = h.zhi(*hero);
+                const auto [it, xin] = jilu.emplace(chuandai, v);
+                if (!xin && std::abs(it->second - v) > 1e-6 && cuowu.empty())
+                    cuowu = "toggles " + buzhou + ": " + std::to_string(v) + " instead of " +
+                            std::to_string(it->second);
+            }
+            EXPECT_TRUE(hero->youxizhuangbei.empty());
+        } while (std::next_permutation(shunxu.begin(), shunxu.end()));
+        EXPECT_TRUE(cuowu.empty()) << cuowu;
+        EXPECT_NEAR(jilu.at((1u << h.wupin.size()) - 1), h.quanbu, 1e-6);
+    }
+}
+
+// What a clamp held back travels with the run snapshot: the hero comes back with copies
+// in its worn list and the owned items are linked to it again, and a take-off still
+// gives back exactly what reached the hero.
+TEST_F(Jihuozhuangbei, WhatAClampHeldBackOutlivesTheRunSnapshot) {
+    Danwei hero = Yingxiong(0);
+    hero->SetGDPER(0.0f);
+    auto a = Wupin(29);
+    a->Zhuangbeijineng = {Hang(J::Baojilvqianghua, 2)};
+    auto b = Wupin(29);
+    b->Zhuangbeijineng = {Hang(J::Baojilvruohua, 3)};
+    zhuangbei->Jihuozhuangbei(hero, a);
+    zhuangbei->Jihuozhuangbei(hero, b);
+    ASSERT_EQ(hero->GDPER(), 0.0f);
+
+    const auto duhui = [](const auto& jilu) {
+        using T = std::decay_t<decltype(jilu)>;
+        return std::make_shared<T>(*engine::Json::FromText<T>(engine::Json::ToText(jilu)));
+    };
+    const Danwei xin = duhui(*hero);
+    Cundang().Zhuangbeilist.clear();
+    for (const auto& z : {a, b}) {
+        Cundang().Zhuangbeilist.push_back(duhui(*z));
+        Cundang().Zhuangbeilist.back()->Zhuangbeizhe = xin;
+    }
+    const auto& wode = Cundang().Zhuangbeilist;
+    ASSERT_EQ(xin->youxizhuangbei.size(), 2u);
+    ASSERT_NE(xin->youxizhuangbei[0], wode[0]);
+
+    zhuangbei->Jihuozhuangbei(xin, wode[0]);  // the raise leaves first: -0.01 is cut
+    EXPECT_EQ(xin->GDPER(), 0.0f);
+    zhuangbei->Jihuozhuangbei(xin, wode[1]);
+    EXPECT_EQ(xin->GDPER(), 0.0f);
+    EXPECT_TRUE(xin->youxizhuangbei.empty());
+    // Worn again the other way round, the cut first.
+    zhuangbei->Jihuozhuangbei(xin, wode[1]);
+    zhuangbei->Jihuozhuangbei(xin, wode[0]);
+    zhuangbei->Jihuozhuangbei(xin, wode[1]);
+    EXPECT_FLOAT_EQ(xin->GDPER(), 0.02f);
 }
 
 TEST_F(Jihuozhuangbei, TakingOffLeavesAWoundedHeroAlive) {

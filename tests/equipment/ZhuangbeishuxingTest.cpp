@@ -46,11 +46,11 @@ TEST(ZhuangbeishuxingTest, SavedFormLeavesOutTheWearerAndKeepsItsIds) {
     Zhuangbeishuxing item;
     item.Zhuangbeizheid = {0, 8};
     const auto tree = nlohmann::ordered_json::parse(engine::Json::ToText(item));
-    EXPECT_EQ(tree.size(), 66u);
+    EXPECT_EQ(tree.size(), 67u);
     EXPECT_FALSE(tree.contains("Zhuangbeizhe"));
     EXPECT_EQ(tree.at("Zhuangbeizheid"), nlohmann::ordered_json({0, 8}));
     EXPECT_EQ(tree.begin().key(), "Jiesuo");
-    EXPECT_EQ((--tree.end()).key(), "BfbSpeed");
+    EXPECT_EQ((--tree.end()).key(), "Kouliu");
     // A skill without triggers in the file keeps the catalogue's "use the row" marker.
     const std::optional<Zhuangbeijineng> skill = engine::Json::FromText<Zhuangbeijineng>(R"({"Id":44})");
     ASSERT_TRUE(skill.has_value());

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -36,8 +37,9 @@ constexpr Shijieleixing kQitashijie = Shijieleixing::Chihunxing;
 class Guajichongzaijiaju : public SaveFixture {
 protected:
     // One slot with a hero in the first world, both worlds and the exit stamped at
-    // `stamp`; with `yunxing` it holds a saved run, whose prompt waits at start.
-    void Xieru(int64_t stamp, bool yunxing = false) {
+    // `stamp`, the release stamp `fabu` and the last daily reset at `chongzhi`; with
+    // `yunxing` it holds a saved run, whose prompt waits at start.
+    void Xieru(int64_t stamp, bool yunxing = false, int64_t fabu = Guaji::fabushijian, int64_t chongzhi = 0) {
         SaveFile file;
         file.Zongyouxicishu = 1;
         auto slot = std::make_unique<GameData>();
@@ -45,7 +47,8 @@ protected:
         SX hero;
         hero.ID = 8;
         slot->Jueselist.push_back(hero);
-        slot->fabushijian = Guaji::fabushijian;
+        slot->fabushijian = fabu;
+        slot->zuihourichongzhishijian = chongzhi;
         slot->zuihoutuichu = stamp;
         slot->Jiasushijian = kJiasu;
         slot->DQshijie = kZhushijie;
@@ -193,6 +196,42 @@ TEST_F(Guajichongzaijiaju, AKillRightAfterASlotLoadPaysTheAbsenceOnce) {
         EXPECT_EQ(Jiayuanfenzhong(), 30) << yunxing;
         EXPECT_EQ(Guajifenzhong(), 30) << yunxing;
         EXPECT_EQ(Slot().guajishijian, 1800) << yunxing;
+    }
+}
+
+// A clock behind the stamps is charged once: the loads after the first (back to town,
+// here) charge nothing more for the same interval. A release stamp of the slot past
+// this build's own holds back neither a correct clock's pay nor the daily reset.
+TEST_F(Guajichongzaijiaju, AClockBehindTheStampsIsChargedOnce) {
+    constexpr int64_t kFabu = Guaji::fabushijian;
+    constexpr int64_t kTian = 86400;
+    struct Anli {
+        const char* what;
+        int64_t stamp, fabu, now;
+        int64_t chengfa;   // the penalty after each load, global and of the world
+        int32_t fenzhong;  // minutes the first load paid
+        bool chongzhi;     // the daily reset came
+    };
+    const std::vector<Anli> biao = {
+        {"the slot's release stamp a day ahead", kNow - 3600, kNow + kTian, kNow, 0, 60, true},
+        {"a release stamp at the 64-bit end", kNow - 3600, std::numeric_limits<int64_t>::max(), kNow, 0, 60,
+         true},
+        {"the clock set back a day, to before the release", kFabu + 3600, kFabu, kFabu + 3600 - kTian, kTian,
+         0, false},
+    };
+    for (const Anli& a : biao) {
+        SCOPED_TRACE(a.what);
+        const int64_t chongzhi = a.now - 2 * kTian;
+        Xieru(a.stamp, false, a.fabu, chongzhi);
+        Qidong(a.now);
+        EXPECT_EQ(Guajifenzhong(), a.fenzhong);
+        EXPECT_EQ(Jiayuanfenzhong(), a.fenzhong);
+        for (int32_t load = 1; load <= 3; ++load) {
+            if (load > 1) Huicheng();
+            EXPECT_EQ(Slot().chengfashijian, a.chengfa) << "load " << load;
+            EXPECT_EQ(Slot().Shijielist[0].chengfashijian, a.chengfa) << "load " << load;
+        }
+        EXPECT_EQ(Slot().zuihourichongzhishijian != chongzhi, a.chongzhi);
     }
 }
 

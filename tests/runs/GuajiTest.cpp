@@ -11,6 +11,7 @@
 #include "core/SaveFile.h"
 #include "daily/Meiridenglu.h"
 #include "engine/Context.h"
+#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "runs/Guaji.h"
@@ -258,7 +259,6 @@ TEST_F(Guajijiaju, CatchUpPaysTheTimeAwayAfterEachPenalty) {
         int64_t likai, chengfa;              // seconds since the global stamp, its penalty
         int64_t shijielikai, shijiechengfa;  // the same of the world; likai 0: not stamped
         int32_t jiasu = 0;
-        int64_t fabu = Guaji::fabushijian;
         // Expected.
         std::vector<int32_t> cishu;
         int64_t chengfahou, shijiechengfahou;
@@ -324,18 +324,6 @@ TEST_F(Guajijiaju, CatchUpPaysTheTimeAwayAfterEachPenalty) {
          .shangdian = -600,
          .guajishijian = 600,
          .log = "角色恢复分钟数: 10, 家园推进分钟数: 0"},
-        {.name = "stamps before the release count from it",
-         .likai = 100000,
-         .chengfa = 0,
-         .shijielikai = 100000,
-         .shijiechengfa = 0,
-         .fabu = kNow - 600,
-         .cishu = {10 * 30},
-         .chengfahou = 0,
-         .shijiechengfahou = 0,
-         .shangdian = -600,
-         .guajishijian = 600,
-         .log = "角色恢复分钟数: 10, 家园推进分钟数: 10"},
         {.name = "a clock set back an hour pays nothing and adds the penalty",
          .likai = -3600,
          .chengfa = 0,
@@ -352,7 +340,6 @@ TEST_F(Guajijiaju, CatchUpPaysTheTimeAwayAfterEachPenalty) {
         meiri->cishu = 0;
         ctx.GetLog().Clear();
         GameData& slot = Slot();
-        slot.fabushijian = a.fabu;
         slot.chengfashijian = a.chengfa;
         slot.Shangdianshuaxinshijian = 0;
         slot.guajishijian = 0;
@@ -376,6 +363,38 @@ TEST_F(Guajijiaju, CatchUpPaysTheTimeAwayAfterEachPenalty) {
         EXPECT_EQ(slot.zuihoutuichu, kNow) << a.name;
         EXPECT_EQ(World().lastEnterTime, a.shijielikai != 0 ? kNow : 0) << a.name;
         EXPECT_EQ(slot.Shijielist[0].lastEnterTime, kNow - 50000) << a.name << ": other worlds wait";
+    }
+}
+
+// Stamps before the release count from it: from the slot's release stamp, or from this
+// build's when the slot's is later (a damaged file, a slot of a later build), since a
+// stamp past the build's would hold every payment back until the clock reached it.
+TEST_F(Guajijiaju, StampsBeforeTheReleaseCountFromIt) {
+    struct Anli {
+        const char* name;
+        int64_t fabu;
+        int32_t fenzhong;
+    };
+    constexpr int64_t kFabu = Guaji::fabushijian;
+    const std::vector<Anli> anli = {
+        {"the build's release stamp", kFabu, 10},
+        {"an older build's", kFabu - 300, 15},
+        {"one a day past the build's", kFabu + 86400, 10},
+    };
+    ctx.GetClock().SetManual(kFabu + 600);
+    for (const Anli& a : anli) {
+        guaji->cishu.clear();
+        ctx.GetLog().Clear();
+        Slot().fabushijian = a.fabu;
+        Slot().chengfashijian = 0;
+        World().chengfashijian = 0;
+        Stamp(kFabu - 100000, kFabu - 100000);
+        guaji->Jisuanshijian();
+        EXPECT_EQ(guaji->cishu, (std::vector<int32_t>{a.fenzhong * 30})) << a.name;
+        EXPECT_TRUE(Logged(engine::Format::Compose("角色恢复分钟数: {0}, 家园推进分钟数: {0}", a.fenzhong)))
+            << a.name;
+        EXPECT_EQ(Slot().chengfashijian, 0) << a.name;
+        EXPECT_EQ(World().chengfashijian, 0) << a.name;
     }
 }
 
