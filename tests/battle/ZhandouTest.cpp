@@ -11,6 +11,8 @@
 #include "effects/Enemy.h"
 #include "effects/Zhuangtaiid.h"
 #include "engine/Context.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
@@ -206,6 +208,36 @@ TEST_F(ZhandouXunhuan, ExtraActionsKeepTheOrderOfActions) {
         EXPECT_EQ(shunxu.substr(1), hang.shunxu);
         EXPECT_EQ(zhandou->zhandoukaishi, hang.shuru > 0);
     }
+}
+
+// A count of extra actions read from a file neither overflows the stack nor hangs the
+// fight: the turn plays the most it may, drops the rest with a warning, and the fight
+// goes on to the hero's turn.
+TEST_F(ZhandouXunhuan, AMillionExtraActionsReadFromAFileEndAtTheCap) {
+    Cundang().Direnxianshou = true;
+    auto h = Yingxiong("勇者", 1000000, 0);
+    auto e = Diren("史莱姆", 1000, 1);
+    ASSERT_TRUE(engine::Json::Overwrite(R"({"Ewaixingdong":1000000})", *e));
+    ASSERT_EQ(e->Ewaixingdong, 1000000);
+    Kaishi();
+    EXPECT_TRUE(zhandou->zhandoukaishi);
+    EXPECT_EQ(Dangqian(), h);
+    EXPECT_EQ(e->Ewaixingdong, 0);
+    EXPECT_EQ(h->DQHP(), 1000000 - 1 - Zhandou::kZuiduoewaixingdong);
+    EXPECT_EQ(ctx.GetLog().Count(engine::LogLevel::Warning, "extra actions stopped at 1000"), 1u);
+    zhandou->Putonggongji(h);
+    EXPECT_EQ(Dangqian(), h);
+    EXPECT_EQ(jisuan->huiheshu(), 2);
+    EXPECT_EQ(h->DQHP(), 1000000 - 2 - Zhandou::kZuiduoewaixingdong);
+
+    // The hero's own count from a file: its turn holds the same cap, one input each.
+    ASSERT_TRUE(engine::Json::Overwrite(R"({"Ewaixingdong":1000000})", *h));
+    for (int32_t i = 0; i < Zhandou::kZuiduoewaixingdong; ++i) zhandou->Tiaoguohuihe(h);
+    EXPECT_EQ(jisuan->huiheshu(), 2);
+    zhandou->Tiaoguohuihe(h);
+    EXPECT_EQ(jisuan->huiheshu(), 3);
+    EXPECT_EQ(h->Ewaixingdong, 0);
+    EXPECT_EQ(Dangqian(), h);
 }
 
 TEST_F(ZhandouXunhuan, ControlledHeroKeepsItsButtonsAndResistanceControlledEnemyPasses) {
