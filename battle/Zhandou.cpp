@@ -72,11 +72,6 @@ Danweilist Shuangfang() {
     return all;
 }
 
-int32_t Shuliang(const Danweilist& list) {
-    return static_cast<int32_t>(
-        std::count_if(list.begin(), list.end(), [](const auto& s) { return s != nullptr; }));
-}
-
 bool Youcunhuo(const Danweilist& list) {
     return std::any_of(list.begin(), list.end(), [](const auto& s) { return s && s->Cunhuo; });
 }
@@ -205,14 +200,7 @@ void Zhandou::Paixu() {
     const Danweilist direnfang = Direnfang();
     Paixuyifang(direnfang, 325.0f);
     // A lone enemy shows its bare name.
-    std::shared_ptr<Shuxing> dange;
-    int32_t shuliang = 0;
-    for (const auto& s : direnfang) {
-        if (!s) continue;
-        dange = s;
-        ++shuliang;
-    }
-    if (shuliang == 1) Xiewenben(dange->Mingchengbutton, dange->Name);
+    if (const auto dange = ListExtensions::Weiyi(direnfang)) Xiewenben(dange->Mingchengbutton, dange->Name);
 }
 
 std::vector<std::shared_ptr<Shuxing>> Zhandou::Sudupaixu() const {
@@ -245,21 +233,23 @@ bool Zhandou::Panding() {
 }
 
 void Zhandou::Xiayibuxingdong(const std::shared_ptr<Shuxing>& dangqianjichu) {
-    if (dangqianjichu) {
-        if (dangqianjichu->Ewaixingdong > 0) {
-            --dangqianjichu->Ewaixingdong;
+    if (dangqianjichu && dangqianjichu == ewaixingdongzhe) {
+        // The end of an extra action: the loop below that started it hands on.
+        ewaixingdongjieshu = true;
+        return;
+    }
+    // Extra actions follow each other in this loop, not by nesting, and a turn plays at
+    // most kZuiduoewaixingdong of them: a count read from a file can be anything.
+    while (dangqianjichu) {
+        if (Yongewaixingdong(*dangqianjichu)) {
             if (Panding()) return;
-            Zaicixingdong(dangqianjichu);
-            return;
+        } else {
+            Xingdongjieshu(dangqianjichu);
+            tiaoguoXingdongzhong = false;
+            if (Panding()) return;
+            if (!Yongewaixingdong(*dangqianjichu)) break;
         }
-        Xingdongjieshu(dangqianjichu);
-        tiaoguoXingdongzhong = false;
-        if (Panding()) return;
-        if (dangqianjichu->Ewaixingdong > 0) {
-            --dangqianjichu->Ewaixingdong;
-            Zaicixingdong(dangqianjichu);
-            return;
-        }
+        if (!Zaicixingdong(dangqianjichu)) return;
     }
 
     if (DQxingdong >= static_cast<int32_t>(xingdongshuxinglist.size()) - 1) {
@@ -268,6 +258,7 @@ void Zhandou::Xiayibuxingdong(const std::shared_ptr<Shuxing>& dangqianjichu) {
         return;
     }
     ++DQxingdong;
+    ewaixingdongshu = 0;
     for (const auto& binding : Suoyoubangding()) {
         binding->XianshiButton(false);
         Shezhiyanse(binding->shuxing, engine::Color::White());
@@ -302,7 +293,7 @@ void Zhandou::Kaishixingdong(const std::shared_ptr<Shuxing>& u) {
         binding->ShezhiButton(false);
         binding->XianshiButton(true);
         binding->ShezhiButton(true);
-        if (Shuliang(Wanjiafang()) >= 2) Shezhiyanse(u, kXingdongyanse);
+        if (ListExtensions::Feikongshuliang(Wanjiafang()) >= 2) Shezhiyanse(u, kXingdongyanse);
         if (!u->Shoudaokongzhi) u->SetLinshiKongzhikangxing(u->LinshiKongzhikangxing() - 10.0f);
         if (engine::Button* skip = binding->tiaoguoxingdongbutton.Get()) skip->interactable = true;
         return;
@@ -315,9 +306,27 @@ void Zhandou::Kaishixingdong(const std::shared_ptr<Shuxing>& u) {
     Xiayibuxingdong(u);
 }
 
-void Zhandou::Zaicixingdong(const std::shared_ptr<Shuxing>& jichu) {
-    if (jichu->Wanjia) return;
+bool Zhandou::Yongewaixingdong(Shuxing& jichu) {
+    if (jichu.Ewaixingdong <= 0) return false;
+    if (ewaixingdongshu >= kZuiduoewaixingdong) {
+        engine::Log::Warning(jichu.Name + ": extra actions stopped at " +
+                             std::to_string(kZuiduoewaixingdong));
+        jichu.Ewaixingdong = 0;
+        return false;
+    }
+    --jichu.Ewaixingdong;
+    ++ewaixingdongshu;
+    return true;
+}
+
+bool Zhandou::Zaicixingdong(const std::shared_ptr<Shuxing>& jichu) {
+    if (jichu->Wanjia) return false;
+    const std::shared_ptr<Shuxing> waiceng = std::exchange(ewaixingdongzhe, jichu);
+    const bool waicengjieshu = std::exchange(ewaixingdongjieshu, false);
     Enemyatk(jichu);
+    const bool jieshu = std::exchange(ewaixingdongjieshu, waicengjieshu);
+    ewaixingdongzhe = waiceng;
+    return jieshu;
 }
 
 void Zhandou::Xingdongjieshu(const std::shared_ptr<Shuxing>& jichu) {
@@ -509,6 +518,8 @@ void Zhandou::Enemyatk(const std::shared_ptr<Shuxing>& jichu) {
 
 void Zhandou::Jiance(bool shengli, bool shibai) {
     zhandoukaishi = false;
+    // Taken now: what the victory pays for is this fight's and no later one's.
+    const Danweilist zhenwang = std::exchange(zhenwangdiren, {});
     Wenbengengxin("战斗结束");
     const Danweilist wanjiafang = Wanjiafang();
     if (shibai) {
@@ -525,7 +536,13 @@ void Zhandou::Jiance(bool shengli, bool shibai) {
             Zhandoujieshugengxin(h);
         }
         Player* player = Player::Instance();
-        for (const auto& e : Direnfang()) {
+        const Danweilist direnfang = Direnfang();
+        // Each enemy of the fight pays what it still carries, once: the fallen that left
+        // the list first, then the listed ones, who alone get the fight-end trigger.
+        for (const auto& e : zhenwang)
+            if (std::find(direnfang.begin(), direnfang.end(), e) == direnfang.end())
+                player->SetGOLD(Baohejisuan::Jia(player->GOLD(), e->GOLD()));
+        for (const auto& e : direnfang) {
             if (!e) continue;
             player->SetGOLD(Baohejisuan::Jia(player->GOLD(), e->GOLD()));
             if (Debuffliebiao* debuff = Debuffliebiao::Instance()) Xiewenben(debuff->enemybufftext, "");
@@ -677,6 +694,8 @@ void Zhandou::Shuzhichongzhi(const std::shared_ptr<Shuxing>& jichu) {
 void Zhandou::Zhandoudiaoluo(const std::shared_ptr<Shuxing>& jichu,
                              const std::shared_ptr<Shuxing>& Gongjizhe) {
     if (!jichu || jichu->Wanjia) return;
+    if (std::find(zhenwangdiren.begin(), zhenwangdiren.end(), jichu) == zhenwangdiren.end())
+        zhenwangdiren.push_back(jichu);
     const std::shared_ptr<Enemyshuxing> jilu = jichu->Enemyzhushuxing.lock();
     if (!jilu) return;
     Zengyi* zengyi = Zengyi::Instance();

@@ -31,6 +31,8 @@ public:
     // A normal attack stops after this many hits, whatever the unit's extra-hit count
     // says: a damaged save file or an on-hit effect must not hang a fight.
     static constexpr int32_t kZuiduogongjicishu = 1000;
+    // A turn plays at most this many extra actions; the rest of the count is dropped.
+    static constexpr int32_t kZuiduoewaixingdong = 1000;
     // The combat log keeps this many lines.
     static constexpr std::size_t kZuiduohangshu = 29;
 
@@ -62,6 +64,10 @@ public:
     int32_t DQxingdong = -1;
     // The action now ending is a skip; cleared right after that unit's upkeep.
     bool tiaoguoXingdongzhong = false;
+    // The enemies fallen in the fight now running. A fallen enemy leaves its side's list
+    // (unless it is the last), yet a won fight still pays the gold it carries. Emptied
+    // when a fight starts and when one ends.
+    std::vector<std::shared_ptr<Shuxing>> zhenwangdiren;
 
     // ---- The combat log. ----
     std::deque<std::string> messageQueue;  // oldest line first
@@ -118,7 +124,8 @@ public:
     void Buffqingkong(const std::shared_ptr<Shuxing>& jichu);
     void Cdchongzhi(const std::shared_ptr<Shuxing>& jichu);
     void Shuzhichongzhi(const std::shared_ptr<Shuxing>& jichu);
-    // Drops of the killed unit `jichu` for its killer (may be null).
+    // Drops of the killed unit `jichu` for its killer (may be null); a killed enemy's
+    // gold waits for the victory among the fallen.
     void Zhandoudiaoluo(const std::shared_ptr<Shuxing>& jichu, const std::shared_ptr<Shuxing>& Gongjizhe);
     // Builds the end panel for hero `jichu` (or none); `jiesuan` keeps only the
     // settlement button.
@@ -172,13 +179,23 @@ private:
     // The turn of a living unit: a hero gets its buttons and the chain returns, an enemy
     // plays its turn, a controlled enemy passes.
     void Kaishixingdong(const std::shared_ptr<Shuxing>& u);
-    // The same unit acts again without upkeep: a hero keeps its buttons, an enemy plays
-    // another turn.
-    void Zaicixingdong(const std::shared_ptr<Shuxing>& jichu);
+    // Spends one extra action of `jichu` when it holds one and the turn has not played
+    // the most it may.
+    bool Yongewaixingdong(Shuxing& jichu);
+    // The same unit acts again without upkeep: a hero keeps its buttons (false: the chain
+    // returns), an enemy plays another turn. True when that turn handed on, which is then
+    // the caller's to carry out.
+    bool Zaicixingdong(const std::shared_ptr<Shuxing>& jichu);
     // Decides the fight as a defeat when no unit of either side is alive.
     bool Shuangfangquanmie();
     void Qingchujieshuanniu();
     // Runs Jiance when a side is wiped out; true when the fight was decided.
     bool Panding();
     engine::Routine Tongzhi();
+
+    // The extra actions played in the turn now running. The enemy playing one, whose
+    // hand-on returns to the loop that started it, and whether that hand-on came.
+    int32_t ewaixingdongshu = 0;
+    std::shared_ptr<Shuxing> ewaixingdongzhe;
+    bool ewaixingdongjieshu = false;
 };

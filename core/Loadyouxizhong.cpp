@@ -206,6 +206,8 @@ void Loadyouxizhong::jiazaishuju() {
     player->shuxinglist = load.shuxinglist;
     std::erase(player->shuxinglist, nullptr);
     player->SetGOLD(load.Gold);
+    // The setter writes only a change, and the label may show another run's gold.
+    player->Goldwenbengengxin();
     player->yijiesuangold = load.yijiesuangold;
     SkillClass* skill = SkillClass::Instance();
     skill->shuaxin = load.Shuaxincishu;

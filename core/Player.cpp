@@ -4,6 +4,7 @@
 
 #include "battle/Zhandou.h"
 #include "core/Baohejisuan.h"
+#include "core/ListExtensions.h"
 #include "core/Playershuxing.h"
 #include "core/Shuxing.h"
 #include "core/Zengyi.h"
@@ -42,9 +43,12 @@ void Player::SetGOLD(int64_t value) {
     value = Baohejisuan::Xianzhi<int64_t>(value, 0, Baohejisuan::kShangxian);
     if (value == _gold) return;
     _gold = value;
-    Zhandou* zhandou = Zhandou::Instance();
-    if (zhandou == nullptr) return;
-    Xiewenben(zhandou->wanjiagoldtext, yuanbanxinxibool ? std::string() : Wanjiagoldwenben(_gold));
+    Goldwenbengengxin();
+}
+
+void Player::Goldwenbengengxin() const {
+    if (Zhandou* zhandou = Zhandou::Instance())
+        Xiewenben(zhandou->wanjiagoldtext, yuanbanxinxibool ? std::string() : Wanjiagoldwenben(_gold));
 }
 
 std::string Player::Danweizhuanhuan(int64_t num) const {
@@ -73,13 +77,12 @@ void Player::Jiubanxinxi(bool isOn) {
         Xiewenben(zhandou->wanjiagoldtext, "");
         Xiewenben(zhandou->enemygoldtext, "");
     } else {
-        Xiewenben(zhandou->wanjiagoldtext, Wanjiagoldwenben(_gold));
-        Enemy* enemy = Enemy::Instance();
-        const bool dange = enemy != nullptr && enemy->shuxinglist.size() == 1 && enemy->shuxinglist.front();
+        Goldwenbengengxin();
+        const Enemy* enemy = Enemy::Instance();
+        const std::shared_ptr<Shuxing> dange =
+            enemy != nullptr ? ListExtensions::Weiyi(enemy->shuxinglist) : nullptr;
         Xiewenben(zhandou->enemygoldtext,
-                  dange
-                      ? engine::Format::N0(static_cast<double>(enemy->shuxinglist.front()->GOLD())) + ":金币"
-                      : std::string());
+                  dange ? engine::Format::N0(static_cast<double>(dange->GOLD())) + ":金币" : std::string());
     }
 
     if (!zhandou->youxikaishi) return;

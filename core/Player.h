@@ -33,6 +33,9 @@ public:
     // a change rewrites the battle screen's party gold text.
     int64_t GOLD() const { return _gold; }
     void SetGOLD(int64_t value);
+    // Writes the party gold text from the gold held (empty in the classic layout),
+    // whatever the text showed before.
+    void Goldwenbengengxin() const;
     // The part of the run's gold already paid into the bag by an ending of this run. The
     // gold itself stays in the run (skills and texts read it), so an ending after endless
     // mode pays only what the run gained beyond this. A fresh scene starts at 0; the run

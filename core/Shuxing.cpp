@@ -1091,7 +1091,7 @@ void Shuxing::Siwang(const std::shared_ptr<Shuxing>& Gongjizhe, bool chufaxiaogu
     auto likai = [this](std::vector<std::shared_ptr<Shuxing>>& list) {
         const auto it = std::find_if(list.begin(), list.end(),
                                      [this](const std::shared_ptr<Shuxing>& s) { return s.get() == this; });
-        if (it == list.end() || list.size() <= 1) return false;
+        if (it == list.end() || ListExtensions::Feikongshuliang(list) <= 1) return false;
         if (engine::Object* panel = Jibenxinxi.Get()) panel->SetActive(false);
         list.erase(it);
         return true;

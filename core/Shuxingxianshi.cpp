@@ -6,6 +6,7 @@
 #include "core/Baohejisuan.h"
 #include "core/Chabiao.h"
 #include "core/Jisuan.h"
+#include "core/ListExtensions.h"
 #include "core/Player.h"
 #include "core/Shuxing.h"
 #include "effects/Enemy.h"
@@ -195,7 +196,7 @@ void Shuxingxianshi::Goldwenbengengxin(const Shuxing& u) {
     const Enemy* enemy = Enemy::Instance();
     if (player != nullptr && player->yuanbanxinxibool)
         text->text.clear();
-    else if (enemy != nullptr && enemy->shuxinglist.size() == 1)
+    else if (enemy != nullptr && ListExtensions::Feikongshuliang(enemy->shuxinglist) == 1)
         text->text = engine::Format::N0(static_cast<double>(u.GOLD())) + ":金币";
     else
         text->text.clear();

@@ -118,10 +118,12 @@ void Debuffliebiao::Buffwenbengengxin(const Shuxing& jichu) {
     if (wenben == nullptr) return;
     const Player* player = Player::Instance();
     std::string text;
-    const std::size_t n = std::min<std::size_t>(jichu.Zhuangtailist.size(), 5);
-    for (std::size_t i = 0; i < n; ++i) {
-        const Zhuangtai* z = jichu.Zhuangtailist[i].get();
+    // Five places, each taken by a status (one that shows nothing too); an empty entry
+    // of a list read from a file is no status and takes none.
+    int32_t weizhi = 0;
+    for (const std::shared_ptr<Zhuangtai>& z : jichu.Zhuangtailist) {
         if (z == nullptr) continue;
+        if (++weizhi > 5) break;
         if (z->Buxianshiwenben) {
             text += z->Name + "\n";
             continue;

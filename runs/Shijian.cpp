@@ -7,6 +7,7 @@
 #include "battle/Zhandou.h"
 #include "core/GameData.h"
 #include "core/Jisuan.h"
+#include "core/ListExtensions.h"
 #include "core/Loadyouxizhong.h"
 #include "core/Player.h"
 #include "core/Save.h"
@@ -90,7 +91,8 @@ void Shijian::Shengchengdiren(const std::vector<int32_t>* direnlist) {
         const std::vector<int32_t> list =
             direnlist != nullptr ? *direnlist : guaiwu->Shengchengdirenleixing(Cundang().Lishijie ? 3 : 1);
         enemy->Direnshengcheng(&list, -1.0f);
-        const bool duoren = enemy->shuxinglist.size() > 1 || Player::Instance()->shuxinglist.size() > 1;
+        const bool duoren = ListExtensions::Feikongshuliang(enemy->shuxinglist) > 1 ||
+                            ListExtensions::Feikongshuliang(Player::Instance()->shuxinglist) > 1;
         Duorenzhandou::Instance()->Duorenzhan = duoren;
         if (duoren) Cundang().Xianshiduorenzhanbiaoqian = true;
     }
@@ -102,6 +104,7 @@ void Shijian::Kaishizhandou(bool chuansongmen) {
     Zhandou* zhandou = Zhandou::Instance();
     Jisuan* jisuan = Jisuan::Instance();
     zhandou->zhandoukaishi = true;
+    zhandou->zhenwangdiren.clear();
     if (engine::Object* panel = zhandou->zhandoujieshubeijing.Get()) panel->SetActive(false);
     jisuan->Sethuiheshu(0);
 

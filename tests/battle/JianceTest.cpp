@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +27,7 @@
 #include "skills/Jineng.h"
 #include "skills/SkillClass.h"
 #include "tests/battle/Zhandoujiaju.h"
+#include "tests/core/Cejiaobeidong.h"
 
 namespace {
 
@@ -176,6 +180,76 @@ TEST_F(ZhandouJieshu, GoldOfTheEnemiesGoesToTheParty) {
     zhandou->Putonggongji(hero);
     EXPECT_EQ(player->GOLD(), 142);
     EXPECT_EQ(zhandou->wanjiagoldtext->text, "金币:142");
+}
+
+// A won fight pays the gold each of its enemies still carries, the fallen ones too, each
+// once; what a plunder took in the fight is gone from the enemy and not paid again. The
+// fight-end trigger is for the enemy still listed only.
+TEST_F(ZhandouJieshu, AWonFightPaysTheGoldOfEveryEnemyOnce) {
+    struct Hang {
+        const char* what;
+        int64_t lueduo;  // taken from the target at each hit, paid twice over at once
+        int64_t gold;
+    };
+    const std::vector<Hang> biao = {
+        {"three enemies killed one after another", 0, 10 + 20 + 30},
+        {"with a plunder", 4, (10 - 4) + (20 - 4) + (30 - 4) + 3 * 2 * 4},
+    };
+    auto* beidong = Cejiaobeidong::Anzhuang(ctx);
+    for (const Hang& h : biao) {
+        SCOPED_TRACE(h.what);
+        Qingkong();
+        beidong->jilu.clear();
+        player->SetGOLD(100);
+        auto hero = Yingxiong("勇者", 1000, 100);
+        std::vector<std::shared_ptr<Shuxing>> diren;
+        for (const int64_t gold : {10, 20, 30}) {
+            diren.push_back(Diren("史莱姆" + std::to_string(gold), 50, 1));
+            diren.back()->SetGOLD(gold);
+        }
+        beidong->daan = [&](Chufa chufa, const std::shared_ptr<Shuxing>& jichu, const Mubiao& m) {
+            if (chufa == Chufa::Gongji && jichu == hero && m.Danwei) {
+                const int64_t v = std::min(h.lueduo, m.Danwei->GOLD());
+                m.Danwei->SetGOLD(m.Danwei->GOLD() - v);
+                player->SetGOLD(player->GOLD() + 2 * v);
+            }
+            return std::optional<Fanhuishuju>(Fanhuishuju());
+        };
+        Kaishi();
+        for (int32_t i = 0; i < 3; ++i) {
+            ASSERT_TRUE(zhandou->zhandoukaishi);
+            zhandou->Putonggongji(hero);
+        }
+        beidong->daan = nullptr;
+        ASSERT_FALSE(zhandou->zhandoukaishi);
+        ASSERT_EQ(enemy->shuxinglist, std::vector<std::shared_ptr<Shuxing>>{diren.back()});
+        EXPECT_EQ(player->GOLD(), 100 + h.gold);
+        EXPECT_EQ(zhandou->wanjiagoldtext->text, "金币:" + std::to_string(100 + h.gold));
+        std::vector<Shuxing*> jieshu;
+        for (const auto& j : beidong->Zhi(Chufa::Zhandoujieshu)) jieshu.push_back(j.jichu);
+        EXPECT_EQ(jieshu, (std::vector<Shuxing*>{hero.get(), diren.back().get()}));
+    }
+}
+
+// The fallen are paid by the fight they fell in only: not by the next fight after a win,
+// nor by the next fight after one left undecided.
+TEST_F(ZhandouJieshu, TheFallenOfAnEarlierFightAreNotPaidAgain) {
+    auto hero = Yingxiong("勇者", 1000, 100);
+    Diren("甲", 50, 1)->SetGOLD(10);
+    Diren("乙", 1000, 1)->SetGOLD(20);
+    Kaishi();
+    zhandou->Putonggongji(hero);
+    ASSERT_TRUE(zhandou->zhandoukaishi);
+    for (const int64_t gold : {5, 7}) {
+        SCOPED_TRACE(gold);
+        enemy->shuxinglist.clear();
+        const int64_t before = player->GOLD();
+        Diren("丙", 50, 1)->SetGOLD(gold);
+        Kaishi();
+        zhandou->Putonggongji(hero);
+        ASSERT_FALSE(zhandou->zhandoukaishi);
+        EXPECT_EQ(player->GOLD(), before + gold);
+    }
 }
 
 TEST_F(ZhandouJieshu, Drops) {

@@ -11,6 +11,8 @@
 #include "effects/Enemy.h"
 #include "effects/Zhuangtaiid.h"
 #include "engine/Context.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
@@ -141,6 +143,101 @@ TEST_F(ZhandouXunhuan, ExtraActionsActAgainWithoutUpkeep) {
     EXPECT_EQ(Jishu("勇者使用了[普通攻击]造成10伤害"), 2);
     EXPECT_EQ(Dangqian(), h);
     EXPECT_EQ(jisuan->huiheshu(), 2);
+}
+
+// The order of actions with extra actions: before the round's upkeep (counts 0 to 3 on
+// an enemy and on the hero) and granted by the upkeep itself. "攻" is an attack, "终" an
+// upkeep, "回合" a round start, "|" where the chain returned for the hero's input.
+TEST_F(ZhandouXunhuan, ExtraActionsKeepTheOrderOfActions) {
+    struct Hang {
+        const char* what;
+        int32_t e0, h;          // extra actions held at the fight's start
+        int32_t e1song, hsong;  // upkeeps of E1 and of the hero that grant one more
+        int64_t hp;             // the hero's hit points
+        int32_t shuru;          // the hero's inputs
+        std::string shunxu;
+    };
+    const std::vector<Hang> biao = {
+        {"none", 0, 0, 0, 0, 1000, 1, "回合 E0攻 E0终 E1攻 E1终 | H攻 H终 回合 E0攻 E0终 E1攻 E1终"},
+        {"one each", 1, 1, 0, 0, 1000, 2,
+         "回合 E0攻 E0攻 E0终 E1攻 E1终 | H攻 | H攻 H终 回合 E0攻 E0终 E1攻 E1终"},
+        {"two each", 2, 2, 0, 0, 1000, 3,
+         "回合 E0攻 E0攻 E0攻 E0终 E1攻 E1终 | H攻 | H攻 | H攻 H终 回合 E0攻 E0终 E1攻 E1终"},
+        {"three each", 3, 3, 0, 0, 1000, 4,
+         "回合 E0攻 E0攻 E0攻 E0攻 E0终 E1攻 E1终 | H攻 | H攻 | H攻 | H攻 H终 回合 E0攻 E0终 E1攻 E1终"},
+        {"granted by the upkeep", 0, 0, 2, 1, 1000, 2,
+         "回合 E0攻 E0终 E1攻 E1终 E1攻 E1终 E1攻 E1终 | H攻 H终 | H攻 H终 回合 E0攻 E0终 E1攻 E1终"},
+        {"held and granted", 1, 0, 1, 0, 1000, 1,
+         "回合 E0攻 E0攻 E0终 E1攻 E1终 E1攻 E1终 | H攻 H终 回合 E0攻 E0终 E1攻 E1终"},
+        // The second attack kills the hero: the fight ends at once, the rest unspent.
+        {"an extra action decides the fight", 3, 0, 0, 0, 2, 0, "回合 E0攻 E0攻"},
+    };
+    auto* beidong = Cejiaobeidong::Anzhuang(ctx);
+    for (const Hang& hang : biao) {
+        SCOPED_TRACE(hang.what);
+        Qingkong();
+        Cundang().Direnxianshou = true;
+        auto h = Yingxiong("H", hang.hp, 1);
+        auto e0 = Diren("E0", 1000, 1);
+        auto e1 = Diren("E1", 1000, 1);
+        e0->Ewaixingdong = hang.e0;
+        h->Ewaixingdong = hang.h;
+        int32_t e1song = hang.e1song, hsong = hang.hsong;
+        std::string shunxu;
+        beidong->daan = [&](Chufa chufa, const std::shared_ptr<Shuxing>& jichu, const Mubiao&) {
+            const std::string ming = jichu->Name;
+            if (chufa == Chufa::Huihekaishi && jichu->Wanjia) shunxu += " 回合";
+            if (chufa == Chufa::Gongji) shunxu += " " + ming + "攻";
+            if (chufa == Chufa::Xingdongjieshu) {
+                shunxu += " " + ming + "终";
+                int32_t& song = jichu->Wanjia ? hsong : e1song;
+                if ((jichu == e1 || jichu->Wanjia) && song > 0) {
+                    --song;
+                    ++jichu->Ewaixingdong;
+                }
+            }
+            return std::optional<Fanhuishuju>(Fanhuishuju());
+        };
+        Kaishi();
+        for (int32_t i = 0; i < hang.shuru; ++i) {
+            ASSERT_EQ(Dangqian(), h);
+            shunxu += " |";
+            zhandou->Putonggongji(h);
+        }
+        beidong->daan = nullptr;
+        EXPECT_EQ(shunxu.substr(1), hang.shunxu);
+        EXPECT_EQ(zhandou->zhandoukaishi, hang.shuru > 0);
+    }
+}
+
+// A count of extra actions read from a file neither overflows the stack nor hangs the
+// fight: the turn plays the most it may, drops the rest with a warning, and the fight
+// goes on to the hero's turn.
+TEST_F(ZhandouXunhuan, AMillionExtraActionsReadFromAFileEndAtTheCap) {
+    Cundang().Direnxianshou = true;
+    auto h = Yingxiong("勇者", 1000000, 0);
+    auto e = Diren("史莱姆", 1000, 1);
+    ASSERT_TRUE(engine::Json::Overwrite(R"({"Ewaixingdong":1000000})", *e));
+    ASSERT_EQ(e->Ewaixingdong, 1000000);
+    Kaishi();
+    EXPECT_TRUE(zhandou->zhandoukaishi);
+    EXPECT_EQ(Dangqian(), h);
+    EXPECT_EQ(e->Ewaixingdong, 0);
+    EXPECT_EQ(h->DQHP(), 1000000 - 1 - Zhandou::kZuiduoewaixingdong);
+    EXPECT_EQ(ctx.GetLog().Count(engine::LogLevel::Warning, "extra actions stopped at 1000"), 1u);
+    zhandou->Putonggongji(h);
+    EXPECT_EQ(Dangqian(), h);
+    EXPECT_EQ(jisuan->huiheshu(), 2);
+    EXPECT_EQ(h->DQHP(), 1000000 - 2 - Zhandou::kZuiduoewaixingdong);
+
+    // The hero's own count from a file: its turn holds the same cap, one input each.
+    ASSERT_TRUE(engine::Json::Overwrite(R"({"Ewaixingdong":1000000})", *h));
+    for (int32_t i = 0; i < Zhandou::kZuiduoewaixingdong; ++i) zhandou->Tiaoguohuihe(h);
+    EXPECT_EQ(jisuan->huiheshu(), 2);
+    zhandou->Tiaoguohuihe(h);
+    EXPECT_EQ(jisuan->huiheshu(), 3);
+    EXPECT_EQ(h->Ewaixingdong, 0);
+    EXPECT_EQ(Dangqian(), h);
 }
 
 TEST_F(ZhandouXunhuan, ControlledHeroKeepsItsButtonsAndResistanceControlledEnemyPasses) {

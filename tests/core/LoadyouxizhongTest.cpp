@@ -440,6 +440,30 @@ TEST_F(Youxizhongjiaju, ContinuingRestoresTheRunAndFightsTheSavedFloorAgain) {
     EXPECT_EQ(Kuaizhao(), before);
 }
 
+// The resumed run shows its gold: at the next start, and in the scene that saved it, where
+// the party already holds that gold and the label shows what a later run start wrote.
+TEST_F(Youxizhongjiaju, TheResumedRunShowsItsGold) {
+    for (const bool xinqidong : {true, false}) {
+        SCOPED_TRACE(xinqidong ? "at the next start" : "in the scene that saved it");
+        Qidong();
+        Yingxiong(kYongzhe, 200);
+        zhandou->youxikaishi = true;
+        Guaiwuliebiaoscripts::Instance()->gwid = {kHaixiu};
+        player->SetGOLD(420);
+        ASSERT_TRUE(Save::Instance()->SaveGameData());
+        if (xinqidong) {
+            Qidong();
+        } else {
+            Kaijushengchengguaiwuscripts::Instance()->Youxichushihua();
+            ASSERT_EQ(zhandou->wanjiagoldtext->text, "金币:0");
+        }
+        Jinrucundang();
+        ASSERT_TRUE(load->jixubutton->Click());
+        EXPECT_TRUE(zhandou->zhandoukaishi);
+        EXPECT_EQ(zhandou->wanjiagoldtext->text, "金币:420");
+    }
+}
+
 TEST_F(Youxizhongjiaju, ContinuingInTheMazeWorldRebuildsTheMazeInsteadOfAFloor) {
     Yunxingzhong();
     Yingxiong(kYongzhe, 200);

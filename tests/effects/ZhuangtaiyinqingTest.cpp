@@ -18,6 +18,7 @@
 #include "effects/Zhuangtaiid.h"
 #include "effects/Zhuangtaizhixing.h"
 #include "engine/Context.h"
+#include "engine/Json.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
@@ -443,6 +444,22 @@ TEST_F(Zhuangtaiwenben, ShortTextShowsTheFirstFivePlaces) {
     u->Zhuangtailist.clear();
     debuff->Buffwenbengengxin(*u);
     EXPECT_EQ(diren->text, "");
+}
+
+// A list read from a file can hold an empty entry: it is no status and takes no place, so
+// six statuses around one still show five.
+TEST_F(Zhuangtaiwenben, AnEmptyEntryOfAListReadFromAFileTakesNoPlace) {
+    auto v = std::make_shared<Shuxing>();
+    ASSERT_TRUE(engine::Json::Overwrite(
+        R"({"Zhuangtailist":[{"Name":"甲","Time":1,"Wenbenxianshi":2},null,)"
+        R"({"Name":"乙","Time":2,"Wenbenxianshi":2},{"Name":"丙","Time":3,"Wenbenxianshi":2},)"
+        R"({"Name":"丁","Time":4,"Wenbenxianshi":2},{"Name":"戊","Time":5,"Wenbenxianshi":2},)"
+        R"({"Name":"己","Time":6,"Wenbenxianshi":2}]})",
+        *v));
+    ASSERT_EQ(v->Zhuangtailist.size(), 7u);
+    ASSERT_EQ(v->Zhuangtailist[1], nullptr);
+    debuff->Buffwenbengengxin(*v);
+    EXPECT_EQ(diren->text, "甲1\n乙2\n丙3\n丁4\n戊5\n");
 }
 
 // The panel lists every status with its description and whole numbers.

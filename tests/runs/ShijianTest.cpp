@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,8 @@
 #include "battle/Zhandou.h"
 #include "core/Jisuan.h"
 #include "core/Loadyouxizhong.h"
+#include "core/Player.h"
+#include "core/Shanghaileixing.h"
 #include "effects/Chufa.h"
 #include "effects/Enemy.h"
 #include "effects/Zhuangtaiid.h"
@@ -135,6 +138,45 @@ TEST_F(ShijianCengshu, EnemyStepDrawsOrTakesTheListAndSetsThePartyFlag) {
     EXPECT_FALSE(Duorenzhandou::Instance()->Duorenzhan);
     EXPECT_TRUE(Cundang().Xianshiduorenzhanbiaoqian);
     (void)h;
+}
+
+// An empty entry beside a side's one unit (a list read from a file can hold one) makes no
+// party fight: the side has a single unit, whose gold the enemy label shows and which
+// stays in its list when it falls.
+TEST_F(ShijianCengshu, OneUnitBesideAnEmptyEntryIsASingleUnitSide) {
+    struct Hang {
+        const char* what;
+        bool wanjiakong;  // the empty entry in the party, else among the enemies
+        bool qianmian;    // before the unit, else after it
+    };
+    const std::vector<Hang> biao = {
+        {"the party, empty entry first", true, true},
+        {"the party, empty entry last", true, false},
+        {"the enemies, empty entry first", false, true},
+        {"the enemies, empty entry last", false, false},
+    };
+    for (const Hang& h : biao) {
+        SCOPED_TRACE(h.what);
+        Qingkong();
+        Duorenzhandou::Instance()->Duorenzhan = true;
+        auto yingxiong = Yingxiong("勇者", 100, 1);
+        auto e = Diren("史莱姆", 100, 0);
+        auto& list = h.wanjiakong ? player->shuxinglist : enemy->shuxinglist;
+        list.insert(h.qianmian ? list.begin() : list.end(), nullptr);
+        Shijian::Instance()->Shengchengdiren(nullptr);
+        EXPECT_FALSE(Duorenzhandou::Instance()->Duorenzhan);
+
+        e->SetGOLD(7);
+        EXPECT_EQ(zhandou->enemygoldtext->text, "7:金币");
+        zhandou->enemygoldtext->text = "旧";
+        player->Jiubanxinxi(false);
+        EXPECT_EQ(zhandou->enemygoldtext->text, "7:金币");
+
+        for (const auto& u : {yingxiong, e}) u->Zaochengshanghai(1000000, Shanghaileixing::Zhenshi);
+        EXPECT_FALSE(yingxiong->Cunhuo);
+        EXPECT_FALSE(e->Cunhuo);
+        EXPECT_NE(std::find(list.begin(), list.end(), h.wanjiakong ? yingxiong : e), list.end());
+    }
 }
 
 TEST_F(ShijianCengshu, DifficultyLabel) {
