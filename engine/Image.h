@@ -13,6 +13,10 @@ public:
     // Shown only as far as the fill amount reaches: a bar or a ring whose fill is what
     // the player reads. Hosts draw a filled image as a bar, full ones included.
     bool filled = false;
+    // Takes clicks, as a panel's background does: showing, it hides and blocks every
+    // widget drawn before it whose screen rectangle it covers (see WidgetWalk). Off unless
+    // the scene marks it, so pictures, icons and bars never hide anything.
+    bool raycastTarget = false;
 
     float FillAmount() const { return fillAmount_; }
     // Clamped to [0, 1]; NaN gives 0.
