@@ -60,33 +60,31 @@ protected:
 TEST_F(WupinHostTest, TheBagInTownFeedsTheChosenHeroAndTheSheetShowsIt) {
     ASSERT_TRUE(Zhunbei());
     // The guild's sheet of 洛兰; back; the bag; the target list and 洛兰; the wheat's
-    // detail; two of them; use; back; the guild and 洛兰 again.
-    const std::vector<std::string> commands = {"click 3",  "click 7",  "click 8",  "click 2",
-                                               "click 8",  "click 14", "click 10", "type 9 2",
-                                               "click 14", "click 12", "click 3",  "click 7"};
-    std::string script;
-    for (const std::string& c : commands) script += c + "\n";
-    const e2e::Outcome run =
-        e2e::RunXingtu(dir, {"--data", (dir / "data").string(), "--seed", "1"}, script + "quit\n");
+    // detail (the first unlabelled button once the target button names 洛兰); two of them;
+    // use; back; the guild and 洛兰 again.
+    const std::vector<std::string> commands = {
+        "click {冒险者工会}", "click {洛兰}", "click {返回}",       "click {背包}",
+        "click {(无文字)}",   "click {洛兰}", "click {(无文字)}",   "type {输入框(整数): \"\"} 2",
+        "click {使用}",       "click {返回}", "click {冒险者工会}", "click {洛兰}"};
+    e2e::Session game(dir, {"--data", (dir / "data").string(), "--seed", "1"});
+    std::vector<std::string> shown;
+    for (const std::string& c : commands) shown.push_back(game.Send(game.Fill(c)));
+    const e2e::Outcome run = game.Finish();
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto segments = e2e::Segments(run.out);
-    ASSERT_EQ(segments.size(), commands.size() + 2) << run.out;
-    const auto after = [&](std::size_t k) {
-        EXPECT_EQ(segments[k + 1].first, commands[k]);
-        return segments[k + 1].second;
-    };
+    const auto after = [&](std::size_t k) { return shown[k]; };
 
     EXPECT_THAT(after(1), HasSubstr("\n洛兰\n生命值900\n法力值500\n"));
-    EXPECT_THAT(after(3), HasSubstr("小麦\n3\n[10] (无文字)\n木材\n1\n"));
-    EXPECT_THAT(after(4), HasSubstr("[13] 莉薇安\n[14] 洛兰\n"));
+    // The bag's widgets come after the town's, the user button included.
+    EXPECT_THAT(after(3), HasSubstr("小麦\n3\n[11] (无文字)\n木材\n1\n"));
+    EXPECT_THAT(after(4), HasSubstr("[14] 莉薇安\n[15] 洛兰\n"));
     // The pick closes the list and names the target on its button.
-    EXPECT_THAT(after(5), HasSubstr("[8] 洛兰\n"));
-    EXPECT_THAT(after(5), Not(HasSubstr("[14] 洛兰")));
+    EXPECT_THAT(after(5), HasSubstr("[9] 洛兰\n"));
+    EXPECT_THAT(after(5), Not(HasSubstr("[15] 洛兰")));
     EXPECT_THAT(
         after(6),
-        HasSubstr("小麦\n[生命值经验+40]\n[可使用][消耗品]\n使用后增加属性经验\n[13] 返回\n[14] 使用\n"));
+        HasSubstr("小麦\n[生命值经验+40]\n[可使用][消耗品]\n使用后增加属性经验\n[14] 返回\n[15] 使用\n"));
     // Two wheat eaten: the window shows again with one left, the detail closed.
-    EXPECT_THAT(after(8), HasSubstr("输入框(整数): \"2\"\n小麦\n1\n[10] (无文字)\n木材\n1\n"));
+    EXPECT_THAT(after(8), HasSubstr("输入框(整数): \"2\"\n小麦\n1\n[11] (无文字)\n木材\n1\n"));
     EXPECT_THAT(after(8), Not(HasSubstr("[生命值经验+40]")));
     // 2 x 40 / 15 extra hit points, 5.33, shown cut toward zero.
     EXPECT_THAT(after(11), HasSubstr("\n洛兰\n生命值905\n法力值500\n"));
