@@ -43,9 +43,10 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Qidongjiemian::Jianli(scene, canvas);
     Duihuanmajiemian::Jianli(scene, canvas);
     Pingtaijiemian::Jianli(scene, canvas);
-    // Any screen may raise the tip popup or the save toast: they lie in front of all.
-    for (const char* tanchuang : {"提示背景", "保存提示"}) {
-        if (engine::Object* obj = canvas->Find(tanchuang)) obj->SetAsLastSibling();
+    // The home screen covers every panel the town opens, those built after it too; any
+    // screen may raise the tip popup or the save toast, which lie in front of all.
+    for (const char* name : {"家园背景", "提示背景", "保存提示"}) {
+        if (engine::Object* obj = canvas->Find(name)) obj->SetAsLastSibling();
     }
 }
 

@@ -30,8 +30,8 @@ using ::testing::Not;
 
 constexpr int64_t kStart = 1767225600;  // the manual clock at start
 
-// One slot in play in the first world with one hero, 莉薇安, and two small health potions
-// on the battle screen's quick-use bar.
+// One slot in play in the first world with one hero, 莉薇安, two small health potions on
+// the battle screen's quick-use bar and the daily tasks unlocked.
 SaveFile Zhunbeicundang() {
     engine::Context ctx;
     std::shared_ptr<GameData> slot = e2e::SlotInPlay(kStart);
@@ -39,6 +39,7 @@ SaveFile Zhunbeicundang() {
     juese.NAME = "莉薇安";
     juese.yijiesuo = true;
     slot->Jueselist = {juese};
+    slot->Jiesuomeirirenwu = true;
     Wupinshuxing yaoshui = Wupin::Instance()->Chaxun(Wupinid::Shengmingyaoshuixiao)->Fuzhi();
     yaoshui.Shuliang.SetValue(2);
     yaoshui.Kuaijieshiyong = true;
@@ -146,6 +147,21 @@ TEST_F(ZhedangHostTest, AHostScriptCannotStartASecondRunDuringAFight) {
         EXPECT_THAT(drawing, Not(HasSubstr("战败")));
         EXPECT_EQ(e2e::WidgetNumber(drawing, "冒险"), -1);
     }
+}
+
+TEST_F(ZhedangHostTest, TheHomeScreenCoversThePanelsTheTownOpenedUntilItCloses) {
+    e2e::Session game(dir, Args());
+    const std::string renwu = game.Click("每日任务");
+    ASSERT_THAT(renwu, HasSubstr("活跃度\n"));
+    // The town stays reachable under the panel: the home screen opens over both.
+    const std::string jiayuan = game.Click("家园");
+    EXPECT_THAT(jiayuan, HasSubstr("] 解锁新区域\n"));
+    for (const char* hidden : {"活跃度", "] 返回\n", "] 每日任务\n", "城镇\n"})
+        EXPECT_THAT(jiayuan, Not(HasSubstr(hidden))) << hidden;
+    // Closed, it gives both back as they were.
+    EXPECT_EQ(game.Click("关闭"), renwu);
+    const e2e::Outcome run = game.Finish();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
 TEST_F(ZhedangHostTest, ATipOverTheBattleScreenKeepsItsCloseButtonReachable) {
