@@ -59,10 +59,13 @@ TEST_F(WidgetWalkTest, AnImageThatTakesClicksHidesWhatItWhollyCoversDrawnBeforeI
         bool covered;
     };
     const std::vector<Case> cases{
-        {"inside", {{200, 200}, {300, 300}}, true},       {"same edges", {{100, 100}, {500, 500}}, true},
-        {"partly", {{400, 400}, {600, 600}}, false},      {"outside", {{600, 600}, {700, 700}}, false},
+        {"inside", {{200, 200}, {300, 300}}, true},
+        {"same edges", {{100, 100}, {500, 500}}, true},
+        {"partly", {{400, 400}, {600, 600}}, false},
+        {"outside", {{600, 600}, {700, 700}}, false},
         {"point inside", {{250, 250}, {250, 250}}, true},
-        {"point on an edge", {{300, 100}, {300, 100}}, true}, {"line inside", {{150, 300}, {450, 300}}, true},
+        {"point on an edge", {{300, 100}, {300, 100}}, true},
+        {"line inside", {{150, 300}, {450, 300}}, true},
         {"point outside", {{50, 50}, {50, 50}}, false},
     };
     for (const Case& c : cases) Box(c.name, screen, c.rect)->AddComponent<Button>();
