@@ -6,6 +6,7 @@
 #include "app/ConsoleText.h"
 #include "engine/Num.h"
 #include "engine/Scene.h"
+#include "engine/WidgetWalk.h"
 #include "engine/Widgets.h"
 
 namespace {
@@ -140,6 +141,10 @@ void Screen::Capture(engine::Scene& scene) {
     drawing_.clear();
     numbered_.clear();
     labels_.clear();
+    covered_.clear();
+    for (const engine::WalkedWidget& walked : engine::WalkWidgets(scene)) {
+        if (walked.covered) covered_.insert(walked.widget);
+    }
     std::vector<std::string> lines;
     for (int i = 0; i < scene.RootCount(); ++i) {
         const engine::Object* root = scene.GetRoot(i);
@@ -153,7 +158,7 @@ void Screen::Visit(const engine::Object& object, int depth, std::vector<std::str
     // Labels first: a text on the widget's own object may come before the widget.
     for (int i = 0; i < object.ComponentCount(); ++i) {
         auto* widget = dynamic_cast<engine::Widget*>(object.GetComponentAt(i));
-        if (widget == nullptr || !widget->IsShowing()) continue;
+        if (widget == nullptr || !widget->IsShowing() || covered_.count(widget) != 0) continue;
         const engine::WidgetKind kind = widget->Kind();
         if (kind == engine::WidgetKind::Button || kind == engine::WidgetKind::Toggle ||
             kind == engine::WidgetKind::PointerEvents) {
@@ -167,7 +172,7 @@ void Screen::Visit(const engine::Object& object, int depth, std::vector<std::str
     std::vector<std::string> own;
     for (int i = 0; i < object.ComponentCount(); ++i) {
         auto* widget = dynamic_cast<engine::Widget*>(object.GetComponentAt(i));
-        if (widget == nullptr || !widget->IsShowing()) continue;
+        if (widget == nullptr || !widget->IsShowing() || covered_.count(widget) != 0) continue;
         std::string row;
         if (!DrawWidget(*widget, row)) continue;
         // A text may span lines; each keeps the object's indentation.

@@ -21,6 +21,10 @@ class Widget;
 // ancestor that drew a row of its own, so plain containers add neither a line nor a
 // level.
 //
+// What lies behind a later-drawn background that takes clicks is left out altogether, as
+// engine::WalkWidgets decides it: it is neither drawn nor numbered, so no command reaches
+// it, and it comes back once that background hides or goes.
+//
 // - Texts show their plain text (colour tags become terminal colours when asked).
 // - Buttons, Toggles, Dropdowns, InputFields and pointer elements are numbered [1], [2],
 //   ... in walk order with their state. A widget's label (its first showing text, a
@@ -69,4 +73,5 @@ private:
     std::string drawing_;
     std::vector<engine::Ref<engine::Widget>> numbered_;
     std::unordered_set<const engine::Text*> labels_;
+    std::unordered_set<const engine::Widget*> covered_;
 };

@@ -16,6 +16,10 @@ public:
     // A bar that the game shortens by scaling its object horizontally rather than by the
     // fill amount: the horizontal scale is then part of how much of it shows.
     bool fillByScale = false;
+    // Takes clicks, as a panel's background does: showing, it hides and blocks every
+    // widget drawn before it whose screen rectangle it covers (see WidgetWalk). Off unless
+    // the scene marks it, so pictures, icons and bars never hide anything.
+    bool raycastTarget = false;
 
     float FillAmount() const { return fillAmount_; }
     // Clamped to [0, 1]; NaN gives 0.

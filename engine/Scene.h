@@ -82,8 +82,8 @@ public:
     int RootCount() const { return static_cast<int>(roots_.size()); }
     Object* GetRoot(int index) const;
     // Every live root and its descendants, depth-first in sibling order; without
-    // `includeInactive` an inactive object is skipped with its subtree. The host walks
-    // the visible widgets this way.
+    // `includeInactive` an inactive object is skipped with its subtree. This is draw
+    // order: WalkWidgets (engine/WidgetWalk.h) walks the showing widgets this way.
     void Walk(const std::function<void(Object&)>& visit, bool includeInactive = false);
 
     // --- the frame ------------------------------------------------------------------

@@ -1,7 +1,9 @@
 #include "engine/Transform.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/Num.h"
@@ -82,26 +84,60 @@ struct Affine {
     Mat3 linear = Mat3::Identity();
     std::array<double, 3> offset{};
 
+    // An object's own placement in its parent's space: scale and rotation, then its
+    // local position.
+    static Affine Of(const Transform& t) {
+        return Affine{RotationScale(t), {t.localPosition.x, t.localPosition.y, t.localPosition.z}};
+    }
     std::array<double, 3> Apply(const std::array<double, 3>& p) const {
         auto out = linear * p;
         for (int i = 0; i < 3; ++i) out[i] += offset[i];
         return out;
     }
+    // `inner` first, then this.
+    Affine After(const Affine& inner) const { return Affine{linear * inner.linear, Apply(inner.offset)}; }
 };
 
 // Local space of `object` to world space.
 Affine WorldAffine(const Object& object) {
-    const Transform& t = object.GetTransform();
-    Affine local;
-    local.linear = RotationScale(t);
-    local.offset = {t.localPosition.x, t.localPosition.y, t.localPosition.z};
+    const Affine local = Affine::Of(object.GetTransform());
     const Object* parent = object.GetParent();
-    if (parent == nullptr) return local;
-    const Affine up = WorldAffine(*parent);
-    Affine out;
-    out.linear = up.linear * local.linear;
-    out.offset = up.Apply(local.offset);
-    return out;
+    return parent == nullptr ? local : WorldAffine(*parent).After(local);
+}
+
+// The rectangle of an object that has one, in its own space: the pivot at the origin.
+Rect LocalRect(const Object& object) {
+    const Transform& t = object.GetTransform();
+    const Vec2 size = Transform::RectSize(object);
+    return Rect{Vec2{-size.x * t.Pivot().x, -size.y * t.Pivot().y},
+                Vec2{size.x * (1.0f - t.Pivot().x), size.y * (1.0f - t.Pivot().y)}};
+}
+
+// Local space of `object` to screen space, by the rectangle rules where an object has a
+// rectangle: its pivot lies where the anchors and offsets put it in the parent's
+// rectangle. Screen space has the reference screen's centre at the origin.
+Affine ScreenAffine(const Object& object) {
+    const Transform& t = object.GetTransform();
+    const Object* parent = object.GetParent();
+    Affine local = Affine::Of(t);
+    if (t.HasRect()) {
+        const Vec2 screen = Transform::kReferenceScreen;
+        const Rect outer = parent != nullptr && parent->GetTransform().HasRect()
+                               ? LocalRect(*parent)
+                               : Rect{Vec2{-screen.x / 2, -screen.y / 2}, Vec2{screen.x / 2, screen.y / 2}};
+        const auto along = [&outer](Vec2 anchor) {
+            return Vec2{outer.min.x + anchor.x * outer.Width(), outer.min.y + anchor.y * outer.Height()};
+        };
+        const Vec2 low = along(t.AnchorMin());
+        const Vec2 high = along(t.AnchorMax());
+        const double minX = static_cast<double>(low.x) + t.OffsetMin().x;
+        const double minY = static_cast<double>(low.y) + t.OffsetMin().y;
+        const double maxX = static_cast<double>(high.x) + t.OffsetMax().x;
+        const double maxY = static_cast<double>(high.y) + t.OffsetMax().y;
+        local.offset[0] = minX + (maxX - minX) * t.Pivot().x;
+        local.offset[1] = minY + (maxY - minY) * t.Pivot().y;
+    }
+    return parent == nullptr ? local : ScreenAffine(*parent).After(local);
 }
 
 std::array<double, 3> ToArray(Vec3 v) {
@@ -190,6 +226,34 @@ Vec2 Transform::RectSize(const Object& object) {
         (parent != nullptr && parent->GetTransform().HasRect()) ? RectSize(*parent) : kReferenceScreen;
     return Vec2{t.sizeDelta_.x + (t.anchorMax_.x - t.anchorMin_.x) * outer.x,
                 t.sizeDelta_.y + (t.anchorMax_.y - t.anchorMin_.y) * outer.y};
+}
+
+std::optional<Rect> Transform::ScreenRect(const Object& object) {
+    if (!object.GetTransform().HasRect()) return std::nullopt;
+    const Rect local = LocalRect(object);
+    const Affine toScreen = ScreenAffine(object);
+    double low[2] = {INFINITY, INFINITY};
+    double high[2] = {-INFINITY, -INFINITY};
+    for (const float x : {local.min.x, local.max.x}) {
+        for (const float y : {local.min.y, local.max.y}) {
+            const auto corner = toScreen.Apply({x, y, 0.0});
+            for (int i = 0; i < 2; ++i) {
+                low[i] = std::min(low[i], corner[i]);
+                high[i] = std::max(high[i], corner[i]);
+            }
+        }
+    }
+    // From the centred screen space to the reference screen's own corners; a corner out
+    // of float's range (a NaN or a huge scale) has no place on any screen.
+    const double half[2] = {kReferenceScreen.x / 2.0, kReferenceScreen.y / 2.0};
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    for (int i = 0; i < 2; ++i) {
+        low[i] += half[i];
+        high[i] += half[i];
+        if (!(std::abs(low[i]) <= kLargest && std::abs(high[i]) <= kLargest)) return std::nullopt;
+    }
+    return Rect{Vec2{static_cast<float>(low[0]), static_cast<float>(low[1])},
+                Vec2{static_cast<float>(high[0]), static_cast<float>(high[1])}};
 }
 
 Vec3 Transform::LocalToWorld(const Object& object, Vec3 local) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/Vector.h"
 
 namespace engine {
@@ -63,6 +65,15 @@ public:
     // The rectangle's width and height: its size delta plus the anchors' span of the
     // parent's rectangle (the reference screen for a root or a parent without one).
     static Vec2 RectSize(const Object& object);
+    // Where the rectangle lies on the reference screen (lower-left corner at 0, 0; the
+    // upper-right at kReferenceScreen), composed through every parent by the rectangle
+    // rules: the anchors take their share of the parent's rectangle (the reference screen,
+    // centred on the parent's origin, for a root or a parent without one), the offsets
+    // place the corners from them, and each object's scale and rotation act about its
+    // pivot. A turned rectangle gives the box around its corners. None for an object
+    // without a rectangle of its own (it is not laid out on the screen), and for one whose
+    // placement is not finite.
+    static std::optional<Rect> ScreenRect(const Object& object);
     // Position in world space, composed through every parent's position, rotation and
     // scale.
     static Vec3 WorldPosition(const Object& object);

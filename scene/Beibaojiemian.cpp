@@ -32,17 +32,13 @@ engine::Object* Mubiaomuban(engine::Scene& scene) {
     return muban;
 }
 
-engine::Object* Zhaohuojian(engine::Scene& scene, engine::Object* canvas, const char* name) {
-    engine::Object* o = canvas->Find(name);
-    return o != nullptr ? o : Wuti(scene, canvas, name, false);
-}
-
 }  // namespace
 
 void Beibaojiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     // Found or made: the hero view opens the same bag.
     Wupin* wupin = Wupin::Instance();
-    wupin->cangkubutton = Anniu(scene, Zhaohuojian(scene, canvas, "城镇"), "仓库Button", "背包");
+    wupin->cangkubutton =
+        Anniu(scene, jiemian::Zhaohuozao(scene, canvas, "城镇", false), "仓库Button", "背包");
 
     engine::Object* beibao = Wuti(scene, canvas, "背包背景", false);
     wupin->beibaoobj = beibao;
@@ -70,6 +66,6 @@ void Beibaojiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     jiemian::Guanbi(Anniu(scene, xiangqing, "详情返回Button", "返回"), xiangqing);
 
     // The quick-use bar sits on the battle screen, where a run shows it.
-    engine::Object* zhandou = Zhaohuojian(scene, canvas, "战斗界面");
+    engine::Object* zhandou = jiemian::Zhaohuozao(scene, canvas, "战斗界面", false);
     wupin->kuaijiecontent = Wuti(scene, Wuti(scene, zhandou, "快捷ScrollView"), "快捷Content");
 }

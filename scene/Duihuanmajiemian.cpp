@@ -15,8 +15,7 @@ void Duihuanmajiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     Duihuanma* duihuanma = Duihuanma::Instance();
 
     // Found or made: the start screen makes the settings panel when it comes first.
-    engine::Object* shezhi = canvas->Find("设置背景");
-    if (shezhi == nullptr) shezhi = Wuti(scene, canvas, "设置背景", false);
+    engine::Object* shezhi = jiemian::Zhaohuozao(scene, canvas, "设置背景", false);
     engine::Button* dakai = Anniu(scene, shezhi, "兑换码Button", "兑换码");
 
     engine::Object* mianban = Wuti(scene, canvas, "兑换码背景", false);

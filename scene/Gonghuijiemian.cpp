@@ -20,8 +20,7 @@ void Gonghuijiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     // Found or made: the start-adventure list of the same component is wired elsewhere,
     // and its row template serves the roster too.
     Renwujichushuxingscripts* renwu = Renwujichushuxingscripts::Instance();
-    engine::Object* chengzhen = canvas->Find("城镇");
-    if (chengzhen == nullptr) chengzhen = Wuti(scene, canvas, "城镇");
+    engine::Object* chengzhen = jiemian::Zhaohuozao(scene, canvas, "城镇");
     engine::Button* gonghui = Anniu(scene, chengzhen, "冒险者工会Button", "冒险者工会");
     renwu->maoxianzhegonghuibutton = gonghui;
 

@@ -56,11 +56,11 @@ engine::Object* Xinjianzhumuban(engine::Scene& scene) {
 
 void Jiayuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     Jiayuan* jiayuan = Jiayuan::Instance();
-    engine::Object* chengzhen = canvas->Find("城镇");
-    if (chengzhen == nullptr) chengzhen = Wuti(scene, canvas, "城镇");
+    engine::Object* chengzhen = jiemian::Zhaohuozao(scene, canvas, "城镇");
 
-    // The home screen, opened from the town.
+    // The home screen, opened from the town; its windows and panels are its children.
     engine::Object* jiayuanbeijing = Chuangkou(scene, canvas, "家园背景");
+    jiemian::Quanping(jiayuanbeijing);
     jiayuan->jiayuanbeijing = jiayuanbeijing;
     // The town's entry shows while a game is in play.
     engine::Button* jiayuanbutton = Anniu(scene, chengzhen, "家园Button", "家园");

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Button.h"
+#include "engine/Image.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
@@ -19,6 +20,23 @@ inline engine::Object* Wuti(engine::Scene& scene, engine::Object* parent, std::s
     obj->GetTransform().EnsureRect();
     obj->SetActive(xianshi);
     return obj;
+}
+
+// The child `name` of `canvas`, or a new screen object of that name there when the
+// screens built so far have not made it.
+inline engine::Object* Zhaohuozao(engine::Scene& scene, engine::Object* canvas, const char* name,
+                                  bool xianshi = true) {
+    engine::Object* obj = canvas->Find(name);
+    return obj != nullptr ? obj : Wuti(scene, canvas, name, xianshi);
+}
+
+// Makes `screen` a full screen: stretched over the whole screen, with a background that
+// takes clicks, so that while it shows it hides and blocks everything drawn before it.
+// Its own panels are its children, or siblings after it, to lie in front of it.
+inline void Quanping(engine::Object* screen) {
+    screen->GetTransform().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    screen->GetTransform().SetSizeDelta({0.0f, 0.0f});
+    screen->AddComponent<engine::Image>()->raycastTarget = true;
 }
 
 inline engine::Text* Wenben(engine::Scene& scene, engine::Object* parent, std::string name,

@@ -23,8 +23,9 @@ void Jiesuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     using jiemian::Wuti;
     auto* zhukong = scene.CreateObject("GameManager")->AddComponent<Zhukongscripts>();
 
-    // Shown by an ending; the town comes first.
+    // Shown by an ending, over the battle screen.
     engine::Object* jiesuan = Wuti(scene, canvas, "结算背景", false);
+    jiemian::Quanping(jiesuan);
     zhukong->jiesuanjiemianobj = jiesuan;
     zhukong->biaotitext = Wenben(scene, jiesuan, "标题Text");
     zhukong->jiesuantext = Wenben(scene, jiesuan, "结算Text");
@@ -49,6 +50,7 @@ void Jiesuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
 
     // The slot screen, filled by the start-up.
     engine::Object* duocundang = Wuti(scene, canvas, "多存档背景", false);
+    jiemian::Quanping(duocundang);
     zhukong->duocundangbeijing = duocundang;
     zhukong->xuancundangbiaotitext = Wenben(scene, duocundang, "选存档标题Text");
     // The rows scroll inside the list panel; the new-slot button stays below them.

@@ -41,7 +41,7 @@ void Maoxianjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     Renwujichushuxingscripts* renwu = Renwujichushuxingscripts::Instance();
     ShijieLiebiao* shijie = ShijieLiebiao::Instance();
 
-    engine::Object* chengzhen = Wuti(scene, canvas, "城镇");
+    engine::Object* chengzhen = jiemian::Zhaohuozao(scene, canvas, "城镇");
     shijie->chengzhentext = Wenben(scene, chengzhen, "城镇Text", "城镇");
     engine::Button* maoxian = Anniu(scene, chengzhen, "冒险Button", "冒险");
     nandu->Dakaimaoxianbutton = maoxian;

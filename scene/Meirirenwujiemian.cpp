@@ -32,8 +32,7 @@ engine::Object* Renwumuban(engine::Scene& scene) {
 
 void Meirirenwujiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     Meirirenwu* renwu = Meirirenwu::Instance();
-    engine::Object* chengzhen = canvas->Find("城镇");
-    if (chengzhen == nullptr) chengzhen = Wuti(scene, canvas, "城镇");
+    engine::Object* chengzhen = jiemian::Zhaohuozao(scene, canvas, "城镇");
 
     // The town's entry: the slot switch shows it while the slot has the tasks unlocked.
     // Its click is bound by the component on its first frame.

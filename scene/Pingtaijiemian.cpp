@@ -17,13 +17,12 @@ void Pingtaijiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     CloudSaveManager* cloud = CloudSaveManager::Instance();
     PlayAds::Instance();
 
-    // The user button belongs to the town, but it is built after every other screen so
-    // that it lies over them, as the login panel does: it shows while the town shows.
-    engine::Object* chengzhen = canvas->Find("城镇");
-    if (chengzhen == nullptr) chengzhen = Wuti(scene, canvas, "城镇");
-    engine::Button* yonghu = Anniu(scene, canvas, "yonghuButton", "用户");
+    // The user button belongs to the town: the screens that cover the town cover it too.
+    engine::Object* chengzhen = jiemian::Zhaohuozao(scene, canvas, "城镇");
+    engine::Button* yonghu = Anniu(scene, chengzhen, "yonghuButton", "用户");
 
-    // Shown by the user button; the first frame hides it anyway.
+    // Shown by the user button, over the town and every panel the town opens; the first
+    // frame hides it anyway.
     engine::Object* mianban = Wuti(scene, canvas, "Denglubeijing", false);
     engine::Button* denglu = Anniu(scene, mianban, "DengluButton", "登录");
     engine::Button* shangchuan = Anniu(scene, mianban, "shangchuanbutton", "上传存档");

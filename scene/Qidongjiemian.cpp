@@ -14,16 +14,13 @@ void Qidongjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     Save* save = Save::Instance();
 
     // Found or made: the screens built before this one made them when they came first.
-    const auto zhaohuozao = [&](const char* name, bool xianshi) {
-        engine::Object* obj = canvas->Find(name);
-        return obj != nullptr ? obj : Wuti(scene, canvas, name, xianshi);
-    };
-    save->banbentext = Wenben(scene, zhaohuozao("城镇", true), "版本Text");
-    save->youxizhongbanbentext = Wenben(scene, zhaohuozao("战斗界面", false), "版本Text");
+    save->banbentext = Wenben(scene, jiemian::Zhaohuozao(scene, canvas, "城镇"), "版本Text");
+    save->youxizhongbanbentext =
+        Wenben(scene, jiemian::Zhaohuozao(scene, canvas, "战斗界面", false), "版本Text");
 
     // The settings panel opens from the town and from a fight, so the save button there
     // serves both screens.
-    engine::Object* shezhi = zhaohuozao("设置背景", false);
+    engine::Object* shezhi = jiemian::Zhaohuozao(scene, canvas, "设置背景", false);
     save->baocunbutton = Anniu(scene, shezhi, "保存Button", "保存");
     // Nothing in the game unlocks several slots: this switch is the one way to the slot
     // screens.
@@ -35,9 +32,10 @@ void Qidongjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     save->baocuntishiobj = tishi;
     save->baocuntishitext = Wenben(scene, tishi, "保存提示Text");
 
-    // Last among the screens, so it lies over the town it hides.
+    // After the other full screens, so it covers the town it hides.
     Kaijuzhuanpanscripts* kaiju = Kaijuzhuanpanscripts::Instance();
     engine::Object* beijing = Wuti(scene, canvas, "开局转盘背景", false);
+    jiemian::Quanping(beijing);
     kaiju->beijing = beijing;
     engine::Button* jixu = Anniu(scene, beijing, "继续Button", "继续");
     jixu->GetObject()->SetActive(false);

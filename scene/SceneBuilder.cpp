@@ -8,6 +8,7 @@
 #include "scene/Gonghuijiemian.h"
 #include "scene/Jiayuanjiemian.h"
 #include "scene/Jiazaijiemian.h"
+#include "scene/Jiemiangongju.h"
 #include "scene/Jiesuanjiemian.h"
 #include "scene/Jinengjiemian.h"
 #include "scene/Maoxianjiemian.h"
@@ -23,6 +24,9 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     engine::Object* canvas = scene.CreateObject("Canvas");
     auto* title = scene.CreateObject("Title", canvas)->AddComponent<engine::Text>();
     title->text = "星途";
+    // Later siblings lie in front. The town lies behind everything else, so it comes
+    // first; every other full screen is built after it, by its own file, and covers it.
+    jiemian::Quanping(jiemian::Wuti(scene, canvas, "城镇"));
     Wenjianmuban::Jianli(scene);
     Zhandoujiemian::Jianli(scene, canvas);
     Jinengjiemian::Jianli(scene, canvas);
@@ -39,6 +43,11 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Qidongjiemian::Jianli(scene, canvas);
     Duihuanmajiemian::Jianli(scene, canvas);
     Pingtaijiemian::Jianli(scene, canvas);
+    // The home screen covers every panel the town opens, those built after it too; any
+    // screen may raise the tip popup or the save toast, which lie in front of all.
+    for (const char* name : {"家园背景", "提示背景", "保存提示"}) {
+        if (engine::Object* obj = canvas->Find(name)) obj->SetAsLastSibling();
+    }
 }
 
 void SceneBuilder::Install(engine::Scene& scene) {

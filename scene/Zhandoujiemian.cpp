@@ -54,8 +54,9 @@ void Zhandoujiemian::Zhandoupingmu(engine::Scene& scene, engine::Object* canvas,
     auto* jisuan = scene.CreateObject("GameManager")->AddComponent<Jisuan>();
     auto* nandu = scene.CreateObject("GameManager")->AddComponent<Nanduxuanze>();
 
-    // Shown by the run start; the town comes first.
+    // Shown by the run start, over the town.
     engine::Object* jiemian = Wuti(scene, canvas, "战斗界面", false);
+    jiemian::Quanping(jiemian);
     jisuan->huihe = Wenben(scene, jiemian, "回合Text");
     jisuan->cengshu = Wenben(scene, jiemian, "层数Text");
     nandu->youxizhongnandutext = Wenben(scene, jiemian, "难度Text");

@@ -38,8 +38,7 @@ void Ziyuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     wenjian->fanhuianniu = Fanhuimuban(scene);
 
     // The currency shows once a positive count has been seen; the calendar always.
-    engine::Object* chengzhen = canvas->Find("城镇");
-    if (chengzhen == nullptr) chengzhen = Wuti(scene, canvas, "城镇");
+    engine::Object* chengzhen = jiemian::Zhaohuozao(scene, canvas, "城镇");
     Juwaiziyuan* ziyuan = Juwaiziyuan::Instance();
     engine::Object* goldobj = Wuti(scene, chengzhen, "金币", false);
     engine::Object* crystalobj = Wuti(scene, chengzhen, "水晶", false);

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -45,31 +44,25 @@ using GuajiHostTest = e2e::DataFolderTest;
 
 TEST_F(GuajiHostTest, AnAbsenceBetweenPauseAndResumeIsPaidOnce) {
     ASSERT_TRUE(e2e::WriteSaveFile(dir / "data", Zhunbeicundang()));
-    const std::vector<std::string> args = {"--data", (dir / "data").string(), "--seed", "1",
-                                           "--utc",  std::to_string(kStart)};
-    // The home-screen button's number, read off the town's drawing.
-    const e2e::Outcome town = e2e::RunXingtu(dir, args, "quit\n");
-    ASSERT_EQ(town.exitCode, 0) << town.err;
-    std::smatch m;
-    const std::string drawing = e2e::Segments(town.out)[0].second;
-    ASSERT_TRUE(std::regex_search(drawing, m, std::regex("\\[(\\d+)\\] 家园\n"))) << drawing;
-    const std::string jiayuan = "click " + m[1].str() + "\n";
-
-    const std::string script = jiayuan + "pause\nclock +600\nresume\n" + jiayuan + "log\n" +
-                               "wait 61\npause\nresume\n" + jiayuan + "log\nquit\n";
-    const e2e::Outcome run = e2e::RunXingtu(dir, args, script);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto segments = e2e::Segments(run.out);
-    ASSERT_EQ(segments.size(), 13u) << run.out;
+    e2e::Session game(dir,
+                      {"--data", (dir / "data").string(), "--seed", "1", "--utc", std::to_string(kStart)});
     const std::string line = "角色恢复分钟数: 10, 家园推进分钟数: 10";
-    EXPECT_THAT(segments[1].second, HasSubstr("加速时间:6000")) << "nothing was away at start";
+    // The home screen covers the town: it is closed and opened again from there.
+    EXPECT_THAT(game.Send(game.Fill("click {家园}")), HasSubstr("加速时间:6000"))
+        << "nothing was away at start";
+    for (const char* command : {"pause", "clock +600", "resume", "click {关闭}"})
+        game.Send(game.Fill(command));
     // Ten minutes away, ten minutes of acceleration spent.
-    EXPECT_THAT(segments[5].second, HasSubstr("加速时间:5400"));
-    EXPECT_EQ(Count(segments[6].second, line), 1u) << segments[6].second;
+    EXPECT_THAT(game.Send(game.Fill("click {家园}")), HasSubstr("加速时间:5400"));
+    EXPECT_EQ(Count(game.Send("log"), line), 1u) << game.Last();
     // One minute of play, then a pause and resume with nothing between: one more minute.
-    EXPECT_THAT(segments[10].second, HasSubstr("加速时间:5340"));
-    EXPECT_EQ(Count(segments[11].second, line), 1u) << segments[11].second;
-    EXPECT_EQ(Count(segments[11].second, "角色恢复分钟数"), 1u) << segments[11].second;
+    for (const char* command : {"wait 61", "pause", "resume", "click {关闭}"}) game.Send(game.Fill(command));
+    EXPECT_THAT(game.Send(game.Fill("click {家园}")), HasSubstr("加速时间:5340"));
+    const std::string log = game.Send("log");
+    EXPECT_EQ(Count(log, line), 1u) << log;
+    EXPECT_EQ(Count(log, "角色恢复分钟数"), 1u) << log;
+    const e2e::Outcome run = game.Finish();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
 }  // namespace

@@ -260,8 +260,9 @@ inline std::vector<std::pair<std::string, std::string>> Segments(const std::stri
 }
 
 // The number the drawing gives the widget labelled `label` ("[N] label" on a line of its
-// own, indented or not); -1 when none shows.
-inline int WidgetNumber(const std::string& drawing, const std::string& label) {
+// own, indented or not), the `nth` such widget when several share the label; -1 when
+// none shows.
+inline int WidgetNumber(const std::string& drawing, const std::string& label, int nth = 1) {
     std::istringstream lines(drawing);
     std::string line;
     while (std::getline(lines, line)) {
@@ -270,7 +271,8 @@ inline int WidgetNumber(const std::string& drawing, const std::string& label) {
         const std::size_t close = line.find("] ", open);
         if (close == std::string::npos || line.substr(close + 2) != label) continue;
         try {
-            return std::stoi(line.substr(open + 1, close - open - 1));
+            const int number = std::stoi(line.substr(open + 1, close - open - 1));
+            if (--nth == 0) return number;
         } catch (...) {
             continue;
         }
@@ -336,7 +338,7 @@ public:
               launch.input.clear();
               return launch;
           }()) {
-        last_ = Await();
+        Record(Await());
     }
 
     // What the last command printed (at first: the first drawing).
@@ -345,21 +347,48 @@ public:
     // Sends one command line and answers what it printed.
     const std::string& Send(const std::string& command) {
         if (!child_.Write(command + "\n")) ADD_FAILURE() << "the game took no more input: " << command;
-        last_ = Await();
+        Record(Await());
         return last_;
     }
 
     // The number the last drawing gives the widget labelled `label`; -1 (and a failure)
-    // when none shows.
+    // when none shows. Commands that draw nothing (`log`, `clock`) leave the last drawing
+    // as it was.
     int Number(const std::string& label) {
-        const int number = WidgetNumber(last_, label);
-        if (number < 0) ADD_FAILURE() << "no widget labelled " << label << " in:\n" << last_;
+        const int number = WidgetNumber(drawing_, label);
+        if (number < 0) ADD_FAILURE() << "no widget labelled " << label << " in:\n" << drawing_;
         return number;
     }
 
     // Clicks the widget labelled `label` in the last drawing.
     const std::string& Click(const std::string& label) {
         return Send("click " + std::to_string(Number(label)));
+    }
+
+    // `command` with each "{label}" in it replaced by the number the last drawing gives
+    // the widget labelled so, "{label#2}" by the second one's: "type {数量} 2". A label
+    // that does not show fails the test and gives 0, which the game refuses.
+    std::string Fill(const std::string& command) const {
+        std::string filled;
+        std::size_t at = 0;
+        for (std::size_t open = command.find('{'); open != std::string::npos; open = command.find('{', at)) {
+            const std::size_t close = command.find('}', open);
+            if (close == std::string::npos) break;
+            std::string label = command.substr(open + 1, close - open - 1);
+            int nth = 1;
+            if (const std::size_t hash = label.rfind('#');
+                hash != std::string::npos && hash + 1 < label.size() &&
+                label.find_first_not_of("0123456789", hash + 1) == std::string::npos) {
+                nth = std::stoi(label.substr(hash + 1));
+                label.erase(hash);
+            }
+            const int number = WidgetNumber(drawing_, label, nth);
+            if (number < 0)
+                ADD_FAILURE() << "no widget labelled " << label << " (" << nth << ") in:\n" << drawing_;
+            filled += command.substr(at, open - at) + std::to_string(number < 0 ? 0 : number);
+            at = close + 1;
+        }
+        return filled + command.substr(at);
     }
 
     // Quits and waits for the program.
@@ -369,6 +398,11 @@ public:
     }
 
 private:
+    void Record(std::string printed) {
+        if (printed.find("----\n") != std::string::npos) drawing_ = printed;
+        last_ = std::move(printed);
+    }
+
     std::string Await() {
         const std::size_t from = child_.Output().size();
         const std::string echo = "> clock\n";
@@ -384,7 +418,23 @@ private:
 
     Child child_;
     std::string last_;
+    std::string drawing_;
 };
+
+// Plays `steps` one at a time in `session`, each command filled in from the drawing before
+// it (Session::Fill), and checks what each one's output shows and does not show; then
+// quits and checks that the game ended well, no line refused.
+inline void PlaySteps(Session& session, const std::vector<Step>& steps) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "step " << i + 1 << ": " << steps[i].command);
+        const std::string& shown = session.Send(session.Fill(steps[i].command));
+        for (const std::string& text : steps[i].shows) EXPECT_THAT(shown, ::testing::HasSubstr(text));
+        for (const std::string& text : steps[i].hides)
+            EXPECT_THAT(shown, ::testing::Not(::testing::HasSubstr(text)));
+    }
+    const Outcome run = session.Finish();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
 
 // A host script's test: its own temporary data folder, gone with the test.
 class DataFolderTest : public ::testing::Test {

@@ -461,13 +461,10 @@ TEST_F(HostTest, GameSceneStartsOnTheDefaultDataFolderAndQuits) {
         const Outcome run = RunXingtu(dir, {"--config", (dir / "none.conf").string()}, "show\nquit\n",
                                       Input::ScriptFile, c.env);
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        // The town with its caption, the adventure, bag and guild buttons, the calendar, the
-        // settings button and the version is the first screen, with the opening's continue
-        // over it on a first start; the currency shows once the bag holds some.
-        EXPECT_THAT(
-            run.out,
-            HasSubstr("----\n星途\n城镇\n[1] 冒险\n[2] 背包\n[3] 冒险者工会\n和平月1日\n通关次数:0\n[4] "
-                      "设置\n当前游戏版本:0.0.38\n[5] 继续\n[6] 用户\n输入 help 查看命令"));
+        // A first start opens on the opening, which covers the town: its continue button is
+        // all there is to press.
+        EXPECT_THAT(run.out, HasSubstr("----\n星途\n[1] 继续\n输入 help 查看命令"));
+        EXPECT_THAT(run.out, Not(HasSubstr("冒险")));
         EXPECT_THAT(run.out, Not(HasSubstr("Canvas")));
         EXPECT_TRUE(fs::is_directory(c.folder)) << c.folder;
     }

@@ -20,9 +20,6 @@
 
 namespace {
 
-using ::testing::HasSubstr;
-using ::testing::Not;
-
 namespace fs = std::filesystem;
 
 constexpr int32_t kXiaomai = 1;  // crop: 小麦, 200 ticks a cycle
@@ -47,25 +44,25 @@ SaveFile Zhunbeicundang() {
 using NongtianHostTest = e2e::DataFolderTest;
 
 // The ripe wheat harvested, then wheat chosen and planted on the bare farm: every
-// step as the player sees it.
+// step as the player sees it. The home screen covers the town, so its own widgets are
+// numbered from 1.
 TEST_F(NongtianHostTest, RipeWheatIsHarvestedAndWheatIsPlantedOnTheBareFarm) {
     ASSERT_TRUE(e2e::WriteSaveFile(dir / "data", Zhunbeicundang()));
     const std::vector<e2e::Step> steps = {
-        {"click 4", {"[8] 农田 Level:1\n[9] 农田 Level:1\n"}, {}},
-        {"click 8", {"农田1\n小麦\n生长进度:100%\n[14] 收获\n"}, {"收获了"}},
-        {"click 14", {"农田1\n小麦\n生长进度:0%\n收获了[小麦*10]\n[14] 铲除\n"}, {"[14] 收获"}},
-        {"click 9", {"农田1\n生长进度:\n收获了[小麦*10]\n[14] 种植\n"}, {"小麦\n生长进度"}},
-        {"click 14", {"[11] 树\n[12] 小麦\n[13] 草莓\n", "[31] 冰花\n[32] 返回\n"}, {"火焰花", "光明树"}},
-        {"click 12", {"小麦\n基本的农作物,可以增加生命值\n生长时间:200\n收获数量:10\n\n[34] 制作\n"}, {}},
-        {"click 34", {"农田1\n小麦\n生长进度:0%\n", "[14] 铲除\n"}, {"[12] 小麦", "生长时间"}},
+        {"click {家园}", {"[2] 农田 Level:1\n[3] 农田 Level:1\n"}, {"] 家园\n"}},
+        {"click {农田 Level:1}", {"农田1\n小麦\n生长进度:100%\n[8] 收获\n"}, {"收获了"}},
+        {"click {收获}", {"农田1\n小麦\n生长进度:0%\n收获了[小麦*10]\n[8] 铲除\n"}, {"[8] 收获"}},
+        {"click {农田 Level:1#2}", {"农田1\n生长进度:\n收获了[小麦*10]\n[8] 种植\n"}, {"小麦\n生长进度"}},
+        {"click {种植}", {"[5] 树\n[6] 小麦\n[7] 草莓\n", "[25] 冰花\n[26] 返回\n"}, {"火焰花", "光明树"}},
+        {"click {小麦}", {"小麦\n基本的农作物,可以增加生命值\n生长时间:200\n收获数量:10\n\n[28] 制作\n"}, {}},
+        {"click {制作}", {"农田1\n小麦\n生长进度:0%\n", "[8] 铲除\n"}, {"[6] 小麦", "生长时间"}},
         // A minute of game time is paid (and saved) as 30 ticks of growth: opened again,
         // the plot shows 15% of a level-1 wheat.
         {"wait 61", {"游戏已保存"}, {}},
-        {"click 9", {"农田1\n小麦\n生长进度:15%\n"}, {}},
+        {"click {农田 Level:1#2}", {"农田1\n小麦\n生长进度:15%\n"}, {}},
     };
-    const e2e::Outcome run = e2e::RunXingtu(
-        dir, {"--data", (dir / "data").string(), "--seed", "1", "--utc", "1767225600"}, e2e::Script(steps));
-    e2e::CheckSteps(run, steps);
+    e2e::Session game(dir, {"--data", (dir / "data").string(), "--seed", "1", "--utc", "1767225600"});
+    e2e::PlaySteps(game, steps);
 }
 
 }  // namespace

@@ -74,17 +74,17 @@ TEST_F(QidongHostTest, FirstStartPlaysToTheFirstFightAndTheNextStartResumesIt) {
     const auto segments = Segments(first.out);
     ASSERT_GE(segments.size(), 10u) << first.out;
 
-    // A first start: the town under the opening, whose continue button is the only new one.
+    // A first start: the opening covers the town, and its continue button is all there is.
     const std::string& start = segments[0].second;
-    EXPECT_THAT(start, HasSubstr("城镇\n[1] 冒险\n[2] 背包\n[3] 冒险者工会\n和平月1日\n通关次数:0\n[4] 设置\n"
-                                 "当前游戏版本:0.0.38\n"));
-    EXPECT_THAT(start, HasSubstr("[5] 继续\n"));
+    EXPECT_THAT(start, HasSubstr("----\n星途\n[1] 继续\n"));
+    EXPECT_THAT(start, Not(HasSubstr("城镇")));
+    EXPECT_THAT(start, Not(HasSubstr("冒险")));
     EXPECT_TRUE(fs::exists(data / Save::Zhucundang));
 
     // Continued: slot 0 is made in the first world and the opening is gone. The town keeps
     // its caption and calendar; a new slot holds no currency, so none shows.
     const std::string town = After(segments, 1);
-    EXPECT_THAT(town, HasSubstr("城镇\n[1] 冒险\n"));
+    EXPECT_THAT(town, HasSubstr("城镇\n[1] 冒险\n[2] 背包\n[3] 冒险者工会\n[4] 家园\n[5] 精通\n"));
     EXPECT_THAT(town, HasSubstr("和平月1日\n通关次数:0\n"));
     EXPECT_THAT(town, Not(HasSubstr("继续")));
     EXPECT_THAT(town, Not(HasSubstr("金币:")));

@@ -71,39 +71,30 @@ TEST_F(YunHostTest, LogInUploadDownloadAndStillLoggedInOnTheNextStart) {
     file.Cundanglist.push_back(slot);
     ASSERT_TRUE(WriteSaveFile(data, file));
 
-    // The user button is drawn after every other screen: its number, and those of the
-    // panel's buttons after it, follow what the town shows, so a first start reads it.
-    const int b = WidgetNumber(Segments(Run("quit\n").out)[0].second, "用户");
+    // The user button is the town's last widget, and the login panel's buttons are
+    // numbered right after it.
+    Session game(dir, Args(), {"TZ=UTC"});
+    const int b = game.Number("用户");
     ASSERT_GT(b, 0);
     const auto w = [b](int k) { return "[" + std::to_string(b + k) + "] "; };
-    const auto click = [b](int k) { return "click " + std::to_string(b + k); };
-
-    const Outcome run = Run(click(0) + "\n" +  // 用户: the login panel
-                            click(1) + "\n" +  // 登录
-                            "wait 1\n"         // the countdown runs
-                            "wait 2.5\n" +     // and ends
-                            click(2) +
-                            "\n" +  // 上传存档
-                            "wait 1.5\n"
-                            "platform\n" +
-                            click(3) + "\n" +  // 下载存档
-                            "wait 1.5\n"
-                            "log\n"
-                            "quit\n");
+    EXPECT_THAT(game.Click("用户"), HasSubstr(w(0) + "用户\n" + w(1) + "登录\n"));
+    EXPECT_THAT(game.Click("登录"), HasSubstr(w(1) + "登录\n当前未登录\n"));
+    // The countdown runs, then ends.
+    EXPECT_THAT(game.Send("wait 1"), HasSubstr(w(1) + "切换账号\n" + w(2) + "上传存档 2.1 (不可用)\n" + w(3) +
+                                               "下载存档 2.1 (不可用)\n"));
+    EXPECT_THAT(game.Send("wait 2.5"), HasSubstr(w(2) + "上传存档\n" + w(3) + "下载存档\n当前无云存档\n"));
+    game.Click("上传存档");
+    EXPECT_THAT(game.Send("wait 1.5"), HasSubstr("保存时间：2026-01-01 00:00\n云端存档版本：版本:38\n"));
+    const std::string platform = game.Send("platform");
+    game.Click("下载存档");
+    game.Send("wait 1.5");
+    const std::string log = game.Send("log");
+    const Outcome run = game.Finish();
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
-    EXPECT_THAT(After(run, click(0)), HasSubstr(w(0) + "用户\n" + w(1) + "登录\n"));
-    EXPECT_THAT(After(run, click(1)), HasSubstr(w(1) + "登录\n当前未登录\n"));
-    EXPECT_THAT(After(run, "wait 1"), HasSubstr(w(1) + "切换账号\n" + w(2) + "上传存档 2.1 (不可用)\n" +
-                                                w(3) + "下载存档 2.1 (不可用)\n"));
-    EXPECT_THAT(After(run, "wait 2.5"), HasSubstr(w(2) + "上传存档\n" + w(3) + "下载存档\n当前无云存档\n"));
-    const std::string uploaded = After(run, "wait 1.5");
-    EXPECT_THAT(uploaded, HasSubstr("保存时间：2026-01-01 00:00\n云端存档版本：版本:38\n"));
-    const std::string platform = After(run, "platform");
     EXPECT_THAT(platform, HasSubstr("启动 / start-up: 成功 / succeeded"));
     EXPECT_THAT(platform, HasSubstr("账号 / account: 星途旅人 (****"));
     EXPECT_THAT(platform,
                 HasSubstr("云存档 / archives: 1\n    save_slot_0 | 版本:38 | 2026-01-01 00:00 UTC\n"));
-    const std::string log = After(run, "log");
     EXPECT_THAT(log, HasSubstr("[CloudSave] 上传成功！UUID: "));
     EXPECT_THAT(log, HasSubstr("[CloudSave] 下载前的本地存档已另存为 a.dat.before-download-"));
     EXPECT_THAT(log, HasSubstr("[CloudSave] 本地数据已重新加载完成。"));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 #include "engine/Context.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
@@ -87,6 +90,87 @@ TEST(TransformRect, SizeSpansTheParentBetweenStretchedAnchors) {
     Object* screen = scene.CreateObject("screen");
     screen->GetTransform().SetAnchors({0, 0}, {1, 1});
     EXPECT_EQ(Transform::RectSize(*screen), Transform::kReferenceScreen);
+}
+
+// Rectangles on the reference screen (1080 x 1920, lower-left at 0, 0) through parents of
+// every kind of placement.
+TEST(TransformRect, ScreenRectComposesAnchorsPivotPositionSizeAndScaleOfEveryParent) {
+    Context ctx;
+    Scene& scene = ctx.GetScene();
+    // A root without a rectangle, moved: its children's anchors span the reference screen
+    // centred on it.
+    Object* canvas = scene.CreateObject("canvas");
+    Object* screen = scene.CreateObject("screen", canvas);
+    screen->GetTransform().SetAnchors({0, 0}, {1, 1});
+    Object* centred = scene.CreateObject("centred", screen);
+    centred->GetTransform().SetAnchoredPosition({10, 20});
+    centred->GetTransform().SetSizeDelta({100, 40});
+
+    // Held at the screen's lower-left corner by its anchors and pivot, then a child held
+    // at that one's upper-right corner.
+    Object* corner = scene.CreateObject("corner", screen);
+    corner->GetTransform().SetAnchors({0, 0}, {0, 0});
+    corner->GetTransform().SetPivot({0, 0});
+    corner->GetTransform().SetAnchoredPosition({50, 60});
+    corner->GetTransform().SetSizeDelta({200, 100});
+    Object* topRight = scene.CreateObject("topRight", corner);
+    topRight->GetTransform().SetAnchors({1, 1}, {1, 1});
+    topRight->GetTransform().SetPivot({1, 1});
+    topRight->GetTransform().SetSizeDelta({20, 10});
+    // Stretched over the left half of its parent, less 5 on each side.
+    Object* half = scene.CreateObject("half", corner);
+    half->GetTransform().SetAnchors({0, 0}, {0.5f, 1});
+    half->GetTransform().SetOffsetMin({5, 5});
+    half->GetTransform().SetOffsetMax({-5, -5});
+
+    // Doubled about its pivot, which doubles its child's offset and size too.
+    Object* grown = scene.CreateObject("grown", screen);
+    grown->GetTransform().SetSizeDelta({100, 100});
+    grown->GetTransform().localScale = {2, 2, 1};
+    Object* inGrown = scene.CreateObject("inGrown", grown);
+    inGrown->GetTransform().SetAnchoredPosition({25, 0});
+    inGrown->GetTransform().SetSizeDelta({10, 10});
+
+    // Turned 180° about the vertical axis about a pivot at its left edge: it now reaches
+    // to the left of that pivot, and so does its child.
+    Object* mirrored = scene.CreateObject("mirrored", screen);
+    mirrored->GetTransform().SetPivot({0, 0.5f});
+    mirrored->GetTransform().SetSizeDelta({300, 80});
+    mirrored->GetTransform().localEulerAngles = {0, 180, 0};
+    Object* inMirrored = scene.CreateObject("inMirrored", mirrored);
+    inMirrored->GetTransform().SetAnchoredPosition({100, 0});
+    inMirrored->GetTransform().SetSizeDelta({20, 20});
+
+    struct Case {
+        const Object* object;
+        Rect rect;
+    };
+    const Case cases[] = {
+        {screen, {{0, 0}, {1080, 1920}}},       {centred, {{500, 960}, {600, 1000}}},
+        {corner, {{50, 60}, {250, 160}}},       {topRight, {{230, 150}, {250, 160}}},
+        {half, {{55, 65}, {145, 155}}},         {grown, {{440, 860}, {640, 1060}}},
+        {inGrown, {{580, 950}, {600, 970}}},    {mirrored, {{240, 920}, {540, 1000}}},
+        {inMirrored, {{280, 950}, {300, 970}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object->name);
+        const std::optional<Rect> rect = Transform::ScreenRect(*c.object);
+        ASSERT_TRUE(rect.has_value());
+        EXPECT_NEAR(rect->min.x, c.rect.min.x, 1e-3f);
+        EXPECT_NEAR(rect->min.y, c.rect.min.y, 1e-3f);
+        EXPECT_NEAR(rect->max.x, c.rect.max.x, 1e-3f);
+        EXPECT_NEAR(rect->max.y, c.rect.max.y, 1e-3f);
+    }
+
+    // Moving a parent without a rectangle moves what lies on it.
+    canvas->GetTransform().localPosition = {100, -50, 0};
+    EXPECT_EQ(Transform::ScreenRect(*screen), (Rect{{100, -50}, {1180, 1870}}));
+    // Objects without a rectangle of their own are not on the screen.
+    EXPECT_EQ(Transform::ScreenRect(*canvas), std::nullopt);
+    for (const float scale : {NAN, INFINITY, 1e36f}) {
+        canvas->GetTransform().localScale = {scale, 1, 1};
+        EXPECT_EQ(Transform::ScreenRect(*screen), std::nullopt) << scale;
+    }
 }
 
 TEST(TransformWorld, ComposesPositionRotationAndScaleOfEveryParent) {

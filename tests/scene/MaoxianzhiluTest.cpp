@@ -19,6 +19,7 @@
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "engine/WidgetWalk.h"
 #include "runs/Kaijushengchengguaiwuscripts.h"
 #include "runs/Moshi.h"
 #include "runs/Nanduxuanze.h"
@@ -41,21 +42,23 @@ protected:
         ctx.GetRandom().Seed(18);
         ctx.GetScene().SetReverseStartOrder(GetParam());
         SceneBuilder::Install(ctx.GetScene());
-        // The start-up of the first frame enters the new file's empty slot 0; the hero is
-        // unlocked in it.
+        // The first frame opens a new file on the opening, which covers the town; its
+        // continue makes the empty slot 0, in which the hero is unlocked.
         Zhen();
+        EXPECT_TRUE(Anniu("冒险").empty());
+        EXPECT_TRUE(Dian("继续"));
         Renwujichushuxingscripts::Instance()->Jiesuojuese(Renwuid::Liweian);
     }
 
     void Zhen() { ctx.GetScene().RunFrame(kStep); }
 
-    // The showing buttons labelled `label`.
+    // The showing buttons labelled `label` that no later screen covers.
     std::vector<engine::Button*> Anniu(std::string_view label) {
         std::vector<engine::Button*> out;
-        ctx.GetScene().Walk([&](engine::Object& obj) {
-            for (engine::Button* b : obj.GetComponents<engine::Button>())
-                if (b->enabled && b->View().text == label) out.push_back(b);
-        });
+        for (const engine::WalkedWidget& w : engine::WalkWidgets(ctx.GetScene())) {
+            auto* b = dynamic_cast<engine::Button*>(w.widget);
+            if (b != nullptr && !w.covered && b->View().text == label) out.push_back(b);
+        }
         return out;
     }
     // Clicks the one showing button of that label, then lets a frame pass.
@@ -112,6 +115,8 @@ TEST_P(MaoxianzhiluTest, FromTheAdventureButtonToTheFirstFight) {
     for (const auto& anniu : bangding->anniuobjlist)
         yougongji = yougongji || (anniu && anniu->Button.Get() == gongji[0]->GetObject());
     EXPECT_TRUE(yougongji);
+    // The battle screen covers the town: a second run cannot be started from it.
+    EXPECT_TRUE(Anniu("冒险").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(StartOrder, MaoxianzhiluTest, ::testing::Bool());
