@@ -225,8 +225,11 @@ void Save::CundangChongmingming(int32_t cundangwei, engine::InputField* shurukua
         return;
     const std::shared_ptr<GameData>& slot = saveFile.Cundanglist[static_cast<size_t>(cundangwei)];
     if (slot == nullptr) return;
-    // In memory only: the name reaches the file with the next save.
+    // In memory only: the name reaches the file with the next save. That save writes the
+    // slot in play from the live record, which must hold the name too, or the old one
+    // would go back over it.
     slot->Cundangmingcheng = engine::Format::Trim(shurukuang->GetText());
+    if (cundangwei == saveFile.Dangqiancundang) gameData.Cundangmingcheng = slot->Cundangmingcheng;
     Xinjianduocundang();
     Xianshicundangxinxi(cundangwei);
 }

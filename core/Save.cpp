@@ -103,6 +103,23 @@ engine::CryptoResult DecryptBytes(std::string_view cipherText, std::string_view 
     return engine::Crypto::Aes192CbcDecrypt(decoded.bytes, Bytes(key), Bytes(iv));
 }
 
+constexpr const char* kMiyaoqueshi = "存档密钥配置缺失或无效";
+
+// Why a step of a save failed, as the player is told it: the causes the system names,
+// else what the step was doing (`buzhou`).
+std::string Yuanyin(engine::FileError cause, std::string_view buzhou) {
+    switch (cause) {
+        case engine::FileError::NoSpace:
+            return "磁盘空间不足";
+        case engine::FileError::SizeLimit:
+            return "文件大小超出限制";
+        case engine::FileError::NoPermission:
+            return "没有写入权限";
+        default:
+            return std::string(buzhou);
+    }
+}
+
 }  // namespace
 
 GameData& Save::Dangqiancundang() {
@@ -161,6 +178,22 @@ void Save::Start() {
     const std::string banben = "当前游戏版本:0.0." + std::to_string(dangqianbanben);
     Xiewenben(banbentext, banben);
     Xiewenben(youxizhongbanbentext, banben);
+    // Each failed save says so on the toast; a run that cannot save at all is told once,
+    // before anything is played for nothing.
+    if (const std::optional<std::string> yuanyin = Bubaocunyuanyin()) {
+        if (Zhandou* zhandou = Zhandou::Instance())
+            zhandou->Xianshitishi(*yuanyin + ",本次游戏的进度不会保存", nullptr);
+    }
+}
+
+std::optional<std::string> Save::Bubaocunyuanyin() {
+    if (!miyaokeyong_) return kMiyaoqueshi;
+    if (bukefugai_) return bukefugai_;
+    if (const engine::FileResult writable = Files().RootWritable(); !writable) {
+        engine::Log::Error("存档文件夹不可写入: " + writable.message);
+        return std::string("存档文件夹不可写入");
+    }
+    return std::nullopt;
 }
 
 void Save::Youxichushihua() {
@@ -344,8 +377,8 @@ bool Save::SaveGameData(GameData* cundang, bool qiangzhicunchu) {
     if (cundang == nullptr) cundang = &gameData;
     if (!qiangzhicunchu && cundang->Jueselist.empty()) return false;
     if (!miyaokeyong_) {
-        engine::Log::Error("存档保存失败: 存档密钥配置缺失或无效");
-        return false;
+        engine::Log::Error(std::string("存档保存失败: ") + kMiyaoqueshi);
+        return Baocunshibai(kMiyaoqueshi);
     }
     // A negative slot number names no slot, and one far past the list would grow it
     // without bound: refuse rather than write over another slot. Existing slots are
@@ -354,7 +387,7 @@ bool Save::SaveGameData(GameData* cundang, bool qiangzhicunchu) {
     if (current < 0 ||
         (current >= Zuidacundangshu && static_cast<size_t>(current) >= saveFile.Cundanglist.size())) {
         engine::Log::Error("存档保存失败: 当前存档位无效 " + std::to_string(saveFile.Dangqiancundang));
-        return false;
+        return Baocunshibai("当前存档位无效");
     }
 
     if (Juwaiziyuan* ziyuan = Juwaiziyuan::Instance()) cundang->resourceData = ziyuan->GetSaveData(cundang);
@@ -387,88 +420,93 @@ bool Save::SaveGameData(GameData* cundang, bool qiangzhicunchu) {
 
     // The slot above is kept in memory whatever the files allow.
     if (bukefugai_) {
-        engine::Log::Error("存档保存失败: " + *bukefugai_);
-        return false;
+        engine::Log::Error("存档保存失败: " + *bukefugai_ + ",本次运行不写存档,以免覆盖它");
+        return Baocunshibai(*bukefugai_);
     }
-    if (!ClearNonFiles({Linshicundang, Zhucundang, Beifencundang}, "存档保存失败: ")) return false;
+    if (!ClearNonFiles({Linshicundang, Zhucundang, Beifencundang}, "存档保存失败: "))
+        return Baocunshibai("存档文件名被占用,无法移开");
 
-    switch (WriteTemporaryFile(Linshicundang, false, "存档保存失败: ", "存档写入失败:临时文件无效")) {
+    const WriteOutcome written =
+        WriteTemporaryFile(Linshicundang, false, "存档保存失败: ", "存档写入失败:临时文件无效");
+    switch (written.status) {
         case WriteStatus::Written:
             break;
         case WriteStatus::Raised:
             RestoreFromBackup();
-            return false;
+            return Baocunshibai(Yuanyin(written.error, "写入存档失败"));
         case WriteStatus::Refused:
+            return Baocunshibai("存档加密失败");
         case WriteStatus::Invalid:
-            return false;
+            return Baocunshibai("写入的存档校验不符");
     }
-
-    // The checked file takes the main file's place; what failed on the way, if anything.
-    const std::optional<std::string> failure = [&]() -> std::optional<std::string> {
-        if (!FileExists(Zhucundang)) {
-            if (engine::FileResult moved = Files().Move(Linshicundang, Zhucundang); !moved)
-                return moved.message;
-            return std::nullopt;
-        }
-        // The replace takes the old backup's place in one rename; deleting the backup
-        // first would only lose it when the replace then fails.
-        if (engine::FileResult replace = Files().ReplaceWithBackup(Linshicundang, Zhucundang, Beifencundang);
-            !replace) {
-            engine::Log::Warning("File.Replace 失败，改用备份+覆盖方式: " + replace.message);
-            if (engine::FileResult c = Files().Copy(Zhucundang, Beifencundang); !c) return c.message;
-            if (engine::FileResult c = Files().Copy(Linshicundang, Zhucundang); !c) return c.message;
-            Files().Delete(Linshicundang);
-        }
-        return std::nullopt;
-    }();
-
-    if (failure) {
-        engine::Log::Error("存档保存失败: " + *failure);
+    if (const engine::FileResult placed = PutInPlace(); !placed) {
+        engine::Log::Error("存档保存失败: " + placed.message);
         RestoreFromBackup();
-        return false;
+        return Baocunshibai(Yuanyin(placed.error, "存档文件无法移动"));
     }
-    if (baocuntishitext) baocuntishitext->text = "游戏已保存";
+    Xiewenben(baocuntishitext, "游戏已保存");
     Youxitongzhi();
     return true;
 }
 
-Save::WriteStatus Save::WriteTemporaryFile(std::string_view path, bool needSlot, std::string_view failure,
-                                           std::string_view invalid) {
+engine::FileResult Save::PutInPlace() {
+    if (!FileExists(Zhucundang)) return Files().Move(Linshicundang, Zhucundang);
+    if (!BackupMayBeReplaced()) return Files().Replace(Linshicundang, Zhucundang);
+    return Files().ReplaceWithBackup(Linshicundang, Zhucundang, Beifencundang);
+}
+
+bool Save::BackupMayBeReplaced() {
+    const engine::FileResult opened = Files().CanOpen(Beifencundang);
+    if (opened || opened.error != engine::FileError::NoPermission) return true;
+    engine::Log::Warning("备份无法打开(没有权限),不算损坏: a.dat.bak: " + opened.message);
+    if (SetAside(Beifencundang, AsideReason::NoAccess)) return true;
+    engine::Log::Error("备份 a.dat.bak 无法打开又无法移开: 这次保存不留备份,以免覆盖它");
+    return false;
+}
+
+bool Save::Baocunshibai(std::string_view yuanyin) {
+    Xiewenben(baocuntishitext, "保存失败：" + std::string(yuanyin));
+    Youxitongzhi();
+    return false;
+}
+
+Save::WriteOutcome Save::WriteTemporaryFile(std::string_view path, bool needSlot, std::string_view failure,
+                                            std::string_view invalid) {
     const engine::FileValue<std::string> cipher = Encrypt(engine::Json::ToText(saveFile), encryptionKey, iv);
     if (!cipher) {
         engine::Log::Error(std::string(failure) + cipher.message);
-        return WriteStatus::Refused;
+        return {WriteStatus::Refused};
     }
     if (engine::FileResult w = Files().WriteAllText(path, *cipher.value); !w) {
         engine::Log::Error(std::string(failure) + w.message);
-        return WriteStatus::Raised;
+        return {WriteStatus::Raised, w.error};
     }
-    std::optional<std::string> raised;
+    engine::FileResult raised = engine::FileResult::Success();
     if (!CheckWritten(path, *cipher.value, needSlot, raised)) {
-        if (raised) {
-            engine::Log::Error(std::string(failure) + *raised);
-            return WriteStatus::Raised;
+        if (!raised) {
+            engine::Log::Error(std::string(failure) + raised.message);
+            return {WriteStatus::Raised, raised.error};
         }
         // Read back whole but wrong: nothing a fallback could use.
         Files().Delete(path);
         engine::Log::Error(std::string(invalid));
-        return WriteStatus::Invalid;
+        return {WriteStatus::Invalid};
     }
-    return WriteStatus::Written;
+    return {WriteStatus::Written};
 }
 
 bool Save::CheckWritten(std::string_view path, std::string_view expected, bool needSlot,
-                        std::optional<std::string>& raised) {
+                        engine::FileResult& raised) {
     if (!FileExists(path)) return false;
     const auto length = Files().Length(path);
     if (!length) {
-        raised = length.message;
+        raised = engine::FileResult::Failure(length.message, length.error);
         return false;
     }
     if (*length.value <= 0) return false;
     const auto text = Files().ReadAllText(path);
     if (!text) {
-        raised = text.message;
+        raised = engine::FileResult::Failure(text.message, text.error);
         return false;
     }
     // The disk holds exactly what was written, which was made from a file in memory: it
@@ -478,7 +516,7 @@ bool Save::CheckWritten(std::string_view path, std::string_view expected, bool n
     // is not what was written is no good either, even when it happens to parse.
     const auto plain = Decrypt(*text.value, encryptionKey, iv);
     if (!plain) {
-        raised = plain.message;
+        raised = engine::FileResult::Failure(plain.message);
         return false;
     }
     if (*text.value != expected) return false;
@@ -685,14 +723,23 @@ void Save::ReadSaveFileWithFallbacks() {
     std::string_view source = Zhucundang;
     const bool mainLocked = outcome.status == ReadStatus::NoAccess;
     bool backupLocked = false;
+    bool backupUnreadable = false;
     if (!readable(outcome)) {
-        outcome = ReadAndReport(Beifencundang);
-        source = Beifencundang;
-        backupLocked = outcome.status == ReadStatus::NoAccess;
-        if (readable(outcome)) {
+        ReadOutcome backup = ReadAndReport(Beifencundang);
+        ReadOutcome temporary = ReadAndReport(Linshicundang);
+        backupLocked = backup.status == ReadStatus::NoAccess;
+        backupUnreadable = !readable(backup) && !backupLocked;
+        if (readable(backup) && TemporaryIsNewest(temporary)) {
+            // A save cut off between its checked write and the rename that puts it in place.
+            outcome = std::move(temporary);
+            source = Linshicundang;
+            engine::Log::Warning("主存档 a.dat 无效，已从较新的 a.dat.tmp 加载");
+        } else if (readable(backup)) {
+            outcome = std::move(backup);
+            source = Beifencundang;
             engine::Log::Warning("主存档 a.dat 无效，已从 a.dat.bak 加载");
         } else {
-            outcome = ReadAndReport(Linshicundang);
+            outcome = std::move(temporary);
             source = Linshicundang;
             if (readable(outcome)) engine::Log::Warning("主存档和备份均无效，已从 a.dat.tmp 加载");
         }
@@ -700,22 +747,23 @@ void Save::ReadSaveFileWithFallbacks() {
     // A main file that may not be opened is intact as far as anyone knows: this run
     // reads what it can beside it, and neither moves it nor writes over it.
     bukefugai_.reset();
-    if (mainLocked) bukefugai_ = "a.dat 无法打开(没有权限),本次运行不写存档,以免覆盖它";
+    if (mainLocked) bukefugai_ = "存档文件 a.dat 无法打开(没有权限)";
 
     if (readable(outcome)) {
         const bool oldFormat = outcome.status == ReadStatus::OldFormat;
         const bool cut = outcome.slots > static_cast<size_t>(Zuidacundangshu);
         saveFile = std::move(*outcome.file);
         if (source != Zhucundang) {
-            // The files tried before the one read cannot be read now. Kept aside, neither
-            // the write-back nor the backups of the next saves can replace them.
+            // The files tried that cannot be read now are kept aside, so neither the
+            // write-back nor the backups of the next saves can replace them; an older
+            // backup beside a newer temporary file stays the backup.
             if (!mainLocked) SetAside(Zhucundang);
-            if (source == Linshicundang && !backupLocked) SetAside(Beifencundang);
+            if (backupUnreadable) SetAside(Beifencundang);
         }
         // The file as it was, every slot in it, stays beside the shorter one written
         // back; one that cannot be kept aside must not be replaced by a save either.
         if (cut && !SetAside(source, AsideReason::TooManySlots))
-            bukefugai_ = std::string(source) + " 的存档位超过上限,原文件无法移开,本次运行不写存档,以免覆盖它";
+            bukefugai_ = "存档位超过上限的原存档 " + std::string(source) + " 无法留存";
         if ((oldFormat || cut || source != Zhucundang) && !bukefugai_) WriteBack(source, oldFormat);
     } else {
         // Whatever is there cannot be read now, but it is all the player had: keep it
@@ -736,10 +784,19 @@ void Save::ReadSaveFileWithFallbacks() {
     RepairSlotList();
 }
 
+bool Save::TemporaryIsNewest(const ReadOutcome& temporary) {
+    if (temporary.status != ReadStatus::Current) return false;
+    // A temporary file that failed its save long ago must not win over a later backup;
+    // where the times cannot be told, the backup serves as it always did.
+    const engine::FileValue<int64_t> written = Files().ModifiedTime(Linshicundang);
+    const engine::FileValue<int64_t> backedUp = Files().ModifiedTime(Beifencundang);
+    return written.ok() && backedUp.ok() && *written.value >= *backedUp.value;
+}
+
 void Save::WriteBack(std::string_view source, bool oldFormat) {
     if (!ClearNonFiles({Huifucundang, Zhucundang, Beifencundang}, "恢复写回主存档失败: ")) return;
-    if (WriteTemporaryFile(Huifucundang, true, "恢复写回主存档失败: ",
-                           "恢复写回主存档失败：临时文件校验无效") != WriteStatus::Written)
+    if (WriteTemporaryFile(Huifucundang, true, "恢复写回主存档失败: ", "恢复写回主存档失败：临时文件校验无效")
+            .status != WriteStatus::Written)
         return;
 
     engine::FileResult placed = engine::FileResult::Success();
@@ -761,21 +818,27 @@ void Save::WriteBack(std::string_view source, bool oldFormat) {
 
 bool Save::SetAside(std::string_view path, AsideReason reason) {
     if (!Occupied(path)) return true;
-    const bool unreadable = reason == AsideReason::Unreadable;
+    struct Mingcheng {
+        const char* houzhui;  // the new name's suffix, before the stamp
+        const char* shi;      // what the file is, for the log
+        const char* shibai;   // the log's start when it cannot be moved
+    };
+    const Mingcheng m =
+        reason == AsideReason::Unreadable ? Mingcheng{".damaged-", "读不出的存档 ", "无法移开读不出的存档 "}
+        : reason == AsideReason::TooManySlots
+            ? Mingcheng{".toomanyslots-", "存档位超过上限的原存档 ", "无法留存存档位超过上限的原存档 "}
+            : Mingcheng{".unreadable-", "无法打开的存档 ", "无法移开无法打开的存档 "};
     const std::string name(path);
-    const std::string base =
-        name + (unreadable ? ".damaged-" : ".toomanyslots-") + std::to_string(engine::Time::UtcNow());
+    const std::string base = name + m.houzhui + std::to_string(engine::Time::UtcNow());
     std::string target = base;
     for (int n = 1; Occupied(target) && n < 1000; ++n) target = base + "-" + std::to_string(n);
     // The entry itself is renamed, whatever it is: a link as the link, never what it
     // points at.
     if (engine::FileResult moved = Files().MoveEntry(path, target); !moved) {
-        engine::Log::Error((unreadable ? "无法移开读不出的存档 " : "无法留存存档位超过上限的原存档 ") + name +
-                           ": " + moved.message);
+        engine::Log::Error(m.shibai + name + ": " + moved.message);
         return false;
     }
-    engine::Log::Warning((unreadable ? "读不出的存档 " : "存档位超过上限的原存档 ") + name + " 已移至 " +
-                         target);
+    engine::Log::Warning(m.shi + name + " 已移至 " + target);
     return true;
 }
 

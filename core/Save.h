@@ -27,6 +27,11 @@
 // "a.dat.restore.tmp" (a file read from a fallback before it is written back). Each
 // holds one line: base64 of the AES-192-CBC cipher text of the SaveFile's JSON. The key
 // and IV texts come from the build configuration ("save.key", "save.iv").
+//
+// A save may be cut off at any moment (the process killed) and the next start still
+// finds the newest complete file: "a.dat" stays in place until the checked new file
+// replaces it in one rename, and when it is missing a complete temporary file not older
+// than the backup is used first.
 class Save : public engine::Manager<Save> {
 public:
     static constexpr const char* HostName = "GameManager";
@@ -87,9 +92,10 @@ public:
 
     // Writes the whole file with `cundang` (none: the live record) as the current slot.
     // Skipped while the slot has no hero unless forced. True when the new file is in
-    // place; on any failure the previous file stays readable. The current slot is
-    // replaced by a new record: hold slots as shared pointers across a save (a `cundang`
-    // that was the current slot itself is kept alive for its caller).
+    // place; on any failure the previous file stays readable. The toast says either way:
+    // "游戏已保存", or "保存失败：" with the reason. The current slot is replaced by a new
+    // record: hold slots as shared pointers across a save (a `cundang` that was the
+    // current slot itself is kept alive for its caller).
     bool SaveGameData(GameData* cundang = nullptr, bool qiangzhicunchu = false);
 
     // Reads one file (a path in the data folder, or a full path inside it). Both outputs
@@ -168,8 +174,10 @@ private:
         // Current: the slots the file held; more than Zuidacundangshu were cut.
         size_t slots = 0;
     };
-    // What a file set aside is, for its new name and the log.
-    enum class AsideReason { Unreadable, TooManySlots };
+    // What a file set aside is, for its new name and the log: one that cannot be read
+    // (".damaged-"), a file of too many slots kept whole (".toomanyslots-"), a backup
+    // that may not be opened (".unreadable-").
+    enum class AsideReason { Unreadable, TooManySlots, NoAccess };
 
     enum class WriteStatus {
         Written,  // in place and checked
@@ -177,11 +185,15 @@ private:
         Raised,   // a write or read failed on the way; the file is left as it is
         Invalid,  // it read back wrong and was deleted
     };
+    struct WriteOutcome {
+        WriteStatus status = WriteStatus::Written;
+        engine::FileError error = engine::FileError::None;  // Raised: its cause
+    };
     // Encrypts the file as it stands in memory, writes it to `path` and checks it (with
     // `needSlot` it must hold a slot). Failures are logged: those with a message as
     // `failure` + message, a file that read back wrong as `invalid`.
-    WriteStatus WriteTemporaryFile(std::string_view path, bool needSlot, std::string_view failure,
-                                   std::string_view invalid);
+    WriteOutcome WriteTemporaryFile(std::string_view path, bool needSlot, std::string_view failure,
+                                    std::string_view invalid);
     // Reads, decrypts and parses one file without logging. A file of more slots than
     // Zuidacundangshu gives only the first ones.
     ReadOutcome ReadSaveFile(std::string_view path);
@@ -190,7 +202,20 @@ private:
     // The check of a file just written: present, not empty, the same text as written,
     // decrypting and parsing. A failure raised on the way is returned in `raised`.
     bool CheckWritten(std::string_view path, std::string_view expected, bool needSlot,
-                      std::optional<std::string>& raised);
+                      engine::FileResult& raised);
+    // The checked temporary file takes the main file's place in one rename, the old main
+    // file becoming the backup when the backup may be replaced.
+    engine::FileResult PutInPlace();
+    // False when the backup may not be opened and could not be set aside either: it is
+    // the only copy of what it holds, so this save keeps no backup.
+    bool BackupMayBeReplaced();
+    // The failed save told on the toast, "保存失败：" + `yuanyin`. Always false.
+    bool Baocunshibai(std::string_view yuanyin);
+    // Why this run can save nothing, when it cannot: told once at start.
+    std::optional<std::string> Bubaocunyuanyin();
+    // Between a main file that gave nothing and a readable backup: the temporary file
+    // serves first when it is a complete file of this build and not older than the backup.
+    bool TemporaryIsNewest(const ReadOutcome& temporary);
     void WriteBack(std::string_view source, bool oldFormat);
     // Renames what is at `path` (a file or anything else) to "<name>.<reason>-<utc>" and
     // logs where it went. True when nothing is left at `path`.
@@ -216,8 +241,8 @@ private:
     // The current slot's record that the last save replaced while it was the record saved.
     std::shared_ptr<GameData> jiucundang_;
     // Why a save file must stay exactly as it is during this run (the main file could not
-    // be opened, or a file of too many slots could not be kept aside): while set, every
-    // save is refused, since it would replace that file.
+    // be opened, or a file of too many slots could not be kept aside), as the player is
+    // told it: while set, every save is refused, since it would replace that file.
     std::optional<std::string> bukefugai_;
     engine::RoutineHandle xiecheng;
 };

@@ -30,6 +30,29 @@ std::string ErrnoText(int error) {
     return std::error_code(error, std::generic_category()).message();
 }
 
+FileError ErrorOf(int error) {
+    switch (error) {
+        case ENOENT:
+            return FileError::Missing;
+        case ENOSPC:
+        case EDQUOT:
+            return FileError::NoSpace;
+        case EFBIG:
+            return FileError::SizeLimit;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return FileError::NoPermission;
+        default:
+            return FileError::Other;
+    }
+}
+
+// A failure the system reported with `error`: its text after `what`, and its cause.
+FileResult SystemFailure(std::string what, int error) {
+    return FileResult::Failure(std::move(what) + ": " + ErrnoText(error), ErrorOf(error));
+}
+
 // A link inside the data folder could point anywhere: it is never followed, and the
 // refusal is logged, since nothing the game writes makes one.
 std::string LinkRefused(std::string_view shown) {
@@ -282,12 +305,12 @@ FileResult FileStore::CheckPath(std::string_view path) {
     return FileResult::Success();
 }
 
-void FileStore::FailNext(Operation op, int count, std::string message) {
+void FileStore::FailNext(Operation op, int count, std::string message, FileError why) {
     if (count <= 0) {
         faults_.erase(op);
         return;
     }
-    faults_[op] = Fault{count, std::move(message)};
+    faults_[op] = Fault{count, std::move(message), why};
 }
 
 void FileStore::AlterNextWrite(Operation op, std::function<std::string(std::string_view)> change) {
@@ -297,16 +320,20 @@ void FileStore::AlterNextWrite(Operation op, std::function<std::string(std::stri
 std::optional<FileResult> FileStore::TakeFault(Operation op) {
     auto found = faults_.find(op);
     if (found == faults_.end()) return std::nullopt;
-    FileResult result = FileResult::Failure(found->second.message);
+    FileResult result = FileResult::Failure(found->second.message, found->second.error);
     if (--found->second.remaining <= 0) faults_.erase(found);
     return result;
 }
 
-std::optional<std::string> FileStore::Begin(Operation op, std::initializer_list<std::string_view> paths) {
-    if (auto fault = TakeFault(op)) return fault->message;
-    if (!IsUsable()) return rootError_;
+std::optional<FileResult> FileStore::Begin(Operation op, std::initializer_list<std::string_view> paths) {
+    if (stopAfter_) {
+        if (*stopAfter_ <= 0) return FileResult::Failure("stopped: the store takes no more calls");
+        --*stopAfter_;
+    }
+    if (auto fault = TakeFault(op)) return fault;
+    if (!IsUsable()) return FileResult::Failure(rootError_);
     for (std::string_view path : paths) {
-        if (FileResult check = CheckPath(path); !check) return check.message;
+        if (FileResult check = CheckPath(path); !check) return check;
     }
     return std::nullopt;
 }
@@ -394,6 +421,44 @@ FileValue<int64_t> FileStore::Length(std::string_view path) {
     return FileValue<int64_t>::Success(static_cast<int64_t>(info.st_size));
 }
 
+FileValue<int64_t> FileStore::ModifiedTime(std::string_view path) {
+    using Stamp = FileValue<int64_t>;
+    if (auto refused = Begin(Operation::ModifiedTime, {path})) return Stamp::Failure(*refused);
+    const Place place = Locate(path, false);
+    if (!place.error.empty()) return Stamp::Failure(place.error);
+    struct stat info {};
+    if (place.missing || StatEntry(place.folder, place.name, info) != 0)
+        return Stamp::Failure("no file " + Quote(path), FileError::Missing);
+    if (S_ISLNK(info.st_mode)) return Stamp::Failure(LinkRefused(path));
+    if (!S_ISREG(info.st_mode)) return Stamp::Failure("no file " + Quote(path));
+    return Stamp::Success(static_cast<int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec);
+}
+
+FileResult FileStore::CanOpen(std::string_view path) {
+    if (auto refused = Begin(Operation::CanOpen, {path})) return *refused;
+    const Place place = Locate(path, false);
+    if (!place.error.empty()) return FileResult::Failure(place.error);
+    struct stat info {};
+    // Looked at first: opening a device or a pipe can itself do something.
+    if (place.missing) return FileResult::Failure("no file " + Quote(path), FileError::Missing);
+    if (const int error = StatEntry(place.folder, place.name, info); error != 0)
+        return SystemFailure("cannot look at " + Quote(path), error);
+    if (S_ISLNK(info.st_mode)) return FileResult::Failure(LinkRefused(path));
+    if (!S_ISREG(info.st_mode)) return FileResult::Failure("not a file: " + Quote(path));
+    const int fd = ::openat(place.folder, place.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return SystemFailure("cannot open " + Quote(path), errno);
+    ::close(fd);
+    return FileResult::Success();
+}
+
+FileResult FileStore::RootWritable() {
+    if (auto refused = Begin(Operation::RootWritable, {})) return *refused;
+    // With the effective ids, as the calls that make files will be checked.
+    if (::faccessat(rootFd_, ".", W_OK | X_OK, AT_EACCESS) != 0)
+        return SystemFailure("the data folder " + Quote(root_.string()) + " takes no new files", errno);
+    return FileResult::Success();
+}
+
 FileValue<std::string> FileStore::ReadFile(std::string_view path, Operation op) {
     using Text = FileValue<std::string>;
     if (auto refused = Begin(op, {path})) return Text::Failure(*refused);
@@ -428,7 +493,10 @@ FileStore::TextRead FileStore::ReadAllTextUpTo(std::string_view path, int64_t li
         read.message = std::move(message);
         return std::move(read);
     };
-    if (auto refused = Begin(Operation::ReadText, {path})) return fail(Status::Failed, *refused);
+    if (auto refused = Begin(Operation::ReadText, {path})) {
+        return fail(refused->error == FileError::NoPermission ? Status::NoAccess : Status::Failed,
+                    std::move(refused->message));
+    }
     const Place place = Locate(path, false);
     if (!place.error.empty()) return fail(Status::Failed, place.error);
     if (place.missing) return fail(Status::Missing, {});
@@ -485,7 +553,7 @@ FileStore::TextRead FileStore::ReadAllTextUpTo(std::string_view path, int64_t li
 }
 
 FileResult FileStore::WriteFile(std::string_view path, const char* data, std::size_t size, Operation op) {
-    if (auto refused = Begin(op, {path})) return FileResult::Failure(*refused);
+    if (auto refused = Begin(op, {path})) return *refused;
     const Place place = Locate(path, true);
     if (!place.error.empty()) return FileResult::Failure(place.error);
     std::string altered;
@@ -500,7 +568,7 @@ FileResult FileStore::WriteFile(std::string_view path, const char* data, std::si
     if (fd < 0) {
         const int error = errno;
         if (IsLink(place.folder, place.name)) return FileResult::Failure(LinkRefused(path));
-        return FileResult::Failure("cannot open " + Quote(path) + " for writing: " + ErrnoText(error));
+        return SystemFailure("cannot open " + Quote(path) + " for writing", error);
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -511,9 +579,7 @@ FileResult FileStore::WriteFile(std::string_view path, const char* data, std::si
     const bool written = WriteAll(fd, data, size) && ::fsync(fd) == 0;
     const int saved = errno;
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        return FileResult::Failure("cannot write " + Quote(path) + ": " + ErrnoText(written ? errno : saved));
-    }
+    if (!written || !closed) return SystemFailure("cannot write " + Quote(path), written ? errno : saved);
     return FileResult::Success();
 }
 
@@ -541,7 +607,7 @@ FileResult FileStore::WriteAllBytes(std::string_view path, const std::vector<uin
 }
 
 FileResult FileStore::Delete(std::string_view path) {
-    if (auto refused = Begin(Operation::Delete, {path})) return FileResult::Failure(*refused);
+    if (auto refused = Begin(Operation::Delete, {path})) return *refused;
     const Place place = Locate(path, false);
     if (!place.error.empty()) return FileResult::Failure(place.error);
     if (place.missing) return FileResult::Success();
@@ -559,7 +625,7 @@ FileResult FileStore::Delete(std::string_view path) {
 }
 
 FileResult FileStore::Copy(std::string_view source, std::string_view target, bool overwrite) {
-    if (auto refused = Begin(Operation::Copy, {source, target})) return FileResult::Failure(*refused);
+    if (auto refused = Begin(Operation::Copy, {source, target})) return *refused;
     const Place from = Locate(source, false);
     if (!from.error.empty()) return FileResult::Failure(from.error);
     if (from.missing) return FileResult::Failure("no file " + Quote(source));
@@ -599,20 +665,17 @@ FileResult FileStore::Copy(std::string_view source, std::string_view target, boo
     if (out < 0) {
         const int error = errno;
         if (IsLink(to.folder, to.name)) return FileResult::Failure(LinkRefused(target));
-        return FileResult::Failure("cannot copy to " + Quote(target) + ": " + ErrnoText(error));
+        return SystemFailure("cannot copy to " + Quote(target), error);
     }
     const bool written = WriteAll(out, data.data(), data.size()) && ::fsync(out) == 0;
     const int saved = errno;
     const bool closed = ::close(out) == 0;
-    if (!written || !closed) {
-        return FileResult::Failure("cannot copy to " + Quote(target) + ": " +
-                                   ErrnoText(written ? errno : saved));
-    }
+    if (!written || !closed) return SystemFailure("cannot copy to " + Quote(target), written ? errno : saved);
     return FileResult::Success();
 }
 
 FileResult FileStore::Move(std::string_view source, std::string_view target) {
-    if (auto refused = Begin(Operation::Move, {source, target})) return FileResult::Failure(*refused);
+    if (auto refused = Begin(Operation::Move, {source, target})) return *refused;
     const Place from = Locate(source, false);
     if (!from.error.empty()) return FileResult::Failure(from.error);
     struct stat info {};
@@ -627,13 +690,13 @@ FileResult FileStore::Move(std::string_view source, std::string_view target) {
         return FileResult::Failure("target exists: " + Quote(target));
     }
     if (::renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) != 0) {
-        return FileResult::Failure("cannot move to " + Quote(target) + ": " + ErrnoText(errno));
+        return SystemFailure("cannot move to " + Quote(target), errno);
     }
     return FileResult::Success();
 }
 
 FileResult FileStore::MoveEntry(std::string_view source, std::string_view target) {
-    if (auto refused = Begin(Operation::Move, {source, target})) return FileResult::Failure(*refused);
+    if (auto refused = Begin(Operation::Move, {source, target})) return *refused;
     const Place from = Locate(source, false);
     if (!from.error.empty()) return FileResult::Failure(from.error);
     struct stat info {};
@@ -653,14 +716,13 @@ FileResult FileStore::MoveEntry(std::string_view source, std::string_view target
     }
     if (moved != 0) {
         if (errno == EEXIST) return FileResult::Failure("target exists: " + Quote(target));
-        return FileResult::Failure("cannot move " + Quote(source) + " to " + Quote(target) + ": " +
-                                   ErrnoText(errno));
+        return SystemFailure("cannot move " + Quote(source) + " to " + Quote(target), errno);
     }
     return FileResult::Success();
 }
 
 FileResult FileStore::CreateFolder(std::string_view path) {
-    if (auto refused = Begin(Operation::CreateFolder, {path})) return FileResult::Failure(*refused);
+    if (auto refused = Begin(Operation::CreateFolder, {path})) return *refused;
     const Place place = Locate(path, true);
     if (!place.error.empty()) return FileResult::Failure(place.error);
     const bool made = ::mkdirat(place.folder, place.name.c_str(), 0755) == 0;
@@ -675,7 +737,7 @@ FileResult FileStore::CreateFolder(std::string_view path) {
 }
 
 FileResult FileStore::DeleteFolder(std::string_view path) {
-    if (auto refused = Begin(Operation::DeleteFolder, {path})) return FileResult::Failure(*refused);
+    if (auto refused = Begin(Operation::DeleteFolder, {path})) return *refused;
     const Place place = Locate(path, false);
     if (!place.error.empty()) return FileResult::Failure(place.error);
     if (place.missing) return FileResult::Success();
@@ -718,48 +780,85 @@ FileValue<std::vector<std::string>> FileStore::ListFolder(std::string_view path)
     return Names::Success(std::move(names));
 }
 
+FileResult FileStore::CheckFile(const Place& place, std::string_view path, const char* what) {
+    if (!place.error.empty()) return FileResult::Failure(place.error);
+    struct stat info {};
+    const std::string none = std::string("no ") + what + " " + Quote(path);
+    if (place.missing || StatEntry(place.folder, place.name, info) != 0)
+        return FileResult::Failure(none, FileError::Missing);
+    if (S_ISLNK(info.st_mode)) return FileResult::Failure(LinkRefused(path));
+    if (!S_ISREG(info.st_mode)) return FileResult::Failure(none);
+    return FileResult::Success();
+}
+
+FileResult FileStore::Replace(std::string_view source, std::string_view target) {
+    if (auto refused = Begin(Operation::Replace, {source, target})) return *refused;
+    if (source == target) return FileResult::Failure("replace needs two different paths");
+    const Place from = Locate(source, false);
+    if (FileResult file = CheckFile(from, source, "source file"); !file) return file;
+    struct stat info {};
+    const Place to = Locate(target, true);
+    if (!to.error.empty()) return FileResult::Failure(to.error);
+    if (StatEntry(to.folder, to.name, info) == 0) {
+        if (S_ISLNK(info.st_mode)) return FileResult::Failure(LinkRefused(target));
+        if (!S_ISREG(info.st_mode)) return FileResult::Failure("not a file: " + Quote(target));
+    }
+    if (::renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) != 0)
+        return SystemFailure("cannot move " + Quote(source) + " over " + Quote(target), errno);
+    return FileResult::Success();
+}
+
+FileResult FileStore::LinkOrCopy(std::string_view source, std::string_view target) {
+    if (auto refused = Begin(Operation::LinkOrCopy, {source, target})) return *refused;
+    const Place from = Locate(source, false);
+    if (FileResult file = CheckFile(from, source, "file"); !file) return file;
+    struct stat info {};
+    const Place to = Locate(target, true);
+    if (!to.error.empty()) return FileResult::Failure(to.error);
+    if (StatEntry(to.folder, to.name, info) == 0) {
+        if (S_ISLNK(info.st_mode)) return FileResult::Failure(LinkRefused(target));
+        return FileResult::Failure("target exists: " + Quote(target));
+    }
+    // Flags 0: the link names the entry itself, which was checked to be no link.
+    if (::linkat(from.folder, from.name.c_str(), to.folder, to.name.c_str(), 0) == 0)
+        return FileResult::Success();
+    const int error = errno;
+    // File systems without links answer one of these; a copy then does the same job.
+    if (error == EPERM || error == EXDEV || error == EMLINK || error == ENOTSUP || error == EOPNOTSUPP ||
+        error == ENOSYS)
+        return Copy(source, target, /*overwrite=*/false);
+    return SystemFailure("cannot link " + Quote(source) + " as " + Quote(target), error);
+}
+
 FileResult FileStore::ReplaceWithBackup(std::string_view source, std::string_view target,
                                         std::string_view backup) {
-    if (auto refused = Begin(Operation::ReplaceWithBackup, {source, target, backup})) {
-        return FileResult::Failure(*refused);
-    }
+    if (auto refused = Begin(Operation::ReplaceWithBackup, {source, target, backup})) return *refused;
+    const std::string spare = std::string(backup) + ".new";
     // Checked paths name one file each exactly when they are equal.
-    if (source == target || source == backup || target == backup) {
+    if (source == target || source == backup || target == backup || spare == source || spare == target) {
         return FileResult::Failure("replace needs three different paths");
     }
+    if (FileResult file = CheckFile(Locate(source, false), source, "source file"); !file) return file;
+    if (FileResult file = CheckFile(Locate(target, false), target, "target file"); !file) return file;
     struct stat info {};
-    const Place from = Locate(source, false);
-    if (!from.error.empty()) return FileResult::Failure(from.error);
-    if (from.missing || StatEntry(from.folder, from.name, info) != 0) {
-        return FileResult::Failure("no source file " + Quote(source));
-    }
-    if (S_ISLNK(info.st_mode)) return FileResult::Failure(LinkRefused(source));
-    if (!S_ISREG(info.st_mode)) return FileResult::Failure("no source file " + Quote(source));
-    const Place to = Locate(target, false);
-    if (!to.error.empty()) return FileResult::Failure(to.error);
-    if (to.missing || StatEntry(to.folder, to.name, info) != 0) {
-        return FileResult::Failure("no target file " + Quote(target));
-    }
-    if (S_ISLNK(info.st_mode)) return FileResult::Failure(LinkRefused(target));
-    if (!S_ISREG(info.st_mode)) return FileResult::Failure("no target file " + Quote(target));
-    const Place spare = Locate(backup, true);
-    if (!spare.error.empty()) return FileResult::Failure(spare.error);
-    if (StatEntry(spare.folder, spare.name, info) == 0) {
+    const Place kept = Locate(backup, true);
+    if (!kept.error.empty()) return FileResult::Failure(kept.error);
+    if (StatEntry(kept.folder, kept.name, info) == 0) {
         if (S_ISLNK(info.st_mode)) return FileResult::Failure(LinkRefused(backup));
         if (S_ISDIR(info.st_mode)) return FileResult::Failure("backup is a folder: " + Quote(backup));
     }
-    // rename() replaces an old backup in one step, and the target is never missing
-    // for longer than the gap between the two renames.
-    if (::renameat(to.folder, to.name.c_str(), spare.folder, spare.name.c_str()) != 0) {
-        return FileResult::Failure("cannot move the target to the backup " + Quote(backup) + ": " +
-                                   ErrnoText(errno));
-    }
-    if (::renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) != 0) {
-        const std::string message = "cannot move the source to " + Quote(target) + ": " + ErrnoText(errno);
-        const bool undone = ::renameat(spare.folder, spare.name.c_str(), to.folder, to.name.c_str()) == 0;
-        return FileResult::Failure(message + (undone ? "" : "; the old file is left as the backup"));
-    }
-    return FileResult::Success();
+    // The target stays where it is until one rename replaces it; moved away first, it
+    // would be missing while the new file is not yet in place. The backup is made before,
+    // as a second name of the target's file put over the old backup in one rename, and a
+    // spare left by a replace cut off there is only ever a copy of an old target.
+    if (FileResult cleared = Delete(spare); !cleared) return cleared;
+    if (FileResult linked = LinkOrCopy(target, spare); !linked) return linked;
+    const FileResult rotated = Replace(spare, backup);
+    // A backup that already was a second name of the target's file (a replace that failed
+    // at its last step made it so) is not renamed over, and the spare stays: it goes too.
+    Delete(spare);
+    if (!rotated) return rotated;
+    return Replace(source, target);
 }
 
 FileResult FileStore::WriteTextChecked(const CheckedWrite& files, std::string_view text) {

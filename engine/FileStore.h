@@ -12,24 +12,42 @@
 
 namespace engine {
 
-// Success, or a failure with a message for the log.
+// What the system gave as the cause of a failure, as far as a caller may act on it or
+// tell the player (the message says the rest).
+enum class FileError {
+    None,
+    Missing,       // nothing at the path
+    NoSpace,       // the disk or the user's quota is full
+    SizeLimit,     // the file would grow past the limit the process may write
+    NoPermission,  // the permissions, or a read-only file system
+    Other,
+};
+
+// Success, or a failure with a message for the log and its cause.
 struct FileResult {
     bool ok = true;
     std::string message;
+    FileError error = FileError::None;
 
     static FileResult Success() { return {}; }
-    static FileResult Failure(std::string text) { return {false, std::move(text)}; }
+    static FileResult Failure(std::string text, FileError why = FileError::Other) {
+        return {false, std::move(text), why};
+    }
     explicit operator bool() const { return ok; }
 };
 
-// A value, or a failure with a message for the log.
+// A value, or a failure with a message for the log and its cause.
 template <class T>
 struct FileValue {
     std::optional<T> value;
     std::string message;
+    FileError error = FileError::None;
 
-    static FileValue Success(T v) { return {std::move(v), {}}; }
-    static FileValue Failure(std::string text) { return {std::nullopt, std::move(text)}; }
+    static FileValue Success(T v) { return {std::move(v), {}, FileError::None}; }
+    static FileValue Failure(std::string text, FileError why = FileError::Other) {
+        return {std::nullopt, std::move(text), why};
+    }
+    static FileValue Failure(const FileResult& why) { return {std::nullopt, why.message, why.error}; }
     bool ok() const { return value.has_value(); }
     explicit operator bool() const { return ok(); }
     T ValueOr(T fallback) const { return value ? *value : std::move(fallback); }
@@ -70,6 +88,11 @@ public:
         ListFolder,
         ReplaceWithBackup,
         KindOf,
+        Replace,
+        LinkOrCopy,
+        ModifiedTime,
+        CanOpen,
+        RootWritable,
     };
 
     // What a path names: the entry itself, so a link is a link (never followed).
@@ -135,6 +158,15 @@ public:
     // Links on the way to the last name are refused as everywhere else.
     FileValue<EntryKind> KindOf(std::string_view path);
     FileValue<int64_t> Length(std::string_view path);
+    // When the file's content last changed, in nanoseconds since 1970 (as fine as the
+    // file system keeps it).
+    FileValue<int64_t> ModifiedTime(std::string_view path);
+    // Opens the file for reading and closes it again, reading nothing: a file that is
+    // there but may not be opened fails with NoPermission, a missing one with Missing.
+    FileResult CanOpen(std::string_view path);
+    // Whether new entries can be made in the data folder by this process (the folder's
+    // permissions as they apply to it, a read-only file system): a failure says why not.
+    FileResult RootWritable();
     // UTF-8; a leading BOM is dropped and invalid sequences become U+FFFD.
     FileValue<std::string> ReadAllText(std::string_view path);
     // ReadAllText of a file of at most `limit` bytes, with the reason when there is no
@@ -151,6 +183,12 @@ public:
     FileResult Copy(std::string_view source, std::string_view target, bool overwrite = true);
     // Fails when the target exists.
     FileResult Move(std::string_view source, std::string_view target);
+    // Renames the file `source` over `target` in one step: the target's old file goes, and
+    // at no moment is there nothing at `target` if there was a file before.
+    FileResult Replace(std::string_view source, std::string_view target);
+    // Gives the file `source` a second name `target` (a hard link); where the file system
+    // keeps no links, `target` becomes a synced copy instead. Fails when the target exists.
+    FileResult LinkOrCopy(std::string_view source, std::string_view target);
     // Renames whatever is at `source` (a file, a folder, a pipe, a link as the link
     // itself: nothing it points at is touched) to `target`, which must not exist: to put
     // aside what does not belong at a name. Faults: Move.
@@ -161,44 +199,56 @@ public:
     // Names of the entries of a folder, sorted.
     FileValue<std::vector<std::string>> ListFolder(std::string_view path);
     // The old target becomes the backup, the source becomes the target. Fails when
-    // source or target is missing. Each step is one rename.
+    // source or target is missing. The target never moves away: the backup is made first
+    // as a second name of its file ("<backup>.new", LinkOrCopy) put over the old backup
+    // in one Replace, and then one Replace of the source over the target completes it. So
+    // the process may end at any moment, and the target holds the old file or the new one.
+    // On a failure the target is as it was (the backup may already hold its file).
     FileResult ReplaceWithBackup(std::string_view source, std::string_view target, std::string_view backup);
     // Replaces the target's text so that an interrupted write never loses the old one:
     // the text goes to the temporary, is read back and compared, and then the temporary
     // replaces the target, whose old file becomes the backup (a missing target is simply
-    // made). On any failure the temporary is deleted and the target is as it was, or, if
-    // the two renames of the replace were cut apart, missing with its old text in the
-    // backup. Each step is the operation of that name, so injected faults reach it.
+    // made). On any failure the temporary is deleted and the target is as it was. Each
+    // step is the operation of that name, so injected faults reach it.
     FileResult WriteTextChecked(const CheckedWrite& files, std::string_view text);
 
     // The folder part of a path ("a/b" for "a/b/c.txt", "" for "c.txt").
     static FileValue<std::string> FolderOf(std::string_view path);
 
-    // Tests: the next `count` calls of `op` fail with `message` and do nothing.
-    void FailNext(Operation op, int count, std::string message);
+    // Tests: the next `count` calls of `op` fail with `message` and `why` and do nothing.
+    // (A read whose fault is NoPermission reads as a file that may not be opened.)
+    void FailNext(Operation op, int count, std::string message, FileError why = FileError::Other);
+    // Tests: the store as a process killed after `calls` more calls of any operation
+    // (those inside a call count too): every later call fails and does nothing.
+    void StopAfter(int calls) { stopAfter_ = calls; }
     // Tests: the next write of `op` (WriteText or WriteBytes) puts `change(bytes)` on disk
     // instead of the bytes and reports success, as a disk that loses or alters data.
     void AlterNextWrite(Operation op, std::function<std::string(std::string_view bytes)> change);
     void ClearFaults() {
         faults_.clear();
         alterations_.clear();
+        stopAfter_.reset();
     }
 
 private:
     struct Fault {
         int remaining = 0;
         std::string message;
+        FileError error = FileError::Other;
     };
     // The folder holding a path's last name, opened from the root.
     struct Place;
 
     std::optional<FileResult> TakeFault(Operation op);
-    // Every call starts here: an injected fault of `op` wins, then an unusable root,
-    // then each path is checked. Empty when the call may go on.
-    std::optional<std::string> Begin(Operation op, std::initializer_list<std::string_view> paths);
+    // Every call starts here: a stop or an injected fault of `op` wins, then an unusable
+    // root, then each path is checked. Empty when the call may go on.
+    std::optional<FileResult> Begin(Operation op, std::initializer_list<std::string_view> paths);
     // Opens the folders of `path` one name at a time, making missing ones when `make`.
     Place Locate(std::string_view path, bool make) const;
     FileValue<bool> IsA(Operation op, std::string_view path, bool folder);
+    // A file (no link, no folder) stands at `path`, found at `place`, the `what` of the
+    // calling operation ("source file"): else the failure says why not.
+    static FileResult CheckFile(const Place& place, std::string_view path, const char* what);
     FileResult WriteFile(std::string_view path, const char* data, std::size_t size, Operation op);
     FileValue<std::string> ReadFile(std::string_view path, Operation op);
 
@@ -208,6 +258,7 @@ private:
     std::string rootError_;
     std::map<Operation, Fault> faults_;
     std::map<Operation, std::function<std::string(std::string_view)>> alterations_;
+    std::optional<int> stopAfter_;
 };
 
 }  // namespace engine

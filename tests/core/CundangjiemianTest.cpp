@@ -338,6 +338,24 @@ TEST_P(CundangjiemianTest, RenamingTrimsWhiteSpaceAndSavesNothing) {
     }
 }
 
+// The slot in play is written from the live record: renamed from the list, it keeps
+// the new name through the next save, here the idle clock's after a minute of play.
+TEST_P(CundangjiemianTest, RenamingTheSlotInPlayReachesTheFileWithTheNextSave) {
+    Cundangs({Cundang("甲档"), Cundang("乙档")});
+    save->Xianshicundangxinxi(0);
+    Zhen();
+    save->chongmingmingshurukuang->Find("输入框")->GetComponent<engine::InputField>()->SetText("新名字");
+    ASSERT_TRUE(Dian(zhukong->cundangxinxibeijing.Get(), "重命名"));
+    Guaji::Instance()->kaishijishi = true;
+    for (int i = 0; i < 61 * 60; ++i) Zhen();
+
+    const std::optional<SaveFile> file = File();
+    ASSERT_TRUE(file.has_value());
+    ASSERT_EQ(file->Cundanglist.size(), 2u);
+    EXPECT_EQ(file->Cundanglist[0]->Cundangmingcheng, "新名字");
+    EXPECT_EQ(file->Cundanglist[1]->Cundangmingcheng, "乙档");
+}
+
 TEST_P(CundangjiemianTest, TheNewSlotPanelOffersTheStartingWorldsInTableOrder) {
     Cundangs({Cundang("甲档")});
     engine::Dropdown* xialatiao = zhukong->kaijuxingqiuxialatiao.Get();

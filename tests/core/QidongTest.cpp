@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -123,10 +124,12 @@ protected:
     }
 
     // `fanzhuan`: the first frames in reverse creation order, which nothing may depend on.
-    void Qidong(bool fanzhuan = false) {
+    // `zhiqian` runs on the new game before anything of it is made.
+    void Qidong(bool fanzhuan = false, const std::function<void(engine::Context&)>& zhiqian = {}) {
         youxi.reset();
         youxi = std::make_unique<engine::Context>(InFolder(StartFolder()));
         Configure(*youxi);
+        if (zhiqian) zhiqian(*youxi);
         youxi->GetRandom().Seed(7);
         engine::Scene& scene = youxi->GetScene();
         scene.SetReverseStartOrder(fanzhuan);
@@ -573,6 +576,47 @@ TEST_F(Qidongjiaju, TheSaveButtonSavesOnlyASlotWithHeroes) {
     ASSERT_TRUE(anniu->GetComponent<engine::Button>()->Click());
     EXPECT_EQ(Counter(youxi->GetFiles(), Save::Zhucundang), 42);
     EXPECT_EQ(game->baocuntishitext->text, "游戏已保存");
+}
+
+// A start that can save nothing tells the player once, in the tip popup: the saves of
+// the run would all fail. A start that can save tells nothing.
+TEST_F(Qidongjiaju, AStartThatCanSaveNothingSaysSoOnce) {
+    using Op = engine::FileStore::Operation;
+    const struct {
+        const char* name;
+        std::function<void(engine::Context&)> zhiqian;
+        const char* tishi;  // empty: no tip
+    } cases[] = {
+        {"a folder that takes no files",
+         [](engine::Context& c) { c.GetFiles().FailNext(Op::RootWritable, 1, "read-only"); },
+         "存档文件夹不可写入,本次游戏的进度不会保存"},
+        {"a main file that may not be opened",
+         [](engine::Context& c) {
+             c.GetFiles().FailNext(Op::ReadText, 1, "locked", engine::FileError::NoPermission);
+         },
+         "存档文件 a.dat 无法打开(没有权限),本次游戏的进度不会保存"},
+        {"no key", [](engine::Context& c) { c.GetConfig().Set("save.key", ""); },
+         "存档密钥配置缺失或无效,本次游戏的进度不会保存"},
+        {"nothing in the way", {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Xieru(Liangcundang(false, false, 0, 3));
+        Qidong(false, c.zhiqian);
+        const Zhandou* zhandou = Zhandou::Instance();
+        ASSERT_NE(zhandou, nullptr);
+        const std::string tishi = c.tishi;
+        EXPECT_EQ(Xianshi(zhandou->Tishibeijingobj), !tishi.empty());
+        if (!tishi.empty()) {
+            EXPECT_EQ(zhandou->Tishitext->text, tishi);
+        }
+        // Told once: closed, it stays closed through the next save, which says its own.
+        zhandou->Tishibeijingobj->SetActive(false);
+        game->gameData.Jueselist.push_back(SX{});
+        const bool saved = game->SaveGameData();
+        EXPECT_FALSE(Xianshi(zhandou->Tishibeijingobj));
+        EXPECT_EQ(game->baocuntishitext->text.starts_with("保存失败："), !saved);
+    }
 }
 
 }  // namespace

@@ -51,6 +51,14 @@ public:
     // than once: it stays while their Contexts come and go, and goes with the fixture.
     std::string StartFolder() const { return (ctx.DataFolder() / "game").string(); }
 
+    // A game of its own on a fresh data folder, configured as the fixture's: for the rows
+    // of a table, each of which starts from nothing.
+    struct Game {
+        engine::Context context;
+        Save* save = (Configure(context), Save::Instance());
+        engine::FileStore& files = context.GetFiles();
+    };
+
 protected:
     SaveFixture() {
         Configure(ctx);

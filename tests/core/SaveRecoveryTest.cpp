@@ -91,6 +91,102 @@ TEST_F(SaveRecoveryTest, TemporaryFileIsTheLastFallback) {
     EXPECT_EQ(Raw(DamagedName(Save::Beifencundang)), "not a save either");
 }
 
+// A save cut off between its checked write and the rename that puts it in place (as an
+// earlier build's could be, between its two renames) leaves no main file but a complete
+// temporary one. It is the newest complete file when it is this build's file and not
+// older than the backup: the start uses it and sets nothing aside. Anything else leaves
+// the backup to serve.
+TEST_F(SaveRecoveryTest, AMissingMainFileStartsFromANewerCompleteTemporaryFile) {
+    namespace fs = std::filesystem;
+    GameData single;
+    single.banben = Save::dangqianbanben;
+    single.leijitianshu = 8;
+    const std::string newer = Seal(FileText(8));
+    const struct {
+        const char* name;
+        std::string main;  // empty: no main file
+        std::string temporary;
+        int seconds;  // the temporary file's time after the backup's
+        int32_t loaded;
+    } cases[] = {
+        {"newer", "", newer, 1, 8},
+        {"as new", "", newer, 0, 8},
+        {"older", "", newer, -1, 7},
+        {"cut short", "", newer.substr(0, newer.size() / 2), 1, 7},
+        {"another key", "", Save::Encrypt(FileText(8), "999999999999999999999999", kIv).ValueOr(""), 1, 7},
+        {"the old single-slot form", "", Seal(engine::Json::ToText(single)), 1, 7},
+        {"beside a damaged main file", "damaged", newer, 1, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game local;
+        Save* s = local.save;
+        engine::FileStore& files = local.files;
+        const fs::path folder = local.context.DataFolder();
+        ASSERT_TRUE(files.WriteAllText(Save::Beifencundang, Seal(FileText(7))));
+        ASSERT_TRUE(files.WriteAllText(Save::Linshicundang, c.temporary));
+        if (!c.main.empty()) {
+            ASSERT_TRUE(files.WriteAllText(Save::Zhucundang, c.main));
+        }
+        const auto backedUp = fs::last_write_time(folder / Save::Beifencundang);
+        fs::last_write_time(folder / Save::Linshicundang, backedUp + std::chrono::seconds(c.seconds));
+        const std::string backup = files.ReadAllText(Save::Beifencundang).ValueOr("");
+
+        s->LoadGameData(0, false);
+        EXPECT_EQ(s->saveFile.Cundanglist.at(0)->leijitianshu, c.loaded);
+        EXPECT_EQ(Counter(files, Save::Zhucundang), c.loaded);
+        EXPECT_EQ(local.context.GetLog().Contains("已从较新的 a.dat.tmp 加载"), c.loaded == 8);
+        // The backup stays the backup, byte for byte; only a damaged main file goes aside.
+        EXPECT_EQ(files.ReadAllText(Save::Beifencundang).ValueOr(""), backup);
+        int aside = 0;
+        for (const auto& entry : fs::directory_iterator(folder))
+            aside += entry.path().filename().string().find(".damaged-") != std::string::npos;
+        EXPECT_EQ(aside, c.main.empty() ? 0 : 1);
+    }
+}
+
+// A save ended at any step, as by a kill: the main file is in place at every moment,
+// and the next start loads the newest complete state, the new one once the save has
+// put it in place.
+TEST_F(SaveRecoveryTest, ASaveCutOffAtAnyStepStartsFromTheNewestCompleteFile) {
+    const std::string folder = StartFolder();
+    const auto start = [&folder](int32_t counter = -1) -> int32_t {
+        engine::Context game(InFolder(folder));
+        Configure(game);
+        Save* s = Save::Instance();
+        s->LoadGameData(0, false);
+        const GameData& slot = *s->saveFile.Cundanglist.at(0);
+        if (counter < 0) return slot.leijitianshu;
+        s->gameData.CopyFrom(&slot);
+        s->gameData.Jueselist.push_back(SX{});
+        s->gameData.leijitianshu = counter;
+        return s->SaveGameData() ? counter : -1;
+    };
+    ASSERT_EQ(start(1), 1);
+    ASSERT_EQ(start(2), 2);
+    bool completed = false;
+    for (int steps = 0; !completed; ++steps) {
+        SCOPED_TRACE("stopped after " + std::to_string(steps) + " calls");
+        ASSERT_LT(steps, 100);
+        const int32_t before = start();
+        {
+            engine::Context game(InFolder(folder));
+            Configure(game);
+            Save* s = Save::Instance();
+            s->LoadGameData(0, false);
+            s->gameData.CopyFrom(s->saveFile.Cundanglist.at(0).get());
+            s->gameData.leijitianshu = before + 1;
+            // Stopped to the end: nothing of this game touches the files again.
+            game.GetFiles().StopAfter(steps);
+            completed = s->SaveGameData();
+        }
+        engine::FileStore files(folder);
+        EXPECT_EQ(Counter(files, Save::Zhucundang), completed ? before + 1 : before);
+        EXPECT_GE(Counter(files, Save::Beifencundang), before - 1);
+        EXPECT_EQ(start(), completed ? before + 1 : before);
+    }
+}
+
 TEST_F(SaveRecoveryTest, OldSingleSlotFileIsWrappedAndKeptAsBackup) {
     GameData old;
     old.banben = 12;
@@ -340,10 +436,9 @@ TEST_F(SaveRecoveryTest, DamagedMainFiles) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::Context local;
-        Configure(local);
-        Save* s = Save::Instance();
-        engine::FileStore& files = local.GetFiles();
+        Game local;
+        Save* s = local.save;
+        engine::FileStore& files = local.files;
         ASSERT_TRUE(files.WriteAllText(Save::Beifencundang, Seal(FileText(1))).ok);
         ASSERT_TRUE(files.WriteAllText(Save::Zhucundang, c.raw).ok);
 
@@ -354,15 +449,15 @@ TEST_F(SaveRecoveryTest, DamagedMainFiles) {
         ASSERT_LT(current, file.Cundanglist.size());
         ASSERT_NE(file.Cundanglist[current], nullptr);
         if (c.logged != nullptr) {
-            EXPECT_TRUE(local.GetLog().Contains(c.logged)) << c.logged;
+            EXPECT_TRUE(local.context.GetLog().Contains(c.logged)) << c.logged;
         }
         if (c.outcome == Outcome::Backup) {
             EXPECT_EQ(file.Cundanglist[current]->leijitianshu, 1);
-            EXPECT_TRUE(local.GetLog().Contains("主存档 a.dat 无效，已从 a.dat.bak 加载"));
-            EXPECT_TRUE(local.GetLog().Contains("已把恢复的存档写回 a.dat"));
+            EXPECT_TRUE(local.context.GetLog().Contains("主存档 a.dat 无效，已从 a.dat.bak 加载"));
+            EXPECT_TRUE(local.context.GetLog().Contains("已把恢复的存档写回 a.dat"));
         } else {
             EXPECT_NE(file.Cundanglist[current]->leijitianshu, 1);
-            EXPECT_FALSE(local.GetLog().Contains("已从 a.dat.bak 加载"));
+            EXPECT_FALSE(local.context.GetLog().Contains("已从 a.dat.bak 加载"));
         }
         // Whatever happened, the main file reads now and the key was never logged.
         SCOPED_TRACE("after");
@@ -371,7 +466,8 @@ TEST_F(SaveRecoveryTest, DamagedMainFiles) {
         const auto plain = Save::Decrypt(*text.value, kKey, kIv);
         ASSERT_TRUE(plain.ok());
         EXPECT_TRUE(engine::Json::FromText<SaveFile>(*plain.value).has_value());
-        for (const auto& line : local.GetLog().Lines()) EXPECT_EQ(line.text.find(kKey), std::string::npos);
+        for (const auto& line : local.context.GetLog().Lines())
+            EXPECT_EQ(line.text.find(kKey), std::string::npos);
     }
 }
 
@@ -494,10 +590,9 @@ TEST_F(SaveRecoveryTest, AFileOverTheSizeLimitIsSetAsideUnread) {
 TEST_F(SaveRecoveryTest, SlotsPastTheLimitAreDroppedAndTheFileKeptAside) {
     for (const size_t count : {size_t{11}, size_t{20000}}) {
         SCOPED_TRACE(std::to_string(count) + " slots");
-        engine::Context local;
-        Configure(local);
-        Save* s = Save::Instance();
-        engine::FileStore& files = local.GetFiles();
+        Game local;
+        Save* s = local.save;
+        engine::FileStore& files = local.files;
         std::string text = R"({"Dangqiancundang":3,"Jiesuoduocundang":true,"Cundanglist":[)";
         for (size_t i = 0; i < count; ++i) {
             if (i > 0) text += ",";
@@ -520,9 +615,9 @@ TEST_F(SaveRecoveryTest, SlotsPastTheLimitAreDroppedAndTheFileKeptAside) {
         EXPECT_EQ(Parsed(files, Save::Zhucundang)->Dangqiancundang, 3);
         EXPECT_TRUE(file.Jiesuoduocundang);
         EXPECT_EQ(file.Zongyouxicishu, 9);
-        EXPECT_TRUE(local.GetLog().Contains("存档位超过上限 10 个: a.dat 有 " + std::to_string(count) +
-                                            " 个,只读入前 10 个,舍弃其余 " + std::to_string(count - 10) +
-                                            " 个"));
+        EXPECT_TRUE(local.context.GetLog().Contains("存档位超过上限 10 个: a.dat 有 " +
+                                                    std::to_string(count) + " 个,只读入前 10 个,舍弃其余 " +
+                                                    std::to_string(count - 10) + " 个"));
 
         const std::string aside = std::string(Save::Zhucundang) + ".toomanyslots-" + std::to_string(kNow);
         EXPECT_EQ(files.ReadAllText(aside).ValueOr(""), original);
@@ -554,7 +649,7 @@ TEST_F(SaveRecoveryTest, SlotsPastTheLimitAreDroppedAndTheFileKeptAside) {
     EXPECT_TRUE(Logged("无法留存存档位超过上限的原存档 a.dat: injected"));
     PrepareLive(20);
     EXPECT_FALSE(save->SaveGameData());
-    EXPECT_TRUE(Logged("存档保存失败: a.dat 的存档位超过上限,原文件无法移开"));
+    EXPECT_TRUE(Logged("存档保存失败: 存档位超过上限的原存档 a.dat 无法留存,本次运行不写存档"));
     EXPECT_EQ(Raw(Save::Zhucundang), original);
     EXPECT_FALSE(Exists(Save::Beifencundang));
 }
@@ -602,11 +697,10 @@ TEST_F(SaveRecoveryTest, WhatIsNotAFileAtASaveNameIsSetAside) {
     for (const char* path : {Save::Zhucundang, Save::Beifencundang, Save::Linshicundang}) {
         for (const auto& e : entries) {
             SCOPED_TRACE(std::string(path) + ": " + e.name);
-            engine::Context local;
-            Configure(local);
-            Save* s = Save::Instance();
-            engine::FileStore& files = local.GetFiles();
-            const fs::path folder = local.DataFolder();
+            Game local;
+            Save* s = local.save;
+            engine::FileStore& files = local.files;
+            const fs::path folder = local.context.DataFolder();
             // What a link to a folder points at, outside the save's names.
             fs::create_directories(folder / "elsewhere");
             std::ofstream(folder / "elsewhere" / "keep.txt") << "kept";
@@ -628,7 +722,7 @@ TEST_F(SaveRecoveryTest, WhatIsNotAFileAtASaveNameIsSetAside) {
             s->gameData.leijitianshu = 5;
             EXPECT_TRUE(s->SaveGameData());
 
-            EXPECT_TRUE(local.GetLog().Contains(std::string(path) + e.logged)) << e.logged;
+            EXPECT_TRUE(local.context.GetLog().Contains(std::string(path) + e.logged)) << e.logged;
             const fs::path aside = folder / (std::string(path) + ".damaged-" + std::to_string(kNow));
             EXPECT_EQ(fs::symlink_status(aside).type(), e.kind);
             EXPECT_EQ(Counter(files, Save::Zhucundang), 5);
@@ -679,7 +773,7 @@ TEST_F(SaveRecoveryTest, AFileThatMayNotBeOpenedIsNeverMovedOrReplaced) {
     EXPECT_FALSE(Exists(DamagedName(Save::Zhucundang)));
     PrepareLive(3);
     EXPECT_FALSE(save->SaveGameData());
-    EXPECT_TRUE(Logged("存档保存失败: a.dat 无法打开(没有权限)"));
+    EXPECT_TRUE(Logged("存档保存失败: 存档文件 a.dat 无法打开(没有权限),本次运行不写存档"));
     fs::permissions(mainPath, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(Raw(Save::Zhucundang), main);
     EXPECT_EQ(Counter(Save::Beifencundang), 1);

@@ -291,6 +291,101 @@ TEST_F(SaveTest, ToastShowsForTwoSecondsAndRestartsOnASecondSave) {
     EXPECT_TRUE(label->text.empty());
 }
 
+// A save that fails says so on the toast, every time, with the reason, and never that
+// the game was saved; the next save that succeeds says that again.
+TEST_F(SaveTest, AFailedSaveSaysWhyOnTheToastEveryTime) {
+    using E = engine::FileError;
+    const auto fail = [](Op op, E cause) {
+        return [op, cause](engine::Context& c) { c.GetFiles().FailNext(op, 1, "injected", cause); };
+    };
+    const struct {
+        const char* name;
+        std::function<void(engine::Context&)> fault;
+        const char* shown;
+    } cases[] = {
+        {"disk full", fail(Op::WriteText, E::NoSpace), "保存失败：磁盘空间不足"},
+        {"past the size limit", fail(Op::WriteText, E::SizeLimit), "保存失败：文件大小超出限制"},
+        {"no permission", fail(Op::WriteText, E::NoPermission), "保存失败：没有写入权限"},
+        {"read back fails", fail(Op::ReadText, E::Other), "保存失败：写入存档失败"},
+        {"not there when checked", fail(Op::Exists, E::Other), "保存失败：写入的存档校验不符"},
+        {"cannot be moved", fail(Op::Replace, E::Other), "保存失败：存档文件无法移动"},
+        {"no room for the backup", fail(Op::LinkOrCopy, E::NoSpace), "保存失败：磁盘空间不足"},
+        {"a folder at the temporary name that stays",
+         [](engine::Context& c) {
+             std::filesystem::create_directories(c.DataFolder() / Save::Linshicundang);
+             c.GetFiles().FailNext(Op::Move, 1, "injected");
+         },
+         "保存失败：存档文件名被占用,无法移开"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game local;
+        Save* s = local.save;
+        engine::Scene& scene = local.context.GetScene();
+        engine::Object* toast = scene.CreateObject("baocuntishi");
+        s->baocuntishiobj = toast;
+        s->baocuntishitext = toast->AddComponent<engine::Text>();
+        ASSERT_NO_FATAL_FAILURE(SaveTwice(*s));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            for (int i = 0; i < 21; ++i) scene.RunFrame(0.1f);
+            ASSERT_FALSE(toast->activeSelf());
+            c.fault(local.context);
+            EXPECT_FALSE(s->SaveGameData());
+            EXPECT_TRUE(toast->activeSelf());
+            EXPECT_EQ(s->baocuntishitext->text, c.shown);
+        }
+        std::filesystem::remove_all(local.context.DataFolder() / Save::Linshicundang);
+        EXPECT_TRUE(s->SaveGameData());
+        EXPECT_EQ(s->baocuntishitext->text, "游戏已保存");
+    }
+
+    // Saves refused before any file is written say why all the same.
+    engine::Object* toast = ctx.GetScene().CreateObject("baocuntishi");
+    save->baocuntishiobj = toast;
+    save->baocuntishitext = toast->AddComponent<engine::Text>();
+    save->saveFile.Dangqiancundang = -1;
+    PrepareLive(1);
+    EXPECT_FALSE(save->SaveGameData());
+    EXPECT_EQ(save->baocuntishitext->text, "保存失败：当前存档位无效");
+    engine::Context bare;
+    Save* s = Save::Instance();
+    s->baocuntishitext = bare.GetScene().CreateObject("baocuntishi")->AddComponent<engine::Text>();
+    s->gameData.Jueselist.push_back(SX{});
+    EXPECT_FALSE(s->SaveGameData());
+    EXPECT_EQ(s->baocuntishitext->text, "保存失败：存档密钥配置缺失或无效");
+}
+
+// A backup that may not be opened is the only copy of what it holds: the saves after
+// it never write over it. It goes aside as "a.dat.bak.unreadable-STAMP"; where it cannot
+// be moved either, it stays, and the saves replace the main file without a backup.
+TEST_F(SaveTest, ABackupThatMayNotBeOpenedIsNeverReplaced) {
+    using E = engine::FileError;
+    for (const bool movable : {true, false}) {
+        SCOPED_TRACE(movable ? "set aside" : "cannot be moved");
+        Game local;
+        Save* s = local.save;
+        engine::FileStore& files = local.files;
+        ASSERT_NO_FATAL_FAILURE(SaveTwice(*s));
+        const std::string backup = files.ReadAllText(Save::Beifencundang).ValueOr("");
+        const std::string aside = std::string(Save::Beifencundang) + ".unreadable-" + std::to_string(kNow);
+        // As long as it stays at its name it cannot be opened.
+        files.FailNext(Op::CanOpen, movable ? 1 : 2, "locked", E::NoPermission);
+        if (!movable) files.FailNext(Op::Move, 2, "read-only");
+        for (int32_t n = 3; n <= 4; ++n) {
+            s->gameData.leijitianshu = n;
+            ASSERT_TRUE(s->SaveGameData());
+            EXPECT_EQ(Counter(files, Save::Zhucundang), n);
+        }
+        EXPECT_EQ(files.ReadAllText(movable ? aside : std::string(Save::Beifencundang)).ValueOr(""), backup);
+        if (movable) {
+            EXPECT_EQ(Counter(files, Save::Beifencundang), 3);
+        } else {
+            EXPECT_FALSE(files.Exists(aside).ValueOr(true));
+            EXPECT_TRUE(local.context.GetLog().Contains("备份 a.dat.bak 无法打开又无法移开"));
+        }
+    }
+}
+
 // Faults during a save. Every case starts from two good saves (main 2, backup 1) and
 // attempts save 3.
 TEST_F(SaveTest, FailuresDuringASaveKeepTheNewestReadableFile) {
@@ -318,22 +413,25 @@ TEST_F(SaveTest, FailuresDuringASaveKeepTheNewestReadableFile) {
          2,
          1,
          false},
-        {"replace falls back to copies",
+        // The replace fails at any of its steps: the main file stays in place, never
+        // copied over in place (a kill in the copy would leave it cut short).
+        {"replace fails",
          B::Nothing,
          {{Op::ReplaceWithBackup, 1}},
-         true,
-         {"File.Replace 失败，改用备份+覆盖方式: injected"},
-         3,
-         2,
-         false},
-        {"copies fail too",
-         B::Nothing,
-         {{Op::ReplaceWithBackup, 1}, {Op::Copy, 1}},
          false,
-         {"File.Replace 失败", "存档保存失败: injected"},
+         {"存档保存失败: injected"},
          2,
          1,
          true},
+        {"the backup's second name fails",
+         B::Nothing,
+         {{Op::LinkOrCopy, 1}},
+         false,
+         {"存档保存失败: injected"},
+         2,
+         1,
+         true},
+        {"a rename fails", B::Nothing, {{Op::Replace, 1}}, false, {"存档保存失败: injected"}, 2, 1, true},
         // Main missing: a first-save move that fails restores the backup.
         {"missing main restored",
          B::DeleteMain,
@@ -372,10 +470,9 @@ TEST_F(SaveTest, FailuresDuringASaveKeepTheNewestReadableFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::Context local;
-        Configure(local);
-        Save* s = Save::Instance();
-        engine::FileStore& files = local.GetFiles();
+        Game local;
+        Save* s = local.save;
+        engine::FileStore& files = local.files;
         ASSERT_NO_FATAL_FAILURE(SaveTwice(*s));
         if (c.before == B::DeleteMain) {
             ASSERT_TRUE(files.Delete(Save::Zhucundang).ok);
@@ -384,14 +481,14 @@ TEST_F(SaveTest, FailuresDuringASaveKeepTheNewestReadableFile) {
             ASSERT_TRUE(files.WriteAllText(Save::Zhucundang, "garbage").ok);
         }
         for (const auto& [op, count] : c.faults) files.FailNext(op, count, "injected");
-        local.GetLog().Clear();
+        local.context.GetLog().Clear();
 
         s->gameData.leijitianshu = 3;
         EXPECT_EQ(s->SaveGameData(), c.saved);
         files.ClearFaults();
-        for (const char* text : c.logged) EXPECT_TRUE(local.GetLog().Contains(text)) << text;
+        for (const char* text : c.logged) EXPECT_TRUE(local.context.GetLog().Contains(text)) << text;
         if (c.saved) {
-            EXPECT_EQ(local.GetLog().Count(engine::LogLevel::Error), 0u);
+            EXPECT_EQ(local.context.GetLog().Count(engine::LogLevel::Error), 0u);
         }
         // In memory the slot list holds the newest state whatever happened on disk.
         EXPECT_EQ(s->saveFile.Cundanglist[0]->leijitianshu, 3);
@@ -445,19 +542,18 @@ TEST_F(SaveTest, AWriteThatLandsShortOrChangedIsRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::Context local;
-        Configure(local);
-        Save* s = Save::Instance();
-        engine::FileStore& files = local.GetFiles();
+        Game local;
+        Save* s = local.save;
+        engine::FileStore& files = local.files;
         ASSERT_NO_FATAL_FAILURE(SaveTwice(*s));
         const std::string main = files.ReadAllText(Save::Zhucundang).ValueOr("");
         const std::string backup = files.ReadAllText(Save::Beifencundang).ValueOr("");
-        local.GetLog().Clear();
+        local.context.GetLog().Clear();
 
         files.AlterNextWrite(Op::WriteText, c.change);
         s->gameData.leijitianshu = 3;
         EXPECT_FALSE(s->SaveGameData());
-        EXPECT_TRUE(local.GetLog().Contains(c.logged)) << c.logged;
+        EXPECT_TRUE(local.context.GetLog().Contains(c.logged)) << c.logged;
         EXPECT_EQ(files.ReadAllText(Save::Zhucundang).ValueOr(""), main);
         EXPECT_EQ(files.ReadAllText(Save::Beifencundang).ValueOr(""), backup);
         EXPECT_EQ(files.Exists(Save::Linshicundang).ValueOr(false), c.tmpLeft);

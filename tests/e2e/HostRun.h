@@ -467,14 +467,15 @@ inline SaveFile FileOf(std::shared_ptr<GameData> slot) {
     return file;
 }
 
-// The save file of `dataDir`, read with the build's key; none when it cannot be read.
-inline std::optional<SaveFile> ReadSaveFile(const fs::path& dataDir) {
+// The save file of `dataDir` (or the file `name` beside it), read with the build's key;
+// none when it cannot be read.
+inline std::optional<SaveFile> ReadSaveFile(const fs::path& dataDir, const char* name = Save::Zhucundang) {
     engine::BuildConfig config;
     if (!config.Load(XINGTU_CONFIG_FILE)) return std::nullopt;
     const std::optional<std::string> key = config.Get("save.key");
     const std::optional<std::string> iv = config.Get("save.iv");
     if (!key || !iv) return std::nullopt;
-    const auto plain = Save::Decrypt(ReadFile(dataDir / Save::Zhucundang), *key, *iv);
+    const auto plain = Save::Decrypt(ReadFile(dataDir / name), *key, *iv);
     if (!plain.value) return std::nullopt;
     return engine::Json::FromText<SaveFile>(*plain.value);
 }

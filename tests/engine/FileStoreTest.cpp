@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -178,10 +182,13 @@ TEST_F(FileStoreTest, ReplaceWithBackupKeepsTheOldTarget) {
     ASSERT_TRUE(files.WriteAllText("save.tmp", "new"));
     ASSERT_TRUE(files.WriteAllText("save.dat", "old"));
     ASSERT_TRUE(files.WriteAllText("save.bak", "older"));
+    // What a replace cut off while it made the backup leaves beside it.
+    PutOnDisk("save.bak.new", "left by a cut-off replace");
     ASSERT_TRUE(files.ReplaceWithBackup("save.tmp", "save.dat", "save.bak"));
     EXPECT_EQ(OnDisk("save.dat"), "new");
     EXPECT_EQ(OnDisk("save.bak"), "old");
     EXPECT_FALSE(ExistsOnDisk("save.tmp"));
+    EXPECT_FALSE(ExistsOnDisk("save.bak.new"));
 }
 
 TEST_F(FileStoreTest, ReplaceWithBackupFailuresLeaveFilesAlone) {
@@ -215,6 +222,136 @@ TEST_F(FileStoreTest, ReplaceWithBackupFailuresLeaveFilesAlone) {
     ASSERT_TRUE(files.WriteAllText("same", "s"));
     EXPECT_FALSE(files.ReplaceWithBackup("same", "same", "bak"));
     EXPECT_EQ(OnDisk("same"), "s");
+}
+
+// Ended at any step, as by a kill, a replace leaves the target in place with the old
+// file, or once the last step is done the new one: never nothing at its name.
+TEST_F(FileStoreTest, AReplaceCutOffAtAnyStepLeavesTheTargetInPlace) {
+    bool completed = false;
+    for (int steps = 0; !completed; ++steps) {
+        SCOPED_TRACE("stopped after " + std::to_string(steps) + " calls");
+        ASSERT_LT(steps, 20);
+        // New files each time: a cut-off replace may leave two names of one file.
+        for (const char* name : {"save.tmp", "save.dat", "save.bak"}) ASSERT_TRUE(files.Delete(name));
+        ASSERT_TRUE(files.WriteAllText("save.tmp", "new"));
+        ASSERT_TRUE(files.WriteAllText("save.dat", "old"));
+        ASSERT_TRUE(files.WriteAllText("save.bak", "older"));
+        files.StopAfter(steps);
+        completed = files.ReplaceWithBackup("save.tmp", "save.dat", "save.bak").ok;
+        files.ClearFaults();
+        ASSERT_TRUE(ExistsOnDisk("save.dat"));
+        EXPECT_EQ(OnDisk("save.dat"), completed ? "new" : "old");
+        EXPECT_EQ(ExistsOnDisk("save.tmp"), !completed);
+        const std::string backup = OnDisk("save.bak");
+        EXPECT_TRUE(backup == "older" || backup == "old") << backup;
+        if (completed) {
+            EXPECT_EQ(backup, "old");
+            EXPECT_FALSE(ExistsOnDisk("save.bak.new"));
+        }
+    }
+}
+
+TEST_F(FileStoreTest, ReplaceAndSecondNames) {
+    ASSERT_TRUE(files.WriteAllText("a", "a"));
+    ASSERT_TRUE(files.WriteAllText("b", "b"));
+    ASSERT_TRUE(files.Replace("a", "b"));
+    EXPECT_EQ(OnDisk("b"), "a");
+    EXPECT_FALSE(ExistsOnDisk("a"));
+    ASSERT_TRUE(files.Replace("b", "d/c"));  // no target yet, in a folder made for it
+    EXPECT_EQ(OnDisk("d/c"), "a");
+    const FileResult none = files.Replace("b", "x");
+    EXPECT_FALSE(none);
+    EXPECT_EQ(none.error, FileError::Missing);
+    ASSERT_TRUE(files.WriteAllText("e", "e"));
+    EXPECT_FALSE(files.Replace("e", "d"));  // never over a folder
+    EXPECT_EQ(OnDisk("d/c"), "a");
+
+    ASSERT_TRUE(files.LinkOrCopy("e", "f"));
+    EXPECT_EQ(OnDisk("f"), "e");
+    ASSERT_TRUE(files.Delete("e"));
+    EXPECT_EQ(OnDisk("f"), "e");
+    ASSERT_TRUE(files.WriteAllText("g", "g"));
+    EXPECT_FALSE(files.LinkOrCopy("g", "f"));
+    EXPECT_EQ(OnDisk("f"), "e");
+    EXPECT_EQ(files.LinkOrCopy("e", "h").error, FileError::Missing);
+}
+
+// What a caller decides on without reading a file: when it last changed, whether it may
+// be opened, whether the folder takes new files.
+TEST_F(FileStoreTest, LookingAtFilesWithoutReadingThem) {
+    PutOnDisk("early", "1");
+    PutOnDisk("late", "2");
+    const auto t = fs::last_write_time(ctx.DataFolder() / "early");
+    fs::last_write_time(ctx.DataFolder() / "late", t + std::chrono::seconds(3));
+    const auto early = files.ModifiedTime("early");
+    const auto late = files.ModifiedTime("late");
+    ASSERT_TRUE(early.ok() && late.ok());
+    EXPECT_EQ(*late.value - *early.value, 3'000'000'000);
+    EXPECT_EQ(files.ModifiedTime("none").error, FileError::Missing);
+
+    EXPECT_TRUE(files.CanOpen("early"));
+    EXPECT_EQ(files.CanOpen("none").error, FileError::Missing);
+    fs::create_directories(ctx.DataFolder() / "folder");
+    EXPECT_FALSE(files.CanOpen("folder"));
+    EXPECT_TRUE(files.RootWritable());
+
+    files.FailNext(FileStore::Operation::CanOpen, 1, "locked", FileError::NoPermission);
+    EXPECT_EQ(files.CanOpen("early").error, FileError::NoPermission);
+    files.FailNext(FileStore::Operation::RootWritable, 1, "read-only");
+    EXPECT_FALSE(files.RootWritable());
+    EXPECT_TRUE(files.RootWritable());
+    // Root opens and writes whatever the permissions say.
+    if (::geteuid() != 0) {
+        fs::permissions(ctx.DataFolder() / "early", fs::perms::none);
+        EXPECT_EQ(files.CanOpen("early").error, FileError::NoPermission);
+        fs::permissions(ctx.DataFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+        const FileResult folder = files.RootWritable();
+        const FileResult write = files.WriteAllText("new", "x");
+        fs::permissions(ctx.DataFolder(), fs::perms::owner_all);
+        EXPECT_EQ(folder.error, FileError::NoPermission);
+        EXPECT_EQ(write.error, FileError::NoPermission);
+    }
+}
+
+// A failure carries its cause: injected ones as given (a read that may not open reads as
+// such), and the system's own, here a write past the size limit a process may write.
+TEST_F(FileStoreTest, FailuresCarryTheirCause) {
+    files.FailNext(FileStore::Operation::WriteText, 1, "full", FileError::NoSpace);
+    EXPECT_EQ(files.WriteAllText("f", "x").error, FileError::NoSpace);
+    ASSERT_TRUE(files.WriteAllText("f", "x"));
+    files.FailNext(FileStore::Operation::ReadText, 1, "locked", FileError::NoPermission);
+    EXPECT_EQ(files.ReadAllTextUpTo("f", 10).status, FileStore::TextRead::Status::NoAccess);
+    files.FailNext(FileStore::Operation::ReadText, 1, "locked", FileError::NoPermission);
+    EXPECT_EQ(files.ReadAllText("f").error, FileError::NoPermission);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        FileStore store(ctx.DataFolder());
+        const FileError error = store.WriteAllText("limited", "x").error;
+        ::_exit(static_cast<int>(error));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(static_cast<FileError>(WEXITSTATUS(status)), FileError::SizeLimit);
+}
+
+// As a process killed after a number of calls: every later call fails and does nothing.
+TEST_F(FileStoreTest, AStoppedStoreDoesNothingMore) {
+    files.StopAfter(2);
+    EXPECT_TRUE(files.WriteAllText("one", "1"));
+    EXPECT_TRUE(files.WriteAllText("two", "2"));
+    EXPECT_FALSE(files.WriteAllText("three", "3"));
+    EXPECT_FALSE(files.Delete("one"));
+    EXPECT_FALSE(files.Exists("one"));
+    EXPECT_FALSE(ExistsOnDisk("three"));
+    EXPECT_TRUE(ExistsOnDisk("one"));
+    files.ClearFaults();
+    EXPECT_TRUE(files.WriteAllText("three", "3"));
 }
 
 TEST_F(FileStoreTest, InjectedFaultsFailTheNextCallsOfOneOperation) {
@@ -273,6 +410,14 @@ const std::vector<PathCall>& EveryOperation() {
         {"Copy to", [](FileStore& f, const std::string& p) { return Message(f.Copy("ok.txt", p)); }},
         {"Move from", [](FileStore& f, const std::string& p) { return Message(f.Move(p, "moved.txt")); }},
         {"Move to", [](FileStore& f, const std::string& p) { return Message(f.Move("ok.txt", p)); }},
+        {"Replace from",
+         [](FileStore& f, const std::string& p) { return Message(f.Replace(p, "moved.txt")); }},
+        {"Replace to", [](FileStore& f, const std::string& p) { return Message(f.Replace("new.txt", p)); }},
+        {"Link from",
+         [](FileStore& f, const std::string& p) { return Message(f.LinkOrCopy(p, "copy.txt")); }},
+        {"Link to", [](FileStore& f, const std::string& p) { return Message(f.LinkOrCopy("ok.txt", p)); }},
+        {"ModifiedTime", [](FileStore& f, const std::string& p) { return Message(f.ModifiedTime(p)); }},
+        {"CanOpen", [](FileStore& f, const std::string& p) { return Message(f.CanOpen(p)); }},
         {"CreateFolder", [](FileStore& f, const std::string& p) { return Message(f.CreateFolder(p)); }},
         {"DeleteFolder", [](FileStore& f, const std::string& p) { return Message(f.DeleteFolder(p)); }},
         {"ListFolder", [](FileStore& f, const std::string& p) { return Message(f.ListFolder(p)); }},
