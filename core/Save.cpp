@@ -187,7 +187,9 @@ void Save::Start() {
 }
 
 std::optional<std::string> Save::Bubaocunyuanyin() {
-    if (!miyaokeyong_) return kMiyaoqueshi;
+    // A build without its key is the build's fault, told on standard error and in the log;
+    // each save's toast says it too.
+    if (!miyaokeyong_) return std::nullopt;
     if (bukefugai_) return bukefugai_;
     if (const engine::FileResult writable = Files().RootWritable(); !writable) {
         engine::Log::Error("存档文件夹不可写入: " + writable.message);

@@ -211,7 +211,7 @@ private:
     bool BackupMayBeReplaced();
     // The failed save told on the toast, "保存失败：" + `yuanyin`. Always false.
     bool Baocunshibai(std::string_view yuanyin);
-    // Why this run can save nothing, when it cannot: told once at start.
+    // Why this run can save nothing, when the files are the reason: told once at start.
     std::optional<std::string> Bubaocunyuanyin();
     // Between a main file that gave nothing and a readable backup: the temporary file
     // serves first when it is a complete file of this build and not older than the backup.

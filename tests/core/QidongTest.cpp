@@ -595,8 +595,8 @@ TEST_F(Qidongjiaju, AStartThatCanSaveNothingSaysSoOnce) {
              c.GetFiles().FailNext(Op::ReadText, 1, "locked", engine::FileError::NoPermission);
          },
          "存档文件 a.dat 无法打开(没有权限),本次游戏的进度不会保存"},
-        {"no key", [](engine::Context& c) { c.GetConfig().Set("save.key", ""); },
-         "存档密钥配置缺失或无效,本次游戏的进度不会保存"},
+        // Each save says it; the build's missing key is the build's to report.
+        {"no key", [](engine::Context& c) { c.GetConfig().Set("save.key", ""); }, ""},
         {"nothing in the way", {}, ""},
     };
     for (const auto& c : cases) {

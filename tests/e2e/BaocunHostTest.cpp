@@ -35,7 +35,8 @@ std::string Xialatiao(int32_t chosen) {
     const char* options[] = {"无音效", "音效A", "音效B"};
     std::string line = "下拉: ";
     for (int32_t i = 0; i < 3; ++i)
-        line += std::string(i > 0 ? " | " : "") + (i == chosen ? "*" : "") + std::to_string(i + 1) + "." + options[i];
+        line += std::string(i > 0 ? " | " : "") + (i == chosen ? "*" : "") + std::to_string(i + 1) + "." +
+                options[i];
     return line;
 }
 
@@ -65,7 +66,8 @@ protected:
     }
 
     const fs::path data = dir / "data";
-    const std::vector<std::string> args = {"--data", data.string(), "--seed", "1", "--utc", std::to_string(kStart)};
+    const std::vector<std::string> args = {"--data", data.string(), "--seed",
+                                           "1",      "--utc",       std::to_string(kStart)};
     int shezhi = -1;
     int yinxiao = -1;
 };
@@ -115,10 +117,12 @@ TEST_F(BaocunHostTest, KilledWhileSavingEachStartLoadsTheNewestCompleteState) {
         ASSERT_TRUE(game.Write(choose + "\n"));
         if (round % 11 == 0) {
             ASSERT_TRUE(game.ReadUntil(drawn, from));
-            saveMicros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - sent).count();
+            saveMicros =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - sent).count();
         } else {
             std::uniform_real_distribution<double> moment(0.0, saveMicros);
-            std::this_thread::sleep_until(sent + std::chrono::microseconds(static_cast<int64_t>(moment(random))));
+            std::this_thread::sleep_until(sent +
+                                          std::chrono::microseconds(static_cast<int64_t>(moment(random))));
             ++kills;
         }
         game.Signal(SIGKILL);
@@ -129,7 +133,8 @@ TEST_F(BaocunHostTest, KilledWhileSavingEachStartLoadsTheNewestCompleteState) {
         if (drawing != std::string::npos) {
             EXPECT_THAT(run.out.substr(drawing), HasSubstr("游戏已保存"));
         }
-        allowed = drawing != std::string::npos ? std::vector<int32_t>{next} : std::vector<int32_t>{*loaded, next};
+        allowed =
+            drawing != std::string::npos ? std::vector<int32_t>{next} : std::vector<int32_t>{*loaded, next};
 
         // The newest complete file the kill left: the main file when it is there.
         expected = Yinxiao(Save::Zhucundang);
