@@ -294,6 +294,12 @@ inline std::string Script(const std::vector<Step>& steps) {
     return script + "quit\n";
 }
 
+// What a step's command printed shows everything its step names and nothing it hides.
+inline void ExpectShown(const std::string& shown, const Step& step) {
+    for (const std::string& text : step.shows) EXPECT_THAT(shown, ::testing::HasSubstr(text));
+    for (const std::string& text : step.hides) EXPECT_THAT(shown, ::testing::Not(::testing::HasSubstr(text)));
+}
+
 // Checks a run of Script(steps): it ended well, and each command's drawing shows what its
 // step says.
 inline void CheckSteps(const Outcome& run, const std::vector<Step>& steps) {
@@ -304,9 +310,7 @@ inline void CheckSteps(const Outcome& run, const std::vector<Step>& steps) {
         const auto& [command, shown] = segments[i + 1];
         SCOPED_TRACE(testing::Message() << "step " << i + 1 << ": " << command);
         ASSERT_EQ(command, steps[i].command);
-        for (const std::string& text : steps[i].shows) EXPECT_THAT(shown, ::testing::HasSubstr(text));
-        for (const std::string& text : steps[i].hides)
-            EXPECT_THAT(shown, ::testing::Not(::testing::HasSubstr(text)));
+        ExpectShown(shown, steps[i]);
     }
 }
 
@@ -428,9 +432,7 @@ inline void PlaySteps(Session& session, const std::vector<Step>& steps) {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "step " << i + 1 << ": " << steps[i].command);
         const std::string& shown = session.Send(session.Fill(steps[i].command));
-        for (const std::string& text : steps[i].shows) EXPECT_THAT(shown, ::testing::HasSubstr(text));
-        for (const std::string& text : steps[i].hides)
-            EXPECT_THAT(shown, ::testing::Not(::testing::HasSubstr(text)));
+        ExpectShown(shown, steps[i]);
     }
     const Outcome run = session.Finish();
     EXPECT_EQ(run.exitCode, 0) << run.err;
