@@ -30,59 +30,19 @@ using Jieguo = std::optional<Fanhuishuju>;
 using S = Shanghaileixing;
 using X = shuxingleixing;
 
-// A float product as an amount.
+// The cast's shared steps and conversions, unqualified.
 int64_t Zhi(float v) {
-    return engine::TruncToInt64(v);
+    return Shifang::Zhi(v);
 }
 float Bi(int64_t fenzi) {
-    return static_cast<float>(fenzi) / 100.0f;
-}
-
-// The standard hit of a cast: the skill's critical and attack-effect flags, no other.
-Fanhuishuju Daji(const Shifang& s, Shuxing& mubiao, int64_t v, S leixing, float perxiuzheng = 0.0f) {
-    return mubiao.Zaochengshanghai(v, leixing, s.jichu, s.jineng->Per, false, perxiuzheng, 0.0f,
-                                   s.jineng->Gongjixiaoguo);
+    return Shifang::Bi(fenzi);
 }
 
 // Hits of one amount in several kinds, one after another, merged into one result.
 Fanhuishuju Duozhong(const Shifang& s, Shuxing& mubiao, int64_t v, std::initializer_list<S> leixing) {
     std::vector<Fanhuishuju> ci;
-    for (S l : leixing) ci.push_back(Daji(s, mubiao, v, l));
+    for (S l : leixing) ci.push_back(s.Daji(mubiao, v, l));
     return Shuxing::Hebingfanhuizhi(ci);
-}
-
-// A status from the caster, counted in stacks: it lasts until spent.
-void Cengshu(const Shifang& s, Shuxing& mubiao, int32_t id, int64_t mag, bool kequsan = true) {
-    mubiao.Tianjiabuff(std::make_shared<Zhuangtai>(
-        Zhuangtaicanshu{.id = id, .mag = mag, .chixu = true, .kequsan = kequsan, .gongjizhe = s.jichu}));
-}
-
-// A status from the caster that runs out after `time` turns and shows them.
-void Huihe(const Shifang& s, Shuxing& mubiao, int32_t id, int64_t time, int64_t mag = 0) {
-    mubiao.Tianjiabuff(
-        std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = id,
-                                                    .mag = mag,
-                                                    .time = engine::TruncToInt32(static_cast<double>(time)),
-                                                    .chixu = false,
-                                                    .wenbenxianshi = Wenbenxianshi::Time,
-                                                    .gongjizhe = s.jichu}));
-}
-
-// Temporary changes for the rest of the fight: a flat amount, or a fraction of the
-// current value (rates take the fraction itself).
-void Shuzhi(Shuxing& u, X leixing, int64_t v, int32_t fuhao) {
-    u.Biandongshuxing(leixing, v, 0.0f, false, fuhao, false, false);
-}
-void Baifenbi(Shuxing& u, X leixing, float p, int32_t fuhao) {
-    u.Biandongshuxing(leixing, 0, p, false, fuhao, false, false);
-}
-
-void Zhiliao(Shuxing& u, int64_t v) {
-    u.Zhiliao(v, 0.0f, true, 0.0f, false);
-}
-
-void Kongzhi(const Shifang& s, Shuxing& mubiao, float gailv, int64_t time, Kongzhileixing leixing) {
-    mubiao.Tianjiakongzhi(s.Gailv(gailv), engine::TruncToInt32(static_cast<double>(time)), leixing);
 }
 
 // The values of one cast, read once before its steps.
@@ -103,22 +63,22 @@ float Huihejiacheng() {
 void Tianjiamokuai(Shifang& s, const Jichuzhi& z) {
     Shuxing& u = *s.jichu;
     const int k = engine::Random::Range(0, 3);
-    Cengshu(s, u, Zhuangtaiid::Mokuai, s.Teshuzhi(1), false);
+    s.Cengshu(u, Zhuangtaiid::Mokuai, s.Teshuzhi(1), false);
     s.ewaiwenben += "安装了";
     const int64_t c = s.Teshuzhi(1);
     for (int64_t i = 0; i < c; ++i) {
         switch (k) {
             case 0:
-                Baifenbi(u, X::Zengshang, Bi(s.Teshuzhi(20)), 1);
-                Baifenbi(u, X::Per, Bi(s.Teshuzhi(5)), 1);
+                s.Tisheng(u, X::Zengshang, 0, Bi(s.Teshuzhi(20)));
+                s.Tisheng(u, X::Per, 0, Bi(s.Teshuzhi(5)));
                 break;
             case 1:
                 u.Tianjiahudun(s.Gongshi(10 * z.L, 0), 4, false, Hudunchixu::Zhandoujieshuqingkong, true);
-                Shuzhi(u, X::Def, s.Gongshi(z.L, 0), 1);
+                s.Tisheng(u, X::Def, s.Gongshi(z.L, 0));
                 break;
             default:
-                Zhiliao(u, Zhi(static_cast<float>(u.HP() - u.DQHP()) * Bi(s.Teshuzhi(15))));
-                Shuzhi(u, X::Hph, s.Gongshi(z.L, 0), 1);
+                s.Zhiliao(u, Zhi(static_cast<float>(u.HP() - u.DQHP()) * Bi(s.Teshuzhi(15))));
+                s.Tisheng(u, X::Hph, s.Gongshi(z.L, 0));
                 break;
         }
         if (i == 0) s.ewaiwenben += k == 0 ? "攻击模块" : k == 1 ? "防御模块" : "修复模块";
@@ -148,8 +108,8 @@ bool Fenpai(Shifang& s) {
     switch (s.jineng->Id) {
         case 1000: {  // 再生
             const int64_t v = s.Gongshi(15 * L + 20, Zhi(0.03f * static_cast<float>(jichu.HP())));
-            s.Duocigongji([v](const Danwei& m) -> Jieguo {
-                Zhiliao(*m, v);
+            s.Duocigongji([&s, v](const Danwei& m) -> Jieguo {
+                s.Zhiliao(*m, v);
                 return std::nullopt;
             });
             return true;
@@ -158,16 +118,16 @@ bool Fenpai(Shifang& s) {
             const int64_t v = s.Gongshi(15 * L + 20, Zhi(0.4f * static_cast<float>(MAG)));
             const int64_t jian = s.Gongshi(L, 0);
             s.Duocigongji([&s, v, jian](const Danwei& m) -> Jieguo {
-                Fanhuishuju r = Daji(s, *m, v, S::Fashu);
-                Shuzhi(*m, X::Def, jian, -1);
-                Shuzhi(*m, X::Res, jian, -1);
+                Fanhuishuju r = s.Daji(*m, v, S::Fashu);
+                s.Jiangdi(*m, X::Def, jian);
+                s.Jiangdi(*m, X::Res, jian);
                 return r;
             });
             return true;
         }
         case 1002: {  // 重击
             const int64_t v = s.Gongshi(20 * L + 25, ATK);
-            s.Duocigongji([&s, v](const Danwei& m) -> Jieguo { return Daji(s, *m, v, S::Wuli); });
+            s.Duocigongji([&s, v](const Danwei& m) -> Jieguo { return s.Daji(*m, v, S::Wuli); });
             return true;
         }
         case 1003:  // 添加模块
@@ -175,9 +135,9 @@ bool Fenpai(Shifang& s) {
             return true;
         case 1004: {  // 蜘蛛网
             const float p = Bi(T + 10);
-            s.Duocigongji([p](const Danwei& m) -> Jieguo {
-                Baifenbi(*m, X::Atk, p, -1);
-                Baifenbi(*m, X::Speed, p, -1);
+            s.Duocigongji([&s, p](const Danwei& m) -> Jieguo {
+                s.Jiangdi(*m, X::Atk, 0, p);
+                s.Jiangdi(*m, X::Speed, 0, p);
                 return std::nullopt;
             });
             return true;
@@ -186,7 +146,7 @@ bool Fenpai(Shifang& s) {
             const int64_t mag = s.Gongshi(15 * L + 30, Zhi(0.4f * static_cast<float>(MAG)));
             const int64_t time = s.Teshuzhi(5);
             s.Duocigongji([&s, mag, time](const Danwei& m) -> Jieguo {
-                Huihe(s, *m, Zhuangtaiid::Chanrao, time, mag);
+                s.Huihe(*m, Zhuangtaiid::Chanrao, mag, time);
                 return std::nullopt;
             });
             return true;
@@ -195,37 +155,37 @@ bool Fenpai(Shifang& s) {
             const int64_t v = s.Gongshi(0, Zhi(0.3f * static_cast<float>(MAG)));
             const int64_t time = s.Teshuzhi(1);
             s.Duocigongji([&s, v, time](const Danwei& m) -> Jieguo {
-                Fanhuishuju r = Daji(s, *m, v, S::Bing);
-                Kongzhi(s, *m, 0.2f, time, Kongzhileixing::Bingdong);
+                Fanhuishuju r = s.Daji(*m, v, S::Bing);
+                s.Kongzhi(*m, s.Gailv(0.2f), time, Kongzhileixing::Bingdong);
                 return r;
             });
             return true;
         }
         case 1007: {  // 强力撕咬
             const int64_t v = s.Gongshi(5 * L, Zhi(1.2f * static_cast<float>(ATK)));
-            s.Duocigongji([&s, v](const Danwei& m) -> Jieguo { return Daji(s, *m, v, S::Wuli); });
+            s.Duocigongji([&s, v](const Danwei& m) -> Jieguo { return s.Daji(*m, v, S::Wuli); });
             return true;
         }
         case 1008: {  // 毒雾
             const int64_t v = s.Gongshi(5 * L, Zhi(0.5f * static_cast<float>(MAG)));
             const int64_t mag = s.Gongshi(10 * L, 0);
             s.Duocigongji([&s, v, mag](const Danwei& m) -> Jieguo {
-                Fanhuishuju r = Daji(s, *m, v, S::Du);
-                Cengshu(s, *m, Zhuangtaiid::Zhongdu, mag);
+                Fanhuishuju r = s.Daji(*m, v, S::Du);
+                s.Cengshu(*m, Zhuangtaiid::Zhongdu, mag);
                 return r;
             });
             return true;
         }
         case 1009:  // 黑暗复苏, once on the caster
-            Shuzhi(jichu, X::Mag, s.Gongshi(4 * L, 0), 1);
-            Cengshu(s, jichu, Zhuangtaiid::Busi, s.Teshuzhi(2));
+            s.Tisheng(jichu, X::Mag, s.Gongshi(4 * L, 0));
+            s.Cengshu(jichu, Zhuangtaiid::Busi, s.Teshuzhi(2));
             return true;
         case 1010: {  // 暗影冲击: it leaves its target harder to hurt with magic and darkness
             const int64_t v = s.Gongshi(15 * L, Zhi(0.5f * static_cast<float>(MAG)));
             const int64_t zeng = s.Gongshi(2 * L, 0);
             s.Duocigongji([&s, v, zeng](const Danwei& m) -> Jieguo {
                 Fanhuishuju r = Duozhong(s, *m, v, {S::Fashu, S::Heian});
-                Shuzhi(*m, X::Res, zeng, 1);
+                s.Tisheng(*m, X::Res, zeng);
                 m->Huoquyuansu(S::Heian).Biandongshuxing(Shuxingyuansu::Leixing::Kangxing, zeng, 0.0f, false,
                                                          1, false);
                 return r;
@@ -240,8 +200,8 @@ bool Fenpai(Shifang& s) {
             const int64_t v = s.Gongshi(50 * L, 3 * MAG);
             const int64_t time = s.Teshuzhi(3);
             s.Duocigongji([&s, v, time](const Danwei& m) -> Jieguo {
-                Fanhuishuju r = Daji(s, *m, v, S::Heian);
-                Huihe(s, *m, Zhuangtaiid::Kongju, time);
+                Fanhuishuju r = s.Daji(*m, v, S::Heian);
+                s.Huihe(*m, Zhuangtaiid::Kongju, 0, time);
                 return r;
             });
             s.jineng->Zhudongxishu1 = 1;
@@ -253,7 +213,7 @@ bool Fenpai(Shifang& s) {
             s.Duocigongji([&s, v, mag](const Danwei& m) -> Jieguo {
                 Fanhuishuju r = Duozhong(s, *m, v, {S::Wuli, S::Zhenshi});
                 for (int32_t id : {Zhuangtaiid::Liuxue, Zhuangtaiid::Cuiruo, Zhuangtaiid::Zhongshang})
-                    Cengshu(s, *m, id, mag);
+                    s.Cengshu(*m, id, mag);
                 return r;
             });
             return true;
@@ -270,8 +230,8 @@ bool Fenpai(Shifang& s) {
             const int64_t v = s.Gongshi(0, ATK + MAG);
             const int64_t time = s.Teshuzhi(3);
             s.Duocigongji([&s, v, time](const Danwei& m) -> Jieguo {
-                Fanhuishuju r = Daji(s, *m, v, S::Heian);
-                Huihe(s, *m, Zhuangtaiid::Kongju, time);
+                Fanhuishuju r = s.Daji(*m, v, S::Heian);
+                s.Huihe(*m, Zhuangtaiid::Kongju, 0, time);
                 return r;
             });
             return true;
@@ -279,10 +239,10 @@ bool Fenpai(Shifang& s) {
         case 1015: {  // 黑暗侵蚀
             const float p = Bi(T + 10);
             s.Duocigongji([&s, p, T](const Danwei& m) -> Jieguo {
-                Huihe(s, *m, Zhuangtaiid::Zuzhou, T + 4);
-                Huihe(s, *m, Zhuangtaiid::Kongju, T + 4);
-                Baifenbi(*m, X::Atk, p, -1);
-                Baifenbi(*m, X::Mag, p, -1);
+                s.Huihe(*m, Zhuangtaiid::Zuzhou, 0, T + 4);
+                s.Huihe(*m, Zhuangtaiid::Kongju, 0, T + 4);
+                s.Jiangdi(*m, X::Atk, 0, p);
+                s.Jiangdi(*m, X::Mag, 0, p);
                 return std::nullopt;
             });
             return true;
@@ -298,15 +258,15 @@ bool Fenpai(Shifang& s) {
         }
         case 1057: {  // 火焰喷射
             const int64_t v = s.Gongshi(15 * L + 20, ATK);
-            s.Duocigongji([&s, v](const Danwei& m) -> Jieguo { return Daji(s, *m, v, S::Huo); });
+            s.Duocigongji([&s, v](const Danwei& m) -> Jieguo { return s.Daji(*m, v, S::Huo); });
             return true;
         }
         case 1059: {  // 火焰吐息
             const int64_t v = s.Gongshi(25 * L + 30, Zhi(0.8f * static_cast<float>(ATK)));
             const int64_t mag = s.Gongshi(12 * L, Zhi(0.2f * static_cast<float>(MAG)));
             s.Duocigongji([&s, v, mag](const Danwei& m) -> Jieguo {
-                Fanhuishuju r = Daji(s, *m, v, S::Huo);
-                Cengshu(s, *m, Zhuangtaiid::Ranshao, mag);
+                Fanhuishuju r = s.Daji(*m, v, S::Huo);
+                s.Cengshu(*m, Zhuangtaiid::Ranshao, mag);
                 return r;
             });
             return true;
@@ -315,8 +275,8 @@ bool Fenpai(Shifang& s) {
             const int64_t v = s.Gongshi(20 * L, Zhi(0.7f * static_cast<float>(MAG)));
             const int64_t mag = s.Gongshi(10 * L, 0);
             s.Duocigongji([&s, v, mag](const Danwei& m) -> Jieguo {
-                Fanhuishuju r = Daji(s, *m, v, S::Bing);
-                Cengshu(s, *m, Zhuangtaiid::Dongshang, mag);
+                Fanhuishuju r = s.Daji(*m, v, S::Bing);
+                s.Cengshu(*m, Zhuangtaiid::Dongshang, mag);
                 return r;
             });
             return true;
@@ -325,9 +285,9 @@ bool Fenpai(Shifang& s) {
             const int64_t v = s.Gongshi(25 * L, Zhi(1.1f * static_cast<float>(MAG)));
             const int64_t mag = s.Gongshi(8 * L, Zhi(0.1f * static_cast<float>(MAG)));
             s.Duocigongji([&s, v, mag, T](const Danwei& m) -> Jieguo {
-                Fanhuishuju r = Daji(s, *m, v, S::Bing);
-                Cengshu(s, *m, Zhuangtaiid::Dongshang, mag);
-                Kongzhi(s, *m, 0.25f, T + 1, Kongzhileixing::Bingdong);
+                Fanhuishuju r = s.Daji(*m, v, S::Bing);
+                s.Cengshu(*m, Zhuangtaiid::Dongshang, mag);
+                s.Kongzhi(*m, s.Gailv(0.25f), T + 1, Kongzhileixing::Bingdong);
                 return r;
             });
             return true;
@@ -336,9 +296,9 @@ bool Fenpai(Shifang& s) {
             const int64_t v = s.Gongshi(50 * L, Zhi(1.5f * static_cast<float>(MAG)));
             const int64_t mag = s.Gongshi(15 * L, Zhi(0.3f * static_cast<float>(MAG)));
             s.Duocigongji([&s, v, mag, T](const Danwei& m) -> Jieguo {
-                Fanhuishuju r = Daji(s, *m, v, S::Bing);
-                Cengshu(s, *m, Zhuangtaiid::Dongshang, mag);
-                Kongzhi(s, *m, 0.5f, T + 2, Kongzhileixing::Bingdong);
+                Fanhuishuju r = s.Daji(*m, v, S::Bing);
+                s.Cengshu(*m, Zhuangtaiid::Dongshang, mag);
+                s.Kongzhi(*m, s.Gailv(0.5f), T + 2, Kongzhileixing::Bingdong);
                 return r;
             });
             return true;
@@ -347,8 +307,8 @@ bool Fenpai(Shifang& s) {
             const int64_t v = s.Gongshi(15 * L, Zhi(0.6f * static_cast<float>(MAG)));
             const int64_t mag = s.Gongshi(12 * L, 0);
             s.Duocigongji([&s, v, mag](const Danwei& m) -> Jieguo {
-                Fanhuishuju r = Daji(s, *m, v, S::Du);
-                Cengshu(s, *m, Zhuangtaiid::Zhongdu, mag);
+                Fanhuishuju r = s.Daji(*m, v, S::Du);
+                s.Cengshu(*m, Zhuangtaiid::Zhongdu, mag);
                 return r;
             });
             return true;
@@ -357,9 +317,9 @@ bool Fenpai(Shifang& s) {
             const int64_t v = s.Gongshi(20 * L, Zhi(0.8f * static_cast<float>(MAG)));
             const int64_t jian = s.Gongshi(5 * L, 0);
             s.Duocigongji([&s, v, jian](const Danwei& m) -> Jieguo {
-                Fanhuishuju r = Daji(s, *m, v, S::Du);
-                Shuzhi(*m, X::Def, jian, -1);
-                Shuzhi(*m, X::Res, jian, -1);
+                Fanhuishuju r = s.Daji(*m, v, S::Du);
+                s.Jiangdi(*m, X::Def, jian);
+                s.Jiangdi(*m, X::Res, jian);
                 return r;
             });
             return true;
@@ -367,23 +327,23 @@ bool Fenpai(Shifang& s) {
         case 1066: {  // 剧毒孢子
             const int64_t mag = s.Gongshi(10 * L, 0);
             s.Duocigongji([&s, mag](const Danwei& m) -> Jieguo {
-                Cengshu(s, *m, Zhuangtaiid::Manxingdusu, mag);
+                s.Cengshu(*m, Zhuangtaiid::Manxingdusu, mag);
                 return std::nullopt;
             });
             return true;
         }
         case 1068: {  // 连锁闪电
             const int64_t v = s.Gongshi(15 * L, Zhi(0.8f * static_cast<float>(MAG)));
-            s.Duocigongji([&s, v](const Danwei& m) -> Jieguo { return Daji(s, *m, v, S::Leidian); });
+            s.Duocigongji([&s, v](const Danwei& m) -> Jieguo { return s.Daji(*m, v, S::Leidian); });
             return true;
         }
         case 1069: {  // 天雷击
             const int64_t v = s.Gongshi(30 * L, Zhi(1.2f * static_cast<float>(ATK)));
             const int64_t mag = s.Gongshi(8 * L, Zhi(0.2f * static_cast<float>(ATK)));
             s.Duocigongji([&s, v, mag, T](const Danwei& m) -> Jieguo {
-                Fanhuishuju r = Daji(s, *m, v, S::Leidian);
-                Cengshu(s, *m, Zhuangtaiid::Dianliao, mag);
-                Kongzhi(s, *m, 0.3f, T + 1, Kongzhileixing::Xuanyun);
+                Fanhuishuju r = s.Daji(*m, v, S::Leidian);
+                s.Cengshu(*m, Zhuangtaiid::Dianliao, mag);
+                s.Kongzhi(*m, s.Gailv(0.3f), T + 1, Kongzhileixing::Xuanyun);
                 return r;
             });
             return true;
@@ -392,8 +352,8 @@ bool Fenpai(Shifang& s) {
             const int64_t v = s.Gongshi(20 * L, MAG);
             const int64_t mag = s.Gongshi(8 * L, Zhi(0.3f * static_cast<float>(MAG)));
             s.Duocigongji([&s, v, mag](const Danwei& m) -> Jieguo {
-                Fanhuishuju r = Daji(s, *m, v, S::Leidian);
-                Cengshu(s, *m, Zhuangtaiid::Dianliao, mag);
+                Fanhuishuju r = s.Daji(*m, v, S::Leidian);
+                s.Cengshu(*m, Zhuangtaiid::Dianliao, mag);
                 return r;
             });
             return true;
@@ -401,15 +361,15 @@ bool Fenpai(Shifang& s) {
         case 1072: {  // 影袭
             const int64_t v = s.Gongshi(25 * L, Zhi(1.3f * static_cast<float>(ATK)));
             const float per = Bi(T + 30);
-            s.Duocigongji([&s, v, per](const Danwei& m) -> Jieguo { return Daji(s, *m, v, S::Heian, per); });
+            s.Duocigongji([&s, v, per](const Danwei& m) -> Jieguo { return s.Daji(*m, v, S::Heian, per); });
             return true;
         }
         case 1073: {  // 虚空吞噬: the caster drinks part of each hit it lands
             const int64_t v = s.Gongshi(20 * L, MAG);
             const float p = Bi(T + 50);
             s.Duocigongji([&s, v, p](const Danwei& m) -> Jieguo {
-                Fanhuishuju r = Daji(s, *m, v, S::Heian);
-                Zhiliao(*s.jichu, Zhi(static_cast<float>(r.Shiji) * p));
+                Fanhuishuju r = s.Daji(*m, v, S::Heian);
+                s.Zhiliao(*s.jichu, Zhi(static_cast<float>(r.Shiji) * p));
                 return r;
             });
             return true;
@@ -417,8 +377,8 @@ bool Fenpai(Shifang& s) {
         case 1075: {  // 恐惧之触
             const int64_t v = s.Gongshi(15 * L, Zhi(0.8f * static_cast<float>(MAG)));
             s.Duocigongji([&s, v, T](const Danwei& m) -> Jieguo {
-                Fanhuishuju r = Daji(s, *m, v, S::Heian);
-                Huihe(s, *m, Zhuangtaiid::Kongju, T + 3);
+                Fanhuishuju r = s.Daji(*m, v, S::Heian);
+                s.Huihe(*m, Zhuangtaiid::Kongju, 0, T + 3);
                 return r;
             });
             return true;
@@ -426,14 +386,14 @@ bool Fenpai(Shifang& s) {
         case 1076: {  // 圣光爆裂
             const float f = Shengguangjiacheng(s);
             const int64_t v = Zhi(f * static_cast<float>(s.Gongshi(25 * L, MAG)));
-            s.Duocigongji([&s, v](const Danwei& m) -> Jieguo { return Daji(s, *m, v, S::Guangming); });
+            s.Duocigongji([&s, v](const Danwei& m) -> Jieguo { return s.Daji(*m, v, S::Guangming); });
             return true;
         }
         case 1077: {  // 净化之光
             const int64_t v = s.Gongshi(20 * L, Zhi(0.9f * static_cast<float>(MAG)));
             const auto shuliang = engine::TruncToInt32(static_cast<double>(T + 1));
             s.Duocigongji([&s, v, shuliang](const Danwei& m) -> Jieguo {
-                Fanhuishuju r = Daji(s, *m, v, S::Guangming);
+                Fanhuishuju r = s.Daji(*m, v, S::Guangming);
                 m->Qingchubuff(shuliang, true, Zhengfubuff::Zhengmianbuff, false);
                 return r;
             });
@@ -441,8 +401,8 @@ bool Fenpai(Shifang& s) {
         }
         case 1079: {  // 极昼辉光: one heal after every target was struck
             const int64_t v = s.Gongshi(40 * L, Zhi(0.6f * static_cast<float>(MAG)));
-            s.Duocigongji([&s, v](const Danwei& m) -> Jieguo { return Daji(s, *m, v, S::Guangming); });
-            Zhiliao(jichu, s.Gongshi(0, Zhi(0.3f * static_cast<float>(MAG))));
+            s.Duocigongji([&s, v](const Danwei& m) -> Jieguo { return s.Daji(*m, v, S::Guangming); });
+            s.Zhiliao(jichu, s.Gongshi(0, Zhi(0.3f * static_cast<float>(MAG))));
             return true;
         }
         case 1080: {  // 湮灭射线: half again on a target strictly below 30 % of its hit points
@@ -450,7 +410,7 @@ bool Fenpai(Shifang& s) {
             const int64_t qiang = Zhi(1.5f * static_cast<float>(v));
             s.Duocigongji([&s, v, qiang](const Danwei& m) -> Jieguo {
                 const bool canxue = m->DQHP() * 10 < m->HP() * 3;
-                return Daji(s, *m, canxue ? qiang : v, S::Heian);
+                return s.Daji(*m, canxue ? qiang : v, S::Heian);
             });
             return true;
         }
@@ -458,8 +418,8 @@ bool Fenpai(Shifang& s) {
             const int64_t v = s.Gongshi(15 * L, ATK);
             const int64_t mag = s.Gongshi(0, Zhi(0.15f * static_cast<float>(ATK)));
             s.Duocigongji([&s, v, mag](const Danwei& m) -> Jieguo {
-                Fanhuishuju r = Daji(s, *m, v, S::Huo);
-                Cengshu(s, *m, Zhuangtaiid::Ronghua, mag);
+                Fanhuishuju r = s.Daji(*m, v, S::Huo);
+                s.Cengshu(*m, Zhuangtaiid::Ronghua, mag);
                 return r;
             });
             return true;
@@ -468,7 +428,7 @@ bool Fenpai(Shifang& s) {
             const int64_t v = s.Gongshi(30 * L, Zhi(0.6f * static_cast<float>(ATK)));
             s.Duocigongji([&s, v, L](const Danwei& m) -> Jieguo {
                 Fanhuishuju r = Duozhong(s, *m, v, {S::Wuli, S::Bing});
-                Cengshu(s, *m, Zhuangtaiid::Dongshang, 5 * L);
+                s.Cengshu(*m, Zhuangtaiid::Dongshang, 5 * L);
                 return r;
             });
             return true;
@@ -476,8 +436,8 @@ bool Fenpai(Shifang& s) {
         case 1084: {  // 巨钳: the armour it cracks is the bare level term
             const int64_t v = s.Gongshi(28 * L, Zhi(1.15f * static_cast<float>(ATK)));
             s.Duocigongji([&s, v, L](const Danwei& m) -> Jieguo {
-                Fanhuishuju r = Daji(s, *m, v, S::Wuli);
-                Shuzhi(*m, X::Def, 5 * L + 10, -1);
+                Fanhuishuju r = s.Daji(*m, v, S::Wuli);
+                s.Jiangdi(*m, X::Def, 5 * L + 10);
                 return r;
             });
             return true;

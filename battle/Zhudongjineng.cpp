@@ -1,23 +1,32 @@
 #include "battle/Zhudongjineng.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/Direnzhudong.h"
+#include "battle/Fashujineng.h"
+#include "battle/Fuzhujineng.h"
+#include "battle/Shengguangjineng.h"
+#include "battle/Xingtaijineng.h"
 #include "battle/Zhandou.h"
 #include "core/Baohejisuan.h"
+#include "core/Hudunchixu.h"
 #include "core/Jisuan.h"
 #include "core/Shuxing.h"
 #include "core/Wenjian.h"
 #include "daily/Meirirenwu.h"
 #include "effects/Debuffliebiao.h"
+#include "effects/Wenbenxianshi.h"
+#include "effects/Zhuangtai.h"
 #include "effects/Zhuangtaiid.h"
 #include "engine/Button.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/Num.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
@@ -142,6 +151,79 @@ void Zhudongjineng::Shifang::Duocigongji(const Danci& danci) {
     Zhudongjineng::Duocigongji(mubiaoliebiao, gongjicishu, danci);
 }
 
+Fanhuishuju Zhudongjineng::Shifang::Daji(Shuxing& mubiao, int64_t shuzhi, Shanghaileixing leixing,
+                                          float perxiuzheng, float perqxiuzheng) const {
+    return mubiao.Zaochengshanghai(shuzhi, leixing, jichu, jineng->Per, false, perxiuzheng, perqxiuzheng,
+                                   jineng->Gongjixiaoguo);
+}
+
+Fanhuishuju Zhudongjineng::Shifang::Pudaji(Shuxing& mubiao, int64_t shuzhi, Shanghaileixing leixing) const {
+    return mubiao.Zaochengshanghai(shuzhi, leixing, jichu, false, false, 0.0f, 0.0f, jineng->Gongjixiaoguo);
+}
+
+void Zhudongjineng::Shifang::Tianjiabuff(Shuxing& u, Zhuangtaicanshu canshu) const {
+    canshu.gongjizhe = jichu;
+    u.Tianjiabuff(std::make_shared<::Zhuangtai>(canshu));
+}
+
+void Zhudongjineng::Shifang::Cengshu(Shuxing& u, int32_t id, int64_t mag, bool kequsan) const {
+    Tianjiabuff(u, Zhuangtaicanshu{.id = id, .mag = mag, .chixu = true, .kequsan = kequsan});
+}
+
+void Zhudongjineng::Shifang::Huihe(Shuxing& u, int32_t id, int64_t mag, int64_t time) const {
+    Tianjiabuff(u, Zhuangtaicanshu{.id = id,
+                                   .mag = mag,
+                                   .time = Baohejisuan::Int32(time),
+                                   .chixu = false,
+                                   .wenbenxianshi = Wenbenxianshi::Time});
+}
+
+void Zhudongjineng::Shifang::Tisheng(Shuxing& u, shuxingleixing leixing, int64_t shuzhi, float baifenbi) const {
+    u.Biandongshuxing(leixing, shuzhi, baifenbi, false, 1, false, false);
+}
+
+void Zhudongjineng::Shifang::Jiangdi(Shuxing& u, shuxingleixing leixing, int64_t shuzhi, float baifenbi) const {
+    u.Biandongshuxing(leixing, shuzhi, baifenbi, false, -1, false, false);
+}
+
+void Zhudongjineng::Shifang::Kongzhi(Shuxing& mubiao, float gailv, int64_t time, Kongzhileixing leixing) const {
+    mubiao.Tianjiakongzhi(gailv, Baohejisuan::Int32(time), leixing);
+}
+
+void Zhudongjineng::Shifang::Hudun(int64_t shuzhi, int64_t time) const {
+    jichu->Tianjiahudun(shuzhi, Baohejisuan::Int32(time), false, Hudunchixu::Zhandoujieshuqingkong, true);
+}
+
+Fanhuishuju Zhudongjineng::Shifang::Zhiliao(Shuxing& u, int64_t shuzhi) const {
+    return u.Zhiliao(shuzhi, 0.0f, true, 0.0f, false);
+}
+
+std::shared_ptr<Zhuangtai> Zhudongjineng::Shifang::Shouge(const Shuxing& u, int32_t id) {
+    for (const std::shared_ptr<::Zhuangtai>& z : u.Zhuangtailist)
+        if (z && z->Id == id) return z;
+    return nullptr;
+}
+
+int64_t Zhudongjineng::Shifang::Cengshuliang(const std::shared_ptr<::Zhuangtai>& z) {
+    return z ? z->Mag : 0;
+}
+
+void Zhudongjineng::Shifang::Qingling(const std::shared_ptr<::Zhuangtai>& z) {
+    if (z) z->Mag = 0;
+}
+
+int64_t Zhudongjineng::Shifang::Zhi(float v) {
+    return engine::TruncToInt64(v);
+}
+
+float Zhudongjineng::Shifang::Bi(int64_t k) {
+    return static_cast<float>(k) / 100.0f;
+}
+
+int64_t Zhudongjineng::Shifang::Baifen(int64_t k, int64_t m) {
+    return Zhi(Bi(k) * static_cast<float>(m));
+}
+
 void Zhudongjineng::Duocigongji(Mubiaoliebiao& mubiaoliebiao, int32_t gongjicishu, const Danci& danci) {
     if (!danci) return;
     int32_t cishu = std::max(gongjicishu, 1);
@@ -210,11 +292,12 @@ bool Zhudongjineng::Jineng(const std::shared_ptr<Jinenganniu>& jinenganniu,
 }
 
 bool Zhudongjineng::Jinengfenpai(Shifang& shifang) {
-    switch (shifang.jineng->Id) {
-        default:
-            // The skills only enemies hold keep their cases together.
-            return Direnzhudong::Fenpai(shifang);
-    }
+    // Each family of the heroes' skills answers for its own ids; the skills only enemies
+    // hold keep their cases together after them.
+    for (bool (*fenpai)(Shifang&) :
+         {Fashujineng::Fenpai, Shengguangjineng::Fenpai, Fuzhujineng::Fenpai, Xingtaijineng::Fenpai})
+        if (fenpai(shifang)) return true;
+    return Direnzhudong::Fenpai(shifang);
 }
 
 bool Zhudongjineng::Jieshu(Shifang& s) {
@@ -270,17 +353,6 @@ bool Zhudongjineng::Jieshu(Shifang& s) {
         }
     }
     return s.jieshuhuihe;
-}
-
-Fanhuishuju Zhudongjineng::Zhudongbeidong(Chufa chufa, const std::shared_ptr<Shuxing>& jichu,
-                                          const Mubiao& mubiao, bool yichujineng, ::Jineng* gudingjineng) {
-    (void)chufa;
-    (void)jichu;
-    (void)mubiao;
-    (void)yichujineng;
-    (void)gudingjineng;
-    // The hybrid skills' trigger-time cases join this handler with the casts' own work.
-    return Fanhuishuju();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "core/Fanhuishuju.h"
+#include "core/Kongzhileixing.h"
 #include "core/Mubiao.h"
 #include "core/Shanghaileixing.h"
+#include "core/shuxingleixing.h"
 #include "effects/Chufa.h"
 #include "engine/Manager.h"
 #include "engine/Ref.h"
@@ -17,6 +19,8 @@
 class Jineng;
 class Jinenganniu;
 class Shuxing;
+class Zhuangtai;
+struct Zhuangtaicanshu;
 namespace engine {
 class Button;
 class Object;
@@ -81,6 +85,46 @@ public:
         void Weixingdong(std::string_view tishi);
         // Duocigongji over this cast's targets and hits.
         void Duocigongji(const Danci& danci);
+
+        // ---- The effect steps every case is written with; C is the caster. ----
+        // A hit from C with the skill's critical and attack-effect flags; perxiuzheng is
+        // added to the critical chance, perqxiuzheng to the critical multiplier.
+        Fanhuishuju Daji(Shuxing& mubiao, int64_t shuzhi, ::Shanghaileixing leixing, float perxiuzheng = 0.0f,
+                         float perqxiuzheng = 0.0f) const;
+        // The same hit that can never be critical.
+        Fanhuishuju Pudaji(Shuxing& mubiao, int64_t shuzhi, ::Shanghaileixing leixing) const;
+        // A new status on `u` from C; blank fields are filled from the catalogue when it
+        // is added. Every status a case adds goes through here.
+        void Tianjiabuff(Shuxing& u, Zhuangtaicanshu canshu) const;
+        // A status counted in stacks: it lasts until spent.
+        void Cengshu(Shuxing& u, int32_t id, int64_t mag, bool kequsan = true) const;
+        // A status that runs out after `time` turns and shows them.
+        void Huihe(Shuxing& u, int32_t id, int64_t mag, int64_t time) const;
+        // Temporary changes for the rest of the fight, bonuses applied: a flat amount
+        // and a fraction of the current value (rates take the fraction itself).
+        void Tisheng(Shuxing& u, ::shuxingleixing leixing, int64_t shuzhi, float baifenbi = 0.0f) const;
+        void Jiangdi(Shuxing& u, ::shuxingleixing leixing, int64_t shuzhi, float baifenbi = 0.0f) const;
+        // A stun (or freeze) with chance factor `gailv` against the target's resistance.
+        void Kongzhi(Shuxing& mubiao, float gailv, int64_t time,
+                     ::Kongzhileixing leixing = ::Kongzhileixing::Xuanyun) const;
+        // A shield on C that the fight's end clears, with C's shield bonus.
+        void Hudun(int64_t shuzhi, int64_t time) const;
+        // A heal of hit points as a healing effect.
+        Fanhuishuju Zhiliao(Shuxing& u, int64_t shuzhi) const;
+
+        // The first status of an id on a unit, held as a shared record: a hit in between
+        // may add, remove or reorder the unit's statuses. None when it has none.
+        static std::shared_ptr<::Zhuangtai> Shouge(const Shuxing& u, int32_t id);
+        // Its stacks: 0 without it.
+        static int64_t Cengshuliang(const std::shared_ptr<::Zhuangtai>& z);
+        // Its stacks become 0; the status engine clears it when its clear rule says so.
+        static void Qingling(const std::shared_ptr<::Zhuangtai>& z);
+        // A float product as an amount, truncated toward zero as every amount is.
+        static int64_t Zhi(float v);
+        // k percent as a float fraction: (T + 20) / 100 is Bi(T + 20).
+        static float Bi(int64_t k);
+        // k percent of m in single precision, truncated: the tables' ⌊(T + k) / 100 × m⌋.
+        static int64_t Baifen(int64_t k, int64_t m);
     };
 
     // Casts one active skill of `jichu`: the skill of the button `jinenganniu`, or
