@@ -1,7 +1,6 @@
-#include "battle/Zhudongjineng.h"
-
 #include <memory>
 
+#include "battle/Zhudongjineng.h"
 #include "core/Fanhuishuju.h"
 #include "core/Shuxing.h"
 #include "skills/Jineng.h"

@@ -1,8 +1,8 @@
 #include "battle/Zhudongjineng.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -152,7 +152,7 @@ void Zhudongjineng::Shifang::Duocigongji(const Danci& danci) {
 }
 
 Fanhuishuju Zhudongjineng::Shifang::Daji(Shuxing& mubiao, int64_t shuzhi, Shanghaileixing leixing,
-                                          float perxiuzheng, float perqxiuzheng) const {
+                                         float perxiuzheng, float perqxiuzheng) const {
     return mubiao.Zaochengshanghai(shuzhi, leixing, jichu, jineng->Per, false, perxiuzheng, perqxiuzheng,
                                    jineng->Gongjixiaoguo);
 }
@@ -178,15 +178,18 @@ void Zhudongjineng::Shifang::Huihe(Shuxing& u, int32_t id, int64_t mag, int64_t 
                                    .wenbenxianshi = Wenbenxianshi::Time});
 }
 
-void Zhudongjineng::Shifang::Tisheng(Shuxing& u, shuxingleixing leixing, int64_t shuzhi, float baifenbi) const {
+void Zhudongjineng::Shifang::Tisheng(Shuxing& u, shuxingleixing leixing, int64_t shuzhi,
+                                     float baifenbi) const {
     u.Biandongshuxing(leixing, shuzhi, baifenbi, false, 1, false, false);
 }
 
-void Zhudongjineng::Shifang::Jiangdi(Shuxing& u, shuxingleixing leixing, int64_t shuzhi, float baifenbi) const {
+void Zhudongjineng::Shifang::Jiangdi(Shuxing& u, shuxingleixing leixing, int64_t shuzhi,
+                                     float baifenbi) const {
     u.Biandongshuxing(leixing, shuzhi, baifenbi, false, -1, false, false);
 }
 
-void Zhudongjineng::Shifang::Kongzhi(Shuxing& mubiao, float gailv, int64_t time, Kongzhileixing leixing) const {
+void Zhudongjineng::Shifang::Kongzhi(Shuxing& mubiao, float gailv, int64_t time,
+                                     Kongzhileixing leixing) const {
     mubiao.Tianjiakongzhi(gailv, Baohejisuan::Int32(time), leixing);
 }
 
@@ -196,6 +199,28 @@ void Zhudongjineng::Shifang::Hudun(int64_t shuzhi, int64_t time) const {
 
 Fanhuishuju Zhudongjineng::Shifang::Zhiliao(Shuxing& u, int64_t shuzhi) const {
     return u.Zhiliao(shuzhi, 0.0f, true, 0.0f, false);
+}
+
+std::optional<Fanhuishuju> Zhudongjineng::Shifang::Hebing(const std::vector<Fanhuishuju>& jieguo) {
+    if (jieguo.empty()) return std::nullopt;
+    if (jieguo.size() == 1) return jieguo.front();
+    return Shuxing::Hebingfanhuizhi(jieguo);
+}
+
+void Zhudongjineng::Shifang::Meiciji(int64_t shuzhi, Shanghaileixing leixing, const Ewai& ewai) {
+    Duocigongji(
+        [this, shuzhi, leixing, &ewai](const std::shared_ptr<Shuxing>& m) -> std::optional<Fanhuishuju> {
+            std::vector<Fanhuishuju> ci{Daji(*m, shuzhi, leixing)};
+            if (ewai) ewai(*m, ci);
+            return Hebing(ci);
+        });
+}
+
+void Zhudongjineng::Shifang::Meici(const std::function<void(Shuxing& mubiao)>& xiaoguo) {
+    Duocigongji([&xiaoguo](const std::shared_ptr<Shuxing>& m) -> std::optional<Fanhuishuju> {
+        xiaoguo(*m);
+        return std::nullopt;
+    });
 }
 
 std::shared_ptr<Zhuangtai> Zhudongjineng::Shifang::Shouge(const Shuxing& u, int32_t id) {

@@ -112,6 +112,17 @@ public:
         // A heal of hit points as a healing effect.
         Fanhuishuju Zhiliao(Shuxing& u, int64_t shuzhi) const;
 
+        // What a per-target effect gives back from its damage steps: none without damage,
+        // the one result, or several merged.
+        static std::optional<Fanhuishuju> Hebing(const std::vector<Fanhuishuju>& jieguo);
+        // The commonest per-target effect, at every hit on every target: a hit of `shuzhi`
+        // of `leixing`, then `ewai` on the target, which may append the results of further
+        // damage steps to the hit's.
+        using Ewai = std::function<void(Shuxing& mubiao, std::vector<Fanhuishuju>& jieguo)>;
+        void Meiciji(int64_t shuzhi, ::Shanghaileixing leixing, const Ewai& ewai = {});
+        // A per-target effect without damage, at every hit on every target.
+        void Meici(const std::function<void(Shuxing& mubiao)>& xiaoguo);
+
         // The first status of an id on a unit, held as a shared record: a hit in between
         // may add, remove or reorder the unit's statuses. None when it has none.
         static std::shared_ptr<::Zhuangtai> Shouge(const Shuxing& u, int32_t id);
