@@ -590,8 +590,14 @@ TEST_F(JinengbiaoTest, NamesAndDescriptions) {
     // text, the others are empty rather than a stand-in. Every enemy row has its own.
     for (int32_t id : {1017, 1018, 1020}) EXPECT_EQ(cat.Find(id)->Miaoshu, "提升防御") << id;
     for (int32_t id : {1022, 1023, 1024}) EXPECT_EQ(cat.Find(id)->Miaoshu, cat.Find(1021)->Miaoshu) << id;
-    EXPECT_EQ(Where(cat, [](const Jineng& j) { return !j.Miaoshu.empty(); }),
-              Ids("0, 7, 25, 65, 109, 124, 152, 186, 1000-1086"));
+    // The spells, holy light, support skills, toggles and forms, and the heat passive 135,
+    // beside the rows written before them.
+    EXPECT_EQ(
+        Where(cat, [](const Jineng& j) { return !j.Miaoshu.empty(); }),
+        Union({Ids("0, 7, 25, 65, 109, 124, 152, 186, 1000-1086"),
+               Ids("1, 2, 3, 19, 20, 21, 23, 24, 26, 28, 31, 32, 33, 34, 35, 36, 37, 43, 50, 51, 52, 53, 54, "
+                   "56, 57, 61, 62, 64, 79, 87, 88, 89, 90, 91, 92, 94, 97, 98, 99, 106, 108, 112, 114, "
+                   "117, 120, 134, 135, 149, 170")}));
 }
 
 TEST_F(JinengbiaoTest, CopiesAreIndependentOfTheRow) {

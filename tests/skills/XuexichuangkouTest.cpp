@@ -336,14 +336,15 @@ TEST(XuexichuangkouTest, AnOfferWithAnOpenSkillTaskShowsTheTask) {
     EXPECT_FALSE(cj.Tiaomu(*u, *pingzhang)->Find("长按任务图标Image")->activeSelf());
 }
 
-// The info button shows the skill's tag line and description; a skill the catalogue has
-// no description for shows an empty one.
+// The info button shows the skill's tag line and description; a skill without a
+// description shows an empty one.
 TEST(XuexichuangkouTest, TheInfoButtonShowsTheTagLineAndTheDescription) {
     Changjing cj;
     std::shared_ptr<Shuxing> u = cj.Yingxiong();
     const Choujiang* choujiang = Choujiang::Instance();
     auto huoqiu = std::make_shared<Jineng>(choujiang->quanjineng.Find(0)->Fuzhi());
     auto feidan = std::make_shared<Jineng>(choujiang->quanjineng.Find(1)->Fuzhi());
+    feidan->Miaoshu.clear();
     u->jinengzidian = {huoqiu, feidan};
     cj.skill->Dakaichuangkou(u);
     ASSERT_TRUE(Changjing::Dian(cj.Tiaomu(*u, *huoqiu), "技能说明button"));
