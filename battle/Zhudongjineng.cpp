@@ -113,6 +113,11 @@ bool Kongzhijiancha(const Zhudongjineng::Shifang& s) {
 // ---------------------------------------------------------------------------------------
 // The shared operations of a cast
 
+void Zhudongjineng::Shifang::Dengjijiacheng() {
+    jinengxiaoguojiacheng = jichu->DQjinengxiaoguo() + 0.1f * static_cast<float>(jineng->Juwaishengji);
+    jinengdengji = Youxiaodengji(*jineng);
+}
+
 int64_t Zhudongjineng::Shifang::Gongshi(int64_t shuzhi, int64_t xishushuzhi, float ewaijinengxiaoguo,
                                         float ewaixishujiacheng) const {
     return Jinengjisuan::Gongshi(*jichu, jinengxiaoguojiacheng, shuzhi, xishushuzhi, ewaijinengxiaoguo,
@@ -309,8 +314,7 @@ bool Zhudongjineng::Jineng(const std::shared_ptr<Jinenganniu>& jinenganniu,
         Baohejisuan::Int32(static_cast<int64_t>(jineng.Gongjicishu) + s.jichu->DQGongjicishujiacheng());
     if (!Kongzhijiancha(s)) return false;
 
-    s.jinengxiaoguojiacheng = s.jichu->DQjinengxiaoguo() + 0.1f * static_cast<float>(jineng.Juwaishengji);
-    s.jinengdengji = Youxiaodengji(jineng);
+    s.Dengjijiacheng();
 
     if (!Jinengfenpai(s)) s.Weixingdong("当前技能未学习");
     return Jieshu(s);

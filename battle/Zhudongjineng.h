@@ -71,6 +71,9 @@ public:
         Fanhuishuju jieguo;                        // the merged result, made by the tail
         std::string ewaiwenben;                    // added to the log line after the name
 
+        // jinengdengji and jinengxiaoguojiacheng from the skill and the caster as they
+        // stand; the hybrid skills' trigger-time side computes with the same two.
+        void Dengjijiacheng();
         // The standard skill value with the cast's effect bonus.
         int64_t Gongshi(int64_t shuzhi, int64_t xishushuzhi, float ewaijinengxiaoguo = 1.0f,
                         float ewaixishujiacheng = 1.0f) const;

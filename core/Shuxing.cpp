@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -35,6 +36,7 @@
 #include "items/Wupin.h"
 #include "items/Wupinshuxing.h"
 #include "runs/Nanduxuanze.h"
+#include "skills/Jinengid.h"
 
 namespace {
 
@@ -1363,8 +1365,36 @@ void Shuxing::Zidangengxin() {
 }
 
 void Shuxing::SetWendushangxian(int64_t v) {
+    if (Id != Renwuid::Jin) return;
     _wendushangxian = v;
-    if (Id == Renwuid::Jin) Wendugengxin();
+    Wendugengxin();
+}
+
+void Shuxing::Tigaowendu(int64_t shuzhi) {
+    const int64_t shangxian = _wendushangxian;
+    if (shangxian <= 0) return;
+    if (shuzhi > 0) shuzhi = Trunc(Wenduxiaolv * static_cast<float>(shuzhi));
+    const int64_t he = Baohejisuan::Jia(Wendu, shuzhi);
+    const int64_t fu = Baohejisuan::Cheng(Wendu, -1);
+    const int64_t d = he > shangxian ? Baohejisuan::Jia(shangxian, fu) : he < 0 ? fu : shuzhi;
+
+    // Talent 42 makes each point of heat worth more.
+    constexpr int32_t kReliangtianfu = 42;
+    const int32_t L = Huoqutianfudengji(kReliangtianfu);
+    const float lv = L <= 0 ? 0.00005f : 0.00001f * static_cast<float>(L) + 0.00005f;
+    const float p = lv * static_cast<float>(d);
+    for (const shuxingleixing leixing :
+         {shuxingleixing::Atk, shuxingleixing::Mag, shuxingleixing::Def, shuxingleixing::Res,
+          shuxingleixing::Hph, shuxingleixing::Mph, shuxingleixing::Hjct, shuxingleixing::Fsct})
+        Biandongshuxing(leixing, 0, p, false, 1, false, false);
+    // 火魂强化 adds the same share to the damage amplification.
+    const bool huohun = std::any_of(
+        Beidongjinenglist.begin(), Beidongjinenglist.end(),
+        [](const std::shared_ptr<Jineng>& j) { return j != nullptr && j->Id == Jinengid::Huohunqianghua; });
+    if (huohun) Biandongshuxing(shuxingleixing::Zengshang, 0, p, false, 1, false, false);
+
+    Wendu = Baohejisuan::Jia(Wendu, d);
+    Wendugengxin();
 }
 
 void Shuxing::Wendugengxin() {

@@ -483,9 +483,14 @@ public:
     void Zidangengxin();
 
     // ---- Heat. ----
-    // The heat cap; writing it redraws the heat text of the heat hero (Id 9) only.
+    // The heat cap; only the heat hero (Id 9) has one, so a write on any other unit is
+    // ignored. Writing it redraws the heat text.
     int64_t Wendushangxian() const { return _wendushangxian; }
     void SetWendushangxian(int64_t v);
+    // Changes the heat by `shuzhi` (negative cools): a rise is scaled by Wenduxiaolv, the
+    // heat stays within [0, cap], and every point of heat held is a small temporary share
+    // of the unit's attributes. Nothing without a cap.
+    void Tigaowendu(int64_t shuzhi);
     // The heat text of the special-resource label, while a cap above 0 is set.
     void Wendugengxin();
 

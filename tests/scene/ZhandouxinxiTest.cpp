@@ -278,6 +278,7 @@ TEST_F(Xinximianban, HeatAndAmmunitionShowInTheSpecialText) {
     EXPECT_EQ(re->Teshutext->text, "热能:120/600");
     // Only the heat hero's cap redraws the label, and no cap shows nothing.
     qiang->SetWendushangxian(300);
+    EXPECT_EQ(qiang->Wendushangxian(), 0);
     EXPECT_EQ(qiang->Teshutext->text, "子弹:0/6");
     re->SetWendushangxian(0);
     re->Teshutext->text.clear();
