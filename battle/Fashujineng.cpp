@@ -24,10 +24,6 @@ using Jieguo = std::optional<Fanhuishuju>;
 using Ci = std::vector<Fanhuishuju>;
 using S = Shanghaileixing;
 
-// ⌊k × x⌋ in single precision.
-int64_t Bei(float k, int64_t x) {
-    return Shifang::Zhi(k * static_cast<float>(x));
-}
 // ⌊(T + k) / 100 × m⌋.
 int64_t Baifen(int64_t T, int64_t k, int64_t m) {
     return Shifang::Baifen(Baohejisuan::Jia(T, k), m);
@@ -42,7 +38,7 @@ struct Liang {
 };
 int64_t Suan(const Shifang& s, const Liang& l) {
     const int64_t shuxing = l.gongji ? s.jichu->DQATK() : s.jichu->DQMAG();
-    return s.Gongshi(l.a * s.jinengdengji + l.b, Bei(l.k, shuxing));
+    return s.Gongshi(l.a * s.jinengdengji + l.b, Shifang::Bei(l.k, shuxing));
 }
 
 // A hit, with critical modifiers where the row gives them, then, where it names a status,
@@ -126,14 +122,10 @@ void Zhixing(Shifang& s, const Zhuijihang& h) {
     });
 }
 
-// 能量球's extra mana, taken before the hits besides the skill's cost. Its share of the
-// mana held reaches all of it once T passes 85; it never takes what the cost still needs
-// (nor anything when the share is negative), so the hit counts only mana that was there
-// and the cost is paid in full.
+// 能量球's extra mana, taken before the hits besides the skill's cost.
 int64_t Nengliang(Shifang& s) {
     Shuxing& u = *s.jichu;
-    const int64_t keyong = std::max<int64_t>(Baohejisuan::Jia(u.DQMP(), -int64_t{s.xiaohao}), 0);
-    const int64_t p = Baohejisuan::Xianzhi<int64_t>(Shifang::Baifen(s.Teshuzhi(15), u.DQMP()), 0, keyong);
+    const int64_t p = s.Kequfali(Shifang::Baifen(s.Teshuzhi(15), u.DQMP()));
     u.SetDQMP(u.DQMP() - p);
     return p;
 }
@@ -159,38 +151,40 @@ bool Fenpai(Shifang& s) {
     const int64_t L = s.jinengdengji, T = jichu.DQTeshuzhijiacheng(), MAG = jichu.DQMAG();
     switch (id) {
         case Jinengid::Mopao: {  // 魔炮: a share of what the first hit left, capped by spell power
-            s.Meiciji(s.Gongshi(45 * L + 160, Bei(1.2f, MAG)), S::Fashu, [&s, T](Shuxing& m, Ci& ci) {
-                const int64_t e = std::min(Baifen(T, 6, m.DQHP()), Baifen(T, 600, s.jichu->DQMAG()));
-                ci.push_back(s.Pudaji(m, m.Mianyibaifenbishanghai ? 0 : e, S::Fashu));
-            });
+            s.Meiciji(
+                s.Gongshi(45 * L + 160, Shifang::Bei(1.2f, MAG)), S::Fashu, [&s, T](Shuxing& m, Ci& ci) {
+                    const int64_t e = std::min(Baifen(T, 6, m.DQHP()), Baifen(T, 600, s.jichu->DQMAG()));
+                    ci.push_back(s.Pudaji(m, m.Mianyibaifenbishanghai ? 0 : e, S::Fashu));
+                });
             return true;
         }
         case Jinengid::Nengliangqiu: {  // 能量球
             const int64_t p = Nengliang(s);
-            s.Meiciji(s.Gongshi(5 * L + 15, Bei(0.1f, MAG)), S::Fashu, [&s, p, T](Shuxing& m, Ci& ci) {
-                ci.push_back(s.Pudaji(m, Baifen(T, 200, p), S::Fashu));
-            });
+            s.Meiciji(
+                s.Gongshi(5 * L + 15, Shifang::Bei(0.1f, MAG)), S::Fashu,
+                [&s, p, T](Shuxing& m, Ci& ci) { ci.push_back(s.Pudaji(m, Baifen(T, 200, p), S::Fashu)); });
             return true;
         }
         case Jinengid::Shengminghongxi: {  // 生命虹吸: the caster heals by what the hit really took
-            s.Meiciji(s.Gongshi(15 * L + 60, Bei(0.6f, MAG)), S::Heian,
+            s.Meiciji(s.Gongshi(15 * L + 60, Shifang::Bei(0.6f, MAG)), S::Heian,
                       [&s, T](Shuxing&, Ci& ci) { s.Zhiliao(*s.jichu, Baifen(T, 50, ci.front().Shiji)); });
             return true;
         }
         case Jinengid::Baoliemofa:  // 爆裂魔法: the caster is spent once the blast is over
-            s.Meiciji(s.Gongshi(150 * L + 300, Bei(8.0f, MAG)), S::Fashu);
+            s.Meiciji(s.Gongshi(150 * L + 300, Shifang::Bei(8.0f, MAG)), S::Fashu);
             s.Huihe(jichu, Zhuangtaiid::Shanghaixiajiang, s.Teshuzhi(50), s.Teshuzhi(5));
             return true;
         case Jinengid::Baofengxue: {  // 暴风雪
             const int64_t mag = Baohejisuan::Jia(T, 30), time = Baohejisuan::Jia(T, 2);
-            s.Meiciji(s.Gongshi(20 * L + 70, Bei(0.5f, MAG)), S::Bing, [&s, mag, time](Shuxing& m, Ci&) {
-                s.Cengshu(m, Zhuangtaiid::Dongshang, Suan(s, {20, 0, 0.8f}));
-                s.Huihe(m, Zhuangtaiid::Shanghaixiajiang, mag, time);
-            });
+            s.Meiciji(s.Gongshi(20 * L + 70, Shifang::Bei(0.5f, MAG)), S::Bing,
+                      [&s, mag, time](Shuxing& m, Ci&) {
+                          s.Cengshu(m, Zhuangtaiid::Dongshang, Suan(s, {20, 0, 0.8f}));
+                          s.Huihe(m, Zhuangtaiid::Shanghaixiajiang, mag, time);
+                      });
             return true;
         }
         case Jinengid::Dianji:  // 电击: 电疗 takes only on machines
-            s.Meiciji(s.Gongshi(15 * L + 50, Bei(0.85f, MAG)), S::Leidian, [&s](Shuxing& m, Ci&) {
+            s.Meiciji(s.Gongshi(15 * L + 50, Shifang::Bei(0.85f, MAG)), S::Leidian, [&s](Shuxing& m, Ci&) {
                 if (std::find(m.Zhonglei.begin(), m.Zhonglei.end(), Xilie::jixie) != m.Zhonglei.end())
                     s.Cengshu(m, Zhuangtaiid::Dianliao, Suan(s, {10, 20, 0.4f}));
             });

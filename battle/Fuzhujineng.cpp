@@ -22,11 +22,6 @@ using Shifang = Zhudongjineng::Shifang;
 using S = Shanghaileixing;
 using X = shuxingleixing;
 
-// k times an attribute, in single precision and truncated.
-int64_t Bei(float k, int64_t x) {
-    return Shifang::Zhi(k * static_cast<float>(x));
-}
-
 // 冥想: mana back, capped at the maximum; a restoration is no healing effect.
 void Mingxiang(Shifang& s, int64_t L) {
     Shuxing& jichu = *s.jichu;
@@ -38,14 +33,14 @@ void Mingxiang(Shifang& s, int64_t L) {
 // every target as true damage that is no attack and cannot be critical.
 void Xuebao(Shifang& s) {
     Shuxing& jichu = *s.jichu;
-    const int64_t d = Bei(0.5f, jichu.DQHP());
+    const int64_t d = Shifang::Bei(0.5f, jichu.DQHP());
     jichu.Zaochengshanghai(d, S::Shengmingliushi, nullptr);
     s.Duocigongji([&s, d](const std::shared_ptr<Shuxing>& m) -> std::optional<Fanhuishuju> {
         return m->Zaochengshanghai(d, S::Zhenshi, s.jichu);
     });
     // Each from the spell power as it is when that status is added.
-    s.Cengshu(jichu, Zhuangtaiid::Zaisheng, s.Gongshi(0, Bei(0.3f, jichu.DQMAG())));
-    s.Cengshu(jichu, Zhuangtaiid::Nuhuo, s.Gongshi(0, Bei(0.3f, jichu.DQMAG())));
+    s.Cengshu(jichu, Zhuangtaiid::Zaisheng, s.Gongshi(0, Shifang::Bei(0.3f, jichu.DQMAG())));
+    s.Cengshu(jichu, Zhuangtaiid::Nuhuo, s.Gongshi(0, Shifang::Bei(0.3f, jichu.DQMAG())));
 }
 
 // 魔力强化, in this order: the charged spell from the spell power before the raise, then
@@ -53,7 +48,7 @@ void Xuebao(Shifang& s) {
 void Moliqianghua(Shifang& s, int64_t L) {
     Shuxing& jichu = *s.jichu;
     s.Tianjiabuff(jichu, Zhuangtaicanshu{.id = Zhuangtaiid::Fashugongji,
-                                         .mag = s.Gongshi(0, Bei(0.7f, jichu.DQMAG())),
+                                         .mag = s.Gongshi(0, Shifang::Bei(0.7f, jichu.DQMAG())),
                                          .wenbenxianshi = Wenbenxianshi::Mag});
     s.Tisheng(jichu, X::Mag, s.Gongshi(3 * L + 15, 0));
     s.Tisheng(jichu, X::Fsct, s.Gongshi(L + 5, 0));
@@ -70,17 +65,10 @@ void Shengminghuiliu(Shifang& s) {
     s.Huihe(jichu, Zhuangtaiid::Shengminghuiliu, 0, s.Teshuzhi(3));
 }
 
-// The mana a skill may take beyond its own cost: at most what is held less that cost,
-// which the cast still has to pay, and never below 0.
-int64_t Kequfali(const Shifang& s, int64_t yao) {
-    const int64_t you = std::max<int64_t>(Baohejisuan::Jia(s.jichu->DQMP(), -s.xiaohao), 0);
-    return std::clamp<int64_t>(yao, 0, you);
-}
-
 // 法力格挡: the mana is taken before the shield is worked out from it.
 void Faligedang(Shifang& s, int64_t L) {
     Shuxing& jichu = *s.jichu;
-    const int64_t p = Kequfali(s, Shifang::Baifen(s.Teshuzhi(15), jichu.DQMP()));
+    const int64_t p = s.Kequfali(Shifang::Baifen(s.Teshuzhi(15), jichu.DQMP()));
     jichu.SetDQMP(jichu.DQMP() - p);
     const int64_t v = Baohejisuan::Jia(s.Gongshi(15 * L + 30, 0), Shifang::Baifen(s.Teshuzhi(200), p));
     s.Hudun(v, s.Teshuzhi(4));
@@ -96,7 +84,7 @@ bool Fenpai(Shifang& s) {
     const int64_t ATK = jichu.DQATK(), MAG = jichu.DQMAG(), DEF = jichu.DQDEF();
     switch (s.jineng->Id) {
         case Jinengid::Zhiliaoshu: {  // 治疗术: the caster is healed at every hit on every target
-            const int64_t v = s.Gongshi(25 * L + 50, Bei(0.55f, MAG));
+            const int64_t v = s.Gongshi(25 * L + 50, Shifang::Bei(0.55f, MAG));
             s.Meici([&s, v](Shuxing&) { s.Zhiliao(*s.jichu, v); });
             return true;
         }
@@ -107,7 +95,7 @@ bool Fenpai(Shifang& s) {
             Xuebao(s);
             return true;
         case Jinengid::Fashuhudun: {  // 法术护盾: a shield of its own for every target and hit
-            const int64_t v = s.Gongshi(15 * L + 60, Bei(0.6f, MAG)), t = s.Teshuzhi(5);
+            const int64_t v = s.Gongshi(15 * L + 60, Shifang::Bei(0.6f, MAG)), t = s.Teshuzhi(5);
             s.Meici([&s, v, t](Shuxing&) { s.Hudun(v, t); });
             return true;
         }
@@ -123,13 +111,13 @@ bool Fenpai(Shifang& s) {
             return true;
         }
         case Jinengid::Shengminggedang:  // 生命格挡
-            s.Hudun(s.Gongshi(20 * L + 60, Bei(0.1f, jichu.HP())), s.Teshuzhi(4));
+            s.Hudun(s.Gongshi(20 * L + 60, Shifang::Bei(0.1f, jichu.HP())), s.Teshuzhi(4));
             return true;
         case Jinengid::Faligedang:  // 法力格挡
             Faligedang(s, L);
             return true;
         case Jinengid::Cuiruofashu: {  // 脆弱法术
-            const int64_t v = s.Gongshi(30 * L + 20, Bei(0.5f, MAG)), c = s.Teshuzhi(1);
+            const int64_t v = s.Gongshi(30 * L + 20, Shifang::Bei(0.5f, MAG)), c = s.Teshuzhi(1);
             s.Meici([&s, v, c](Shuxing& m) {
                 s.Cengshu(m, Zhuangtaiid::Cuiruo, v);
                 s.Cengshu(m, Zhuangtaiid::Qiangxiaocuiruo, c);
@@ -137,7 +125,7 @@ bool Fenpai(Shifang& s) {
             return true;
         }
         case Jinengid::Zhiyuzhifeng: {  // 治愈之风: the caster's side but the caster
-            const int64_t v = s.Gongshi(10 * L + 10, Bei(0.1f, MAG));
+            const int64_t v = s.Gongshi(10 * L + 10, Shifang::Bei(0.1f, MAG));
             s.Meici([&s, v](Shuxing& m) { s.Cengshu(m, Zhuangtaiid::Zhiyu, v); });
             return true;
         }

@@ -19,11 +19,6 @@ namespace {
 using Shifang = Zhudongjineng::Shifang;
 using S = Shanghaileixing;
 
-// k times an attribute, in single precision and truncated.
-int64_t Bei(float k, int64_t x) {
-    return Shifang::Zhi(k * static_cast<float>(x));
-}
-
 // The light attacks that build 圣光: the hits, then one stack addition for the whole cast,
 // however many targets and hits there were. Its strength is read before the first hit.
 void Jiguang(Shifang& s, int64_t shuzhi, S leixing) {
@@ -62,7 +57,7 @@ float Caijuebeilv(const Shifang& s) {
 
 void Shengguangcaijue(Shifang& s, int64_t L) {
     const float j = Caijuebeilv(s);
-    const int64_t v = s.Gongshi(15 * L + 40, Bei(0.6f, s.Shiyingjiacheng()));
+    const int64_t v = s.Gongshi(15 * L + 40, Shifang::Bei(0.6f, s.Shiyingjiacheng()));
     s.Meiciji(Shifang::Zhi(j * static_cast<float>(v)), S::Guangming);
 }
 
@@ -76,23 +71,23 @@ bool Fenpai(Shifang& s) {
     const int64_t ATK = jichu.DQATK(), MAG = jichu.DQMAG();
     switch (s.jineng->Id) {
         case Jinengid::Shengguangmofa:  // 圣光魔法
-            Jiguang(s, s.Gongshi(15 * L + 50, Bei(0.6f, s.Shiyingjiacheng())), S::Guangming);
+            Jiguang(s, s.Gongshi(15 * L + 50, Shifang::Bei(0.6f, s.Shiyingjiacheng())), S::Guangming);
             return true;
         case Jinengid::Shengguangdan:  // 圣光弹
             Jiguang(s, s.Gongshi(12 * L + 40, ATK), S::Wuli);
             return true;
         case Jinengid::Shanji:  // 闪击
-            Shanji(s, s.Gongshi(15 * L + 50, Bei(0.7f, ATK)));
+            Shanji(s, s.Gongshi(15 * L + 50, Shifang::Bei(0.7f, ATK)));
             return true;
         case Jinengid::Shengguangdun:  // 圣光盾: the shield first, then the stack
-            s.Hudun(s.Gongshi(12 * L + 40, Bei(0.4f, MAG)), s.Teshuzhi(4));
+            s.Hudun(s.Gongshi(12 * L + 40, Shifang::Bei(0.4f, MAG)), s.Teshuzhi(4));
             s.Cengshu(jichu, Zhuangtaiid::Shengguang, s.Teshuzhi(1));
             return true;
         case Jinengid::Shengguangcaijue:  // 圣光裁决
             Shengguangcaijue(s, L);
             return true;
         case Jinengid::Yaoyang:  // 耀阳: a light hit that 圣光 does not change
-            s.Meiciji(s.Gongshi(20 * L + 50, Bei(0.7f, MAG)), S::Guangming);
+            s.Meiciji(s.Gongshi(20 * L + 50, Shifang::Bei(0.7f, MAG)), S::Guangming);
             return true;
         default:
             return false;

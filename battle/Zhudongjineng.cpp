@@ -254,6 +254,15 @@ int64_t Zhudongjineng::Shifang::Baifen(int64_t k, int64_t m) {
     return Zhi(Bi(k) * static_cast<float>(m));
 }
 
+int64_t Zhudongjineng::Shifang::Bei(float k, int64_t x) {
+    return Zhi(k * static_cast<float>(x));
+}
+
+int64_t Zhudongjineng::Shifang::Kequfali(int64_t yao) const {
+    const int64_t you = std::max<int64_t>(Baohejisuan::Jia(jichu->DQMP(), -int64_t{xiaohao}), 0);
+    return std::clamp<int64_t>(yao, 0, you);
+}
+
 void Zhudongjineng::Duocigongji(Mubiaoliebiao& mubiaoliebiao, int32_t gongjicishu, const Danci& danci) {
     if (!danci) return;
     int32_t cishu = std::max(gongjicishu, 1);

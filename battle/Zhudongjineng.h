@@ -139,6 +139,12 @@ public:
         static float Bi(int64_t k);
         // k percent of m in single precision, truncated: the tables' ⌊(T + k) / 100 × m⌋.
         static int64_t Baifen(int64_t k, int64_t m);
+        // k times an amount in single precision, truncated: the tables' ⌊0.55 × MAG⌋.
+        static int64_t Bei(float k, int64_t x);
+        // The mana a case takes from C on top of the skill's cost: `yao`, but never below 0
+        // nor more than C holds less the cost the cast still has to pay, so a hit or
+        // shield counts only mana that was there and the cost is paid in full.
+        int64_t Kequfali(int64_t yao) const;
     };
 
     // Casts one active skill of `jichu`: the skill of the button `jinenganniu`, or

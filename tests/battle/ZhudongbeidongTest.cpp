@@ -52,7 +52,8 @@ protected:
 
     std::shared_ptr<::Jineng> Chiyou(int32_t id, int32_t level = 1, bool jihuo = false) {
         auto j = Jineng(id, level);
-        if (j->Jihuojineng != Jihuoxingjineng::Wu) j->Jihuojineng = jihuo ? Jihuoxingjineng::Jihuo : Jihuoxingjineng::Guanbi;
+        if (j->Jihuojineng != Jihuoxingjineng::Wu)
+            j->Jihuojineng = jihuo ? Jihuoxingjineng::Jihuo : Jihuoxingjineng::Guanbi;
         yingxiong->Zhudongjinenglist.push_back(j);
         yingxiong->Zhudongbeidongjineng.push_back(j);
         return j;
@@ -60,10 +61,12 @@ protected:
 
     // A button for the skill with a charge label reading `wenben`; the test holds it as
     // the battle screen would.
-    engine::Text* Anniu(const std::shared_ptr<::Jineng>& j, const std::string& wenben = "", bool baoliu = false) {
+    engine::Text* Anniu(const std::shared_ptr<::Jineng>& j, const std::string& wenben = "",
+                        bool baoliu = false) {
         auto a = std::make_shared<Jinenganniu>();
         a->Jineng = j;
-        a->Chongnengtext = ctx.GetScene().CreateObject("充能" + std::to_string(anniu.size()))->AddComponent<engine::Text>();
+        a->Chongnengtext =
+            ctx.GetScene().CreateObject("充能" + std::to_string(anniu.size()))->AddComponent<engine::Text>();
         a->Chongnengtext->text = wenben;
         a->BaoliuChongnengwenben = baoliu;
         j->Jinenganniu = a;
@@ -73,7 +76,8 @@ protected:
 
     // A hit on the first enemy by the hero, and on the hero by the first enemy (or by no one).
     Fanhuishuju Chushang(int64_t v, S leixing, bool gongjixiaoguo, bool chixu) {
-        return diren[0]->Zaochengshanghai(v, leixing, yingxiong, false, false, 0.0f, 0.0f, gongjixiaoguo, chixu);
+        return diren[0]->Zaochengshanghai(v, leixing, yingxiong, false, false, 0.0f, 0.0f, gongjixiaoguo,
+                                          chixu);
     }
     Fanhuishuju Shoushang(int64_t v, S leixing, bool gongjizhe = true) {
         return yingxiong->Zaochengshanghai(v, leixing, gongjizhe ? diren[0] : nullptr);
@@ -102,19 +106,60 @@ TEST_F(Zhudongbeidong, DamageDealt) {
     auto re = [](Shuxing& u) { u.Wendu = 400; };
     const std::vector<Hang> biao = {
         // c = 3 % of 10 000 HP: 300 of the hero's life, 600 more on the target.
-        {.what = "血怒 on, attack effect", .id = Jinengid::Xuenu, .jihuo = true, .direnshi = 1600, .hp = 9700},
-        {.what = "血怒 on, no attack effect", .id = Jinengid::Xuenu, .jihuo = true, .gongjixiaoguo = false, .direnshi = 1000},
+        {.what = "血怒 on, attack effect",
+         .id = Jinengid::Xuenu,
+         .jihuo = true,
+         .direnshi = 1600,
+         .hp = 9700},
+        {.what = "血怒 on, no attack effect",
+         .id = Jinengid::Xuenu,
+         .jihuo = true,
+         .gongjixiaoguo = false,
+         .direnshi = 1000},
         {.what = "血怒 off", .id = Jinengid::Xuenu, .jihuo = false, .direnshi = 1000},
         // 15 % of 100 ATK for 1 % of 1 000 mana + 10.
         {.what = "强力射击 on", .id = Jinengid::Qianglisheji, .jihuo = true, .direnshi = 1015, .mp = 980},
-        {.what = "强力射击 on, 19 mana of the 20 it needs", .id = Jinengid::Qianglisheji, .jihuo = true, .zhunbei = fali(19), .direnshi = 1000, .mp = 19},
-        {.what = "强力射击 on, no attack effect", .id = Jinengid::Qianglisheji, .jihuo = true, .gongjixiaoguo = false, .direnshi = 1000},
+        {.what = "强力射击 on, 19 mana of the 20 it needs",
+         .id = Jinengid::Qianglisheji,
+         .jihuo = true,
+         .zhunbei = fali(19),
+         .direnshi = 1000,
+         .mp = 19},
+        {.what = "强力射击 on, no attack effect",
+         .id = Jinengid::Qianglisheji,
+         .jihuo = true,
+         .gongjixiaoguo = false,
+         .direnshi = 1000},
         {.what = "强力射击 off", .id = Jinengid::Qianglisheji, .jihuo = false, .direnshi = 1000},
         // m = 5 % of 400 heat = 20: raw x 20 x 0.1 more for 20 heat, or raw x 20 x 0.01 for a burn.
-        {.what = "火焰操控 on, fire", .id = Jinengid::Huoyancaokong, .jihuo = true, .leixing = S::Huo, .zhunbei = re, .direnshi = 3000, .wendu = 380},
-        {.what = "火焰操控 on, fire over time", .id = Jinengid::Huoyancaokong, .jihuo = true, .leixing = S::Huo, .chixu = true, .zhunbei = re, .direnshi = 1200, .wendu = 400},
-        {.what = "火焰操控 on, physical", .id = Jinengid::Huoyancaokong, .jihuo = true, .zhunbei = re, .direnshi = 1000, .wendu = 400},
-        {.what = "火焰操控 off", .id = Jinengid::Huoyancaokong, .jihuo = false, .leixing = S::Huo, .zhunbei = re, .direnshi = 1000, .wendu = 400},
+        {.what = "火焰操控 on, fire",
+         .id = Jinengid::Huoyancaokong,
+         .jihuo = true,
+         .leixing = S::Huo,
+         .zhunbei = re,
+         .direnshi = 3000,
+         .wendu = 380},
+        {.what = "火焰操控 on, fire over time",
+         .id = Jinengid::Huoyancaokong,
+         .jihuo = true,
+         .leixing = S::Huo,
+         .chixu = true,
+         .zhunbei = re,
+         .direnshi = 1200,
+         .wendu = 400},
+        {.what = "火焰操控 on, physical",
+         .id = Jinengid::Huoyancaokong,
+         .jihuo = true,
+         .zhunbei = re,
+         .direnshi = 1000,
+         .wendu = 400},
+        {.what = "火焰操控 off",
+         .id = Jinengid::Huoyancaokong,
+         .jihuo = false,
+         .leixing = S::Huo,
+         .zhunbei = re,
+         .direnshi = 1000,
+         .wendu = 400},
     };
     for (const Hang& h : biao) {
         SCOPED_TRACE(h.what);
@@ -160,7 +205,7 @@ TEST_F(Zhudongbeidong, DamageTaken) {
         S leixing = S::Zhenshi;
         bool gongjizhe = true;
         int64_t hp, mp = 1000;
-        int64_t cun = 0;              // 生命回流's store afterwards
+        int64_t cun = 0;            // 生命回流's store afterwards
         const char* wenben = "旧";  // the skill's charge label afterwards
         int64_t wendu = 0;
     };
@@ -175,27 +220,119 @@ TEST_F(Zhudongbeidong, DamageTaken) {
     auto hp = [](int64_t v) { return [v](Shuxing& u, ::Jineng&) { u.SetDQHP(v); }; };
     const std::vector<Hang> biao = {
         // 10 % of the hit is stored and does not get through.
-        {.what = "生命回流 stores a tenth", .id = Jinengid::Shengminghuiliu, .shanghai = 1000, .hp = 9100, .cun = 100, .wenben = "100"},
+        {.what = "生命回流 stores a tenth",
+         .id = Jinengid::Shengminghuiliu,
+         .shanghai = 1000,
+         .hp = 9100,
+         .cun = 100,
+         .wenben = "100"},
         // 2 500 + 600 stored, then the 5 400 left are paid from the 3 100.
-        {.what = "生命回流 releases on a heavy hit", .id = Jinengid::Shengminghuiliu, .zhunbei = cun(2500), .shanghai = 6000, .hp = 7700, .cun = 0, .wenben = "0"},
-        {.what = "生命回流 keeps the store on a hit below half the HP", .id = Jinengid::Shengminghuiliu, .zhunbei = cun(2500), .shanghai = 4000, .hp = 6400, .cun = 2900, .wenben = "2900"},
-        {.what = "生命回流's store stops at the maximum HP", .id = Jinengid::Shengminghuiliu, .zhunbei = cun(9950), .shanghai = 1000, .hp = 9100, .cun = 10000, .wenben = "10000"},
-        {.what = "生命回流 on cooldown", .id = Jinengid::Shengminghuiliu, .zhunbei = [](Shuxing&, ::Jineng& j) { j.DQcd = 1; }, .shanghai = 1000, .hp = 9000},
-        {.what = "法力格挡 at 90 % mana", .id = Jinengid::Faligedang, .zhunbei = fali(10000, 900, 1000), .shanghai = 300, .hp = 9700, .mp = 900},
-        {.what = "法力格挡 at full mana", .id = Jinengid::Faligedang, .shanghai = 300, .hp = 10000, .mp = 700},
-        {.what = "法力格挡 pays down to a quarter", .id = Jinengid::Faligedang, .shanghai = 1000, .hp = 9750, .mp = 250},
-        {.what = "法力格挡 without maximum mana", .id = Jinengid::Faligedang, .zhunbei = fali(10000, 50, 0), .shanghai = 300, .hp = 9700, .mp = 50},
-        {.what = "法力格挡 at twice the maximum", .id = Jinengid::Faligedang, .zhunbei = fali(5000, 2000, 1000), .shanghai = 300, .hp = 5000, .mp = 1700},
-        {.what = "法力格挡 on a hit that heals", .id = Jinengid::Faligedang, .zhunbei = fali(5000, 1000, 1000), .shanghai = -100, .hp = 5100, .mp = 1000},
+        {.what = "生命回流 releases on a heavy hit",
+         .id = Jinengid::Shengminghuiliu,
+         .zhunbei = cun(2500),
+         .shanghai = 6000,
+         .hp = 7700,
+         .cun = 0,
+         .wenben = "0"},
+        {.what = "生命回流 keeps the store on a hit below half the HP",
+         .id = Jinengid::Shengminghuiliu,
+         .zhunbei = cun(2500),
+         .shanghai = 4000,
+         .hp = 6400,
+         .cun = 2900,
+         .wenben = "2900"},
+        {.what = "生命回流's store stops at the maximum HP",
+         .id = Jinengid::Shengminghuiliu,
+         .zhunbei = cun(9950),
+         .shanghai = 1000,
+         .hp = 9100,
+         .cun = 10000,
+         .wenben = "10000"},
+        {.what = "生命回流 on cooldown",
+         .id = Jinengid::Shengminghuiliu,
+         .zhunbei = [](Shuxing&, ::Jineng& j) { j.DQcd = 1; },
+         .shanghai = 1000,
+         .hp = 9000},
+        {.what = "法力格挡 at 90 % mana",
+         .id = Jinengid::Faligedang,
+         .zhunbei = fali(10000, 900, 1000),
+         .shanghai = 300,
+         .hp = 9700,
+         .mp = 900},
+        {.what = "法力格挡 at full mana",
+         .id = Jinengid::Faligedang,
+         .shanghai = 300,
+         .hp = 10000,
+         .mp = 700},
+        {.what = "法力格挡 pays down to a quarter",
+         .id = Jinengid::Faligedang,
+         .shanghai = 1000,
+         .hp = 9750,
+         .mp = 250},
+        {.what = "法力格挡 without maximum mana",
+         .id = Jinengid::Faligedang,
+         .zhunbei = fali(10000, 50, 0),
+         .shanghai = 300,
+         .hp = 9700,
+         .mp = 50},
+        {.what = "法力格挡 at twice the maximum",
+         .id = Jinengid::Faligedang,
+         .zhunbei = fali(5000, 2000, 1000),
+         .shanghai = 300,
+         .hp = 5000,
+         .mp = 1700},
+        {.what = "法力格挡 on a hit that heals",
+         .id = Jinengid::Faligedang,
+         .zhunbei = fali(5000, 1000, 1000),
+         .shanghai = -100,
+         .hp = 5100,
+         .mp = 1000},
         // T + 3 x L heat for each fire hit taken from someone.
-        {.what = "火焰操控 off, fire", .id = Jinengid::Huoyancaokong, .level = 2, .shanghai = 100, .leixing = S::Huo, .hp = 9900, .wendu = 6},
-        {.what = "火焰操控 off, not fire", .id = Jinengid::Huoyancaokong, .level = 2, .shanghai = 100, .hp = 9900},
-        {.what = "火焰操控 off, fire from no one", .id = Jinengid::Huoyancaokong, .level = 2, .shanghai = 100, .leixing = S::Huo, .gongjizhe = false, .hp = 9900},
-        {.what = "火焰操控 on, fire taken", .id = Jinengid::Huoyancaokong, .level = 2, .jihuo = true, .shanghai = 100, .leixing = S::Huo, .hp = 9900},
+        {.what = "火焰操控 off, fire",
+         .id = Jinengid::Huoyancaokong,
+         .level = 2,
+         .shanghai = 100,
+         .leixing = S::Huo,
+         .hp = 9900,
+         .wendu = 6},
+        {.what = "火焰操控 off, not fire",
+         .id = Jinengid::Huoyancaokong,
+         .level = 2,
+         .shanghai = 100,
+         .hp = 9900},
+        {.what = "火焰操控 off, fire from no one",
+         .id = Jinengid::Huoyancaokong,
+         .level = 2,
+         .shanghai = 100,
+         .leixing = S::Huo,
+         .gongjizhe = false,
+         .hp = 9900},
+        {.what = "火焰操控 on, fire taken",
+         .id = Jinengid::Huoyancaokong,
+         .level = 2,
+         .jihuo = true,
+         .shanghai = 100,
+         .leixing = S::Huo,
+         .hp = 9900},
         // 10 % of DEF 1 000 healed before the hit, twice for dark; off, 15 % off the hit.
-        {.what = "明镜结界 on", .id = Jinengid::Mingjingjiejie, .jihuo = true, .zhunbei = hp(5000), .shanghai = 300, .hp = 4800},
-        {.what = "明镜结界 on, dark", .id = Jinengid::Mingjingjiejie, .jihuo = true, .zhunbei = hp(5000), .shanghai = 300, .leixing = S::Heian, .hp = 4900},
-        {.what = "明镜结界 off", .id = Jinengid::Mingjingjiejie, .zhunbei = hp(5000), .shanghai = 300, .hp = 4745},
+        {.what = "明镜结界 on",
+         .id = Jinengid::Mingjingjiejie,
+         .jihuo = true,
+         .zhunbei = hp(5000),
+         .shanghai = 300,
+         .hp = 4800},
+        {.what = "明镜结界 on, dark",
+         .id = Jinengid::Mingjingjiejie,
+         .jihuo = true,
+         .zhunbei = hp(5000),
+         .shanghai = 300,
+         .leixing = S::Heian,
+         .hp = 4900},
+        {.what = "明镜结界 off",
+         .id = Jinengid::Mingjingjiejie,
+         .zhunbei = hp(5000),
+         .shanghai = 300,
+         .hp = 4745},
     };
     for (const Hang& h : biao) {
         SCOPED_TRACE(h.what);
@@ -223,7 +360,7 @@ TEST_F(Zhudongbeidong, LifeFlowLowersTheRecordAndKeepsItsLabel) {
     jieguo[0].Yuanshi = 1000;
     jieguo[1].Yuanshi = 500;
     const Fanhuishuju r = Zhudongjineng::Instance()->Zhudongbeidong(Chufa::Shoudaoshanghai, yingxiong,
-                                                                     Mubiao{diren[0], &jieguo});
+                                                                    Mubiao{diren[0], &jieguo});
     EXPECT_EQ(jieguo[0].Yuanshi, 900);
     EXPECT_EQ(jieguo[1].Yuanshi, 450);
     EXPECT_EQ(r.Yuanshi, -150);
@@ -242,7 +379,7 @@ TEST_F(Zhudongbeidong, ManaBlockStopsBelowAQuarter) {
     jieguo[1].Yuanshi = 100;  // q = 0 now: nothing
     jieguo[2].Yuanshi = 100;
     const Fanhuishuju r = Zhudongjineng::Instance()->Zhudongbeidong(Chufa::Shoudaoshanghai, yingxiong,
-                                                                     Mubiao{diren[0], &jieguo});
+                                                                    Mubiao{diren[0], &jieguo});
     EXPECT_EQ(r.Yuanshi, -750);
     EXPECT_EQ(yingxiong->DQMP(), 250);
 }
@@ -342,12 +479,55 @@ TEST_F(Zhudongbeidong, FightWon) {
         const char* wenben = "旧";
     };
     const std::vector<Hang> biao = {
-        {.what = "光之赠礼 unspent", .id = Jinengid::Guangzhizengli, .beidongxishu = 4, .shiqu = 0, .hp = 100, .zuida = 100, .atk = 100, .jishu = 5, .wenben = "5"},
-        {.what = "光之赠礼 spent", .id = Jinengid::Guangzhizengli, .zhudongxishu = 1, .beidongxishu = 4, .shiqu = 0, .hp = 100, .zuida = 100, .atk = 100, .jishu = 4},
-        {.what = "墓园蝴蝶 at 10 of 100 HP", .id = Jinengid::Muyuanhudie, .jihuo = true, .dqhp = 10, .shiqu = 9, .hp = 16, .zuida = 115, .atk = 101},
-        {.what = "墓园蝴蝶 at full HP, level 3", .id = Jinengid::Muyuanhudie, .level = 3, .jihuo = true, .shiqu = 25, .hp = 120, .zuida = 145, .atk = 103},
-        {.what = "墓园蝴蝶 at 1 HP", .id = Jinengid::Muyuanhudie, .jihuo = true, .dqhp = 1, .shiqu = 0, .hp = 16, .zuida = 115, .atk = 101},
-        {.what = "墓园蝴蝶 off", .id = Jinengid::Muyuanhudie, .dqhp = 10, .shiqu = 0, .hp = 10, .zuida = 100, .atk = 100},
+        {.what = "光之赠礼 unspent",
+         .id = Jinengid::Guangzhizengli,
+         .beidongxishu = 4,
+         .shiqu = 0,
+         .hp = 100,
+         .zuida = 100,
+         .atk = 100,
+         .jishu = 5,
+         .wenben = "5"},
+        {.what = "光之赠礼 spent",
+         .id = Jinengid::Guangzhizengli,
+         .zhudongxishu = 1,
+         .beidongxishu = 4,
+         .shiqu = 0,
+         .hp = 100,
+         .zuida = 100,
+         .atk = 100,
+         .jishu = 4},
+        {.what = "墓园蝴蝶 at 10 of 100 HP",
+         .id = Jinengid::Muyuanhudie,
+         .jihuo = true,
+         .dqhp = 10,
+         .shiqu = 9,
+         .hp = 16,
+         .zuida = 115,
+         .atk = 101},
+        {.what = "墓园蝴蝶 at full HP, level 3",
+         .id = Jinengid::Muyuanhudie,
+         .level = 3,
+         .jihuo = true,
+         .shiqu = 25,
+         .hp = 120,
+         .zuida = 145,
+         .atk = 103},
+        {.what = "墓园蝴蝶 at 1 HP",
+         .id = Jinengid::Muyuanhudie,
+         .jihuo = true,
+         .dqhp = 1,
+         .shiqu = 0,
+         .hp = 16,
+         .zuida = 115,
+         .atk = 101},
+        {.what = "墓园蝴蝶 off",
+         .id = Jinengid::Muyuanhudie,
+         .dqhp = 10,
+         .shiqu = 0,
+         .hp = 10,
+         .zuida = 100,
+         .atk = 100},
     };
     for (const Hang& h : biao) {
         SCOPED_TRACE(h.what);

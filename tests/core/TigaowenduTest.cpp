@@ -53,8 +53,8 @@ TEST_F(Tigaowendu, HeatMovesWithinTheCapAndSharesOutToTheAttributes) {
         bool huohun;     // holds 火魂强化
         int64_t shuzhi;
         int64_t houwendu;
-        int64_t bian;       // each attribute's temporary change
-        float zengshang;    // the temporary damage amplification
+        int64_t bian;        // each attribute's temporary change
+        float zengshang;     // the temporary damage amplification
         std::string wenben;  // the heat text
     };
     const std::vector<Hang> biao = {
@@ -78,7 +78,9 @@ TEST_F(Tigaowendu, HeatMovesWithinTheCapAndSharesOutToTheAttributes) {
         auto& tianfu = Save::Dangqiancundang().Tianfulist;
         tianfu.clear();
         if (h.tianfu > 0) tianfu.emplace_back(Renwuid::Jin, 42, h.tianfu, 10);
-        if (h.huohun) u->Beidongjinenglist.push_back(std::make_shared<Jineng>(Jinengcanshu{.id = Jinengid::Huohunqianghua}));
+        if (h.huohun)
+            u->Beidongjinenglist.push_back(
+                std::make_shared<Jineng>(Jinengcanshu{.id = Jinengid::Huohunqianghua}));
 
         u->Tigaowendu(h.shuzhi);
         EXPECT_EQ(u->Wendu, h.houwendu);
