@@ -80,7 +80,7 @@ protected:
         return z ? z->Mag : -1;
     }
     // The turn is still the hero's, in the first round: nobody else acted.
-    void Huihebian() const {
+    void Huihebubian() const {
         EXPECT_EQ(Dangqian(), yingxiong);
         EXPECT_EQ(jisuan->huiheshu(), 1);
     }
@@ -90,9 +90,9 @@ protected:
         return out;
     }
 
-    static constexpr int32_t kYaoshui[] = {
-        Wupinid::Shengmingyaoshuixiao, Wupinid::Shengmingyaoshuida, Wupinid::Shengmingyaoshuiji,
-        Wupinid::Faliyaoshuixiao,      Wupinid::Faliyaoshuida,      Wupinid::Faliyaoshuiji};
+    static constexpr int32_t kYaoshui[] = {Wupinid::Shengmingyaoshuixiao, Wupinid::Shengmingyaoshuida,
+                                           Wupinid::Shengmingyaoshuiji,   Wupinid::Faliyaoshuixiao,
+                                           Wupinid::Faliyaoshuida,        Wupinid::Faliyaoshuiji};
     static constexpr const char* kWufa = "当前技能无法使用";
 };
 
@@ -122,7 +122,7 @@ TEST_F(XingtaijinengTest, TogglesSwitchOnAndOffForFreeAndKeepTheTurn) {
             EXPECT_EQ(j->DQcd, 0);
             EXPECT_TRUE(Rizhi().empty());
             EXPECT_EQ(Tishi(), "");
-            Huihebian();
+            Huihebubian();
         }
     }
 }
@@ -176,7 +176,7 @@ TEST_F(XingtaijinengTest, WitchFormGoesNoneWhiteBlackWhiteOnConsecutiveCasts) {
         EXPECT_EQ(yingxiong->DQMP(), 1000 - 200 * static_cast<int64_t>(n + 1));
         EXPECT_EQ(j->DQcd, 0);
         EXPECT_TRUE(Rizhi().empty());
-        Huihebian();
+        Huihebubian();
     }
 }
 
@@ -216,7 +216,7 @@ TEST_F(XingtaijinengTest, WitchFormCostsItsOwnManaAndLeavesTwinFormsAlone) {
             EXPECT_FALSE(z->Qingchu);
             EXPECT_EQ(z->Mag, 1);
         }
-        Huihebian();
+        Huihebubian();
     }
 }
 
@@ -284,7 +284,7 @@ TEST_F(XingtaijinengTest, WitchSkillsByForm) {
             EXPECT_EQ(j->DQcd, 0);
             EXPECT_TRUE(Rizhi().empty());
             EXPECT_EQ(Yaoshui(), std::vector<int64_t>(6, 0));
-            Huihebian();
+            Huihebubian();
         } else {
             EXPECT_EQ(yingxiong->DQMP(), 1000 - j->Mpxh);
         }
@@ -299,7 +299,8 @@ TEST_F(XingtaijinengTest, PotionMakingThreeTimesInOneFight) {
     const auto j = Jineng(Jinengid::Molizhizuo);
     // Draws over the four candidates: the first, the second, the third.
     const std::vector<float> suiji = {0.0f, 0.3f, 0.6f};
-    const std::vector<std::vector<int64_t>> bao = {{1, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0}, {1, 1, 0, 1, 0, 0}};
+    const std::vector<std::vector<int64_t>> bao = {
+        {1, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0}, {1, 1, 0, 1, 0, 0}};
     for (int n = 0; n < 3; ++n) {
         SCOPED_TRACE(n);
         j->DQcd = 0;  // as if the cooldown had run out
@@ -323,8 +324,10 @@ TEST_F(XingtaijinengTest, PotionMakingDrawsSupremePotionsOnlyWithTheResearch) {
         int32_t wupin;
     };
     const std::vector<Hang> biao = {
-        {Renwuid::Lilisi, 0, 0.99f, Wupinid::Faliyaoshuida},    {Renwuid::Lilisi, 1, 0.99f, Wupinid::Faliyaoshuiji},
-        {Renwuid::Lilisi, 1, 0.7f, Wupinid::Shengmingyaoshuiji}, {Renwuid::Lilisi, 1, 0.0f, Wupinid::Shengmingyaoshuixiao},
+        {Renwuid::Lilisi, 0, 0.99f, Wupinid::Faliyaoshuida},
+        {Renwuid::Lilisi, 1, 0.99f, Wupinid::Faliyaoshuiji},
+        {Renwuid::Lilisi, 1, 0.7f, Wupinid::Shengmingyaoshuiji},
+        {Renwuid::Lilisi, 1, 0.0f, Wupinid::Shengmingyaoshuixiao},
         {Renwuid::Luolan, 1, 0.99f, Wupinid::Faliyaoshuida},
     };
     for (const Hang& h : biao) {
@@ -378,7 +381,7 @@ TEST_F(XingtaijinengTest, TrueDragonFormNeedsFiveStacksAndKeepsTheTurn) {
         if (h.xingtai) Fang(*yingxiong, Zhuangtaiid::Longxingtai, 1);
         const auto j = Jineng(Jinengid::Zhenlongxingtai);
         EXPECT_FALSE(Zhudong(j));
-        Huihebian();
+        Huihebubian();
         if (!h.chenggong) {
             EXPECT_EQ(Tishi(), kWufa);
             EXPECT_EQ(yingxiong->DQMP(), 1000);
@@ -421,7 +424,7 @@ TEST_F(XingtaijinengTest, ADragonClawInTheSameActionAsTheFormIsRefused) {
     EXPECT_EQ(yingxiong->DQMP(), 800);
     EXPECT_EQ(zhua->DQcd, 0);
     EXPECT_EQ(Rizhi(), std::vector<std::string>{"勇者使用了[真龙形态]"});
-    Huihebian();
+    Huihebubian();
 }
 
 // In dragon form the breath reaches the whole opposing side and spends three stacks of
