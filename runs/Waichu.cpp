@@ -102,8 +102,7 @@ void Waichu::Xinjian() {
 }
 
 void Waichu::Dakaijuwaishangdian() {
-    // The one way from the town into the out-of-run shop: its component opens its panel.
-    engine::Log::Warning("Waichu: the out-of-run shop is not in this build");
+    engine::Log::Warning("Waichu: this build has no out-of-run shop to open");
 }
 
 void Waichu::VisitReferences(engine::ReferenceVisitor& visitor) {

@@ -28,7 +28,7 @@ public:
     // order "神像", "池塘", "商店", the n-th at (0, -100 n - 400) and first among its
     // siblings, so the panel's own controls stay after the entries.
     void Xinjian();
-    // The "商店" entry: opens the out-of-run shop.
+    // The "商店" entry: the one way from the town into the out-of-run shop.
     void Dakaijuwaishangdian();
 
     void VisitReferences(engine::ReferenceVisitor& visitor) override;

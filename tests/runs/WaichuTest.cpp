@@ -101,14 +101,16 @@ TEST_P(WaichuTest, TheMenuListsTheEntriesOfTheCurrentWorld) {
         {S::Shenjie, true, {"商店"}},
     };
     for (const Hang& hang : biao) {
-        SCOPED_TRACE(testing::Message() << "world " << static_cast<int>(hang.shijie) << " shop " << hang.shangdian);
+        SCOPED_TRACE(testing::Message()
+                     << "world " << static_cast<int>(hang.shijie) << " shop " << hang.shangdian);
         Slot().DQshijie = hang.shijie;
         Slot().Jiesuojuwaishangdian = hang.shangdian;
         ASSERT_TRUE(OpenMenu());
         EXPECT_TRUE(Canvas("外出背景")->activeSelf());
         std::vector<Rukou> expected;
         for (std::size_t i = 0; i < hang.rukou.size(); ++i)
-            expected.push_back({hang.rukou[i], hang.rukou[i], 0.0f, -100.0f * static_cast<float>(i + 1) - 400.0f});
+            expected.push_back(
+                {hang.rukou[i], hang.rukou[i], 0.0f, -100.0f * static_cast<float>(i + 1) - 400.0f});
         EXPECT_EQ(Entries(), expected);
         scene.RunFrame(kStep);
         // Each new entry went first: the last made leads, the back button stays last.
