@@ -18,9 +18,11 @@ void Xianshi(const engine::Ref<engine::Object>& mianban) {
     if (engine::Object* o = mianban.Get()) o->SetActive(true);
 }
 
+// The first world and the six planets from Chihunxing to Guanghuixing.
 bool Youshenxiang(const GameData& cundang) {
-    const auto shijie = static_cast<int32_t>(cundang.DQshijie);
-    return shijie == 0 || (shijie >= 3 && shijie <= 8);
+    using S = Shijieleixing;
+    const S shijie = cundang.DQshijie;
+    return shijie == S::Yuanshishijie || (shijie >= S::Chihunxing && shijie <= S::Guanghuixing);
 }
 
 bool Youchitang(const GameData& cundang) {
