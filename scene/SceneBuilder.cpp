@@ -15,6 +15,7 @@
 #include "scene/Meirirenwujiemian.h"
 #include "scene/Pingtaijiemian.h"
 #include "scene/Qidongjiemian.h"
+#include "scene/Waichujiemian.h"
 #include "scene/Wenjianmuban.h"
 #include "scene/Zhandoujiemian.h"
 #include "scene/Zhandouxinxi.h"
@@ -42,6 +43,7 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Meirirenwujiemian::Jianli(scene, canvas);
     Qidongjiemian::Jianli(scene, canvas);
     Duihuanmajiemian::Jianli(scene, canvas);
+    Waichujiemian::Jianli(scene, canvas);
     Pingtaijiemian::Jianli(scene, canvas);
     // The home screen covers every panel the town opens, those built after it too; any
     // screen may raise the tip popup or the save toast, which lie in front of all.
