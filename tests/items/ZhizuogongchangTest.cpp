@@ -22,6 +22,7 @@
 #include "engine/Text.h"
 #include "homebase/Jiayuan.h"
 #include "homebase/Kongdiid.h"
+#include "homebase/Nongtian.h"
 #include "homebase/Zhihuijineng.h"
 #include "items/Wupin.h"
 #include "items/Wupinid.h"
@@ -543,6 +544,29 @@ TEST_F(ZhizuogongchangTest, AYieldZeroRecipeRollsItsByProductsPerUnitAndLeavesNo
     EXPECT_EQ(Stacks(180), 0u);
     EXPECT_EQ(Stacks(Wupinid::Tieding), 0u);
     EXPECT_EQ(At(0).Nengliang, 600);
+}
+
+TEST_F(ZhizuogongchangTest, AClickOnAnotherPlotClosesTheSharedWindowsLeftOpen) {
+    Plot(Kongdiid::Zhizuogongchang, 1, 1000);
+    Plot(Kongdiid::Zhizuogongchang, 1, 500);
+    Plot(Kongdiid::Nongtian, 1);
+    Put({{Wupinid::Mucai, 100}});
+    Detail(0, "木板", "5");
+    ASSERT_TRUE(Showing(jiayuan->jiayuanxinjianbeijing));
+    ASSERT_TRUE(Showing(jiayuan->jiayuanxinjianshuomingbeijing));
+    Open(1);
+    EXPECT_FALSE(Showing(jiayuan->jiayuanxinjianbeijing));
+    EXPECT_FALSE(Showing(jiayuan->jiayuanxinjianshuomingbeijing));
+    EXPECT_FALSE(Confirm());
+    EXPECT_EQ(Held(42), 0);
+    EXPECT_EQ(At(0).Nengliang, 1000);
+    EXPECT_EQ(At(1).Nengliang, 500);
+    // The farm's list in the same windows closes the same way.
+    Open(2);
+    Nongtian::Instance()->Xinjian();
+    ASSERT_TRUE(Showing(jiayuan->jiayuanxinjianbeijing));
+    Open(0);
+    EXPECT_FALSE(Showing(jiayuan->jiayuanxinjianbeijing));
 }
 
 TEST_F(ZhizuogongchangTest, AStaleRecipeWindowCraftsNothingOnThePlotOpenedSince) {
