@@ -31,8 +31,8 @@ struct Hang {
 Peifangbiao Jianli(const std::vector<Hang>& hanglist) {
     Peifangbiao biao;
     for (const Hang& h : hanglist) {
-        biao.Set(h.id, Zhizuoliebiao(h.id, h.shouhuoid, h.name, h.miaoshu, h.nengliang, h.shuliang, h.cailiao, 0,
-                                     true, !h.wujiacheng, h.shijie, h.fuchanwu, h.zidan, false));
+        biao.Set(h.id, Zhizuoliebiao(h.id, h.shouhuoid, h.name, h.miaoshu, h.nengliang, h.shuliang, h.cailiao,
+                                     0, true, !h.wujiacheng, h.shijie, h.fuchanwu, h.zidan, false));
     }
     return biao;
 }

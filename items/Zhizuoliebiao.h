@@ -15,8 +15,8 @@
 class Zhizuoliebiao {
 public:
     int32_t Id = 0;
-    std::string Name;     // empty: the product's name is shown
-    std::string Miaoshu;  // empty: the product's description is shown
+    std::string Name;              // empty: the product's name is shown
+    std::string Miaoshu;           // empty: the product's description is shown
     int32_t Xiaohaonengliang = 0;  // building energy per unit
     int32_t Shouhuoshuliang = 0;   // product per unit; 0 yields only by-products
     int32_t Shouhuoid = 0;
@@ -32,9 +32,10 @@ public:
 
     Zhizuoliebiao() = default;
     // The product comes second, before the name: the order the tables were written in.
-    Zhizuoliebiao(int32_t id, int32_t shouhuoid, std::string name, std::string miaoshu, int32_t xiaohaonengliang,
-                  int32_t shouhuoshuliang, std::optional<std::vector<Xiaohaowu>> xiaohaolist, int32_t xuqiudengji,
-                  bool jiesuo, bool jiacheng, std::optional<std::vector<Shijieleixing>> kejianzaoshijie,
+    Zhizuoliebiao(int32_t id, int32_t shouhuoid, std::string name, std::string miaoshu,
+                  int32_t xiaohaonengliang, int32_t shouhuoshuliang,
+                  std::optional<std::vector<Xiaohaowu>> xiaohaolist, int32_t xuqiudengji, bool jiesuo,
+                  bool jiacheng, std::optional<std::vector<Shijieleixing>> kejianzaoshijie,
                   std::optional<std::vector<Fuchanwuhang>> fuchanwu, bool zidanlei, bool yijieliaoli)
         : Id(id),
           Name(std::move(name)),

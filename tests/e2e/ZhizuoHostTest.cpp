@@ -35,7 +35,8 @@ SaveFile Zhunbeicundang() {
                                                       std::nullopt, 1000000, true);
     Shijiewupin bag;
     bag.Leixing = Shijieleixing::Yuanshishijie;
-    for (const auto& [id, n] : std::vector<std::pair<int32_t, int64_t>>{{Wupinid::Shuijing, 5}, {Wupinid::Shitou, 30}}) {
+    for (const auto& [id, n] :
+         std::vector<std::pair<int32_t, int64_t>>{{Wupinid::Shuijing, 5}, {Wupinid::Shitou, 30}}) {
         Wupinshuxing w = Wupin::Instance()->Chaxun(id)->Fuzhi();
         w.Shuliang.SetValue(n);
         bag.Wupinlist.push_back(std::move(w));
@@ -52,7 +53,8 @@ using ZhizuoHostTest = e2e::DataFolderTest;
 TEST_F(ZhizuoHostTest, AMinuteOfEnergyCraftsThreeAwakeningStonesFromCrystalsAndStones) {
     ASSERT_TRUE(e2e::WriteSaveFile(dir / "data", Zhunbeicundang()));
     const std::string miaoshu =
-        "魔法研究所可以消耗材料制作一些高级药水或魔法道具\n随时间缓慢地收集制作能量\n升级可以提高能量上限和恢复速度\n";
+        "魔法研究所可以消耗材料制作一些高级药水或魔法道具\n随时间缓慢地收集制作能量\n升级可以提高能量上限和恢"
+        "复速度\n";
     const std::vector<e2e::Step> steps = {
         {"click {家园}", {"[2] 魔法研究所 Level:1\n"}, {"] 家园\n"}},
         {"click {魔法研究所 Level:1}", {"魔法研究所1\n" + miaoshu + "能量值0/1000\n", "] 选择配方\n"}, {}},

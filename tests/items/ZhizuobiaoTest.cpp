@@ -26,8 +26,10 @@ std::string Quanbu(const Zhizuoliebiao& p) {
     std::string s = std::to_string(p.Id) + "|" + p.Name + "|" + p.Miaoshu + "|" +
                     std::to_string(p.Xiaohaonengliang) + "|" + std::to_string(p.Shouhuoshuliang) + "|" +
                     std::to_string(p.Shouhuoid) + "|";
-    for (const Xiaohaowu& c : p.Xiaohaolist) s += std::to_string(c.Id) + "*" + std::to_string(c.Shuliang) + ",";
-    s += "|" + std::to_string(p.Xuqiudengji) + "|" + std::to_string(p.Jiesuo) + std::to_string(p.Jiacheng) + "|";
+    for (const Xiaohaowu& c : p.Xiaohaolist)
+        s += std::to_string(c.Id) + "*" + std::to_string(c.Shuliang) + ",";
+    s += "|" + std::to_string(p.Xuqiudengji) + "|" + std::to_string(p.Jiesuo) + std::to_string(p.Jiacheng) +
+         "|";
     for (W w : p.Kejianzaoshijie) s += std::to_string(static_cast<int32_t>(w)) + ",";
     s += "|";
     for (const Fuchanwuhang& f : p.Fuchanwu)
@@ -36,10 +38,10 @@ std::string Quanbu(const Zhizuoliebiao& p) {
 }
 
 TEST(ZhizuobiaoTest, EachTableHoldsItsRowsInTheOrderTheListShowsThem) {
-    EXPECT_EQ(Ids(Zhizuobiao::Zhizuo()),
-              (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 22, 11, 12, 13, 15, 16, 18, 17, 19, 20, 21}));
-    EXPECT_EQ(Ids(Zhizuobiao::Ronglu()),
-              (std::vector<int32_t>{0, 16, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20}));
+    EXPECT_EQ(Ids(Zhizuobiao::Zhizuo()), (std::vector<int32_t>{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 14,
+                                                               22, 11, 12, 13, 15, 16, 18, 17, 19, 20, 21}));
+    EXPECT_EQ(Ids(Zhizuobiao::Ronglu()), (std::vector<int32_t>{0,  16, 1,  2,  3,  4,  5,  6,  7,  8, 9,
+                                                               10, 11, 12, 13, 14, 15, 17, 18, 19, 20}));
     EXPECT_EQ(Ids(Zhizuobiao::Mofa()), (std::vector<int32_t>{0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13}));
     EXPECT_EQ(Ids(Zhizuobiao::Fensuiji()), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(Ids(Zhizuobiao::Xikuang()), (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
@@ -69,7 +71,8 @@ TEST(ZhizuobiaoTest, RowsCarryTheirProductMaterialsByProductsWorldsAndFlags) {
         // No mastery bonus, ammunition.
         {"zhizuolist", &Zhizuobiao::Zhizuo, 17, "17|火能电池||500|30|191|192*30,|0|10|2,||10"},
         {"zhizuolist", &Zhizuobiao::Zhizuo, 18, "18|能量电池||200|30|192|51*10,49*5,60*10,|0|11|2,||10"},
-        {"mofalist", &Zhizuobiao::Mofa, 8, "8|水晶注能|水晶注入能量|200|0|61|61*1,|0|10|0,|30:0.100000*1,|00"},
+        {"mofalist", &Zhizuobiao::Mofa, 8,
+         "8|水晶注能|水晶注入能量|200|0|61|61*1,|0|10|0,|30:0.100000*1,|00"},
         {"chufanglist", &Zhizuobiao::Chufang, 26,
          "26|火焰果烹饪|去除火焰果的热量,变得可食用|30|1|206|183*3,54*1,|0|11|3,||00"},
         {"xikuanglist", &Zhizuobiao::Xikuang, 6, "6|绿水晶||150|1|202|210*1,54*2,|0|11|2,||00"},

@@ -138,7 +138,10 @@ TEST_F(ZhizuogongchangTest, TheRefineryAndTheRecyclerListTheBagOnceAnIdInBagOrde
     };
     const std::vector<Case> cases = {
         {"empty bag", Kongdiid::Molijinglianlu, {}, {}},
-        {"only items without fuel", Kongdiid::Molijinglianlu, {{Wupinid::Shitou, 5, 0}, {Wupinid::Shui, 5, 0}}, {}},
+        {"only items without fuel",
+         Kongdiid::Molijinglianlu,
+         {{Wupinid::Shitou, 5, 0}, {Wupinid::Shui, 5, 0}},
+         {}},
         // 200 and 50 give fuel per item, 20, 5 and scrap's 1 take several items for one,
         // scrap at twice the energy; a second stack of an id adds nothing.
         {"fuel on both sides of 100",
@@ -152,7 +155,8 @@ TEST_F(ZhizuogongchangTest, TheRefineryAndTheRecyclerListTheBagOnceAnIdInBagOrde
           {35, 2, 1}},
          {"200:魔晶石:200*1->178*2@200", "42:木板:42*2->178*1@100", "35:木炭:35*5->178*1@100",
           "108:废料:108*100->178*1@200", "32:木材:32*20->178*1@100"}},
-        {"recycler", Kongdiid::Huishouji,
+        {"recycler",
+         Kongdiid::Huishouji,
          {{Wupinid::Jinbi, 9, 0},
           {Wupinid::Feiliao, 9, 0},
           {Wupinid::Shenmisuipian, 1, 0},
@@ -212,17 +216,19 @@ TEST_F(ZhizuogongchangTest, EachKindMapsToItsTableAndMasteryAndTheVulcanWorksDou
 }
 
 TEST_F(ZhizuogongchangTest, TheRecipeListFollowsKindLevelWorldTheGunnerAndTheSpecialRecipes) {
-    const std::vector<std::string> gongchang = {"绷带", "木板", "硬木板", "硬木", "石砖", "水源净化", "原油精炼",
-                                                "塑料(原油)", "塑料(精炼油)", "强化塑料", "重型机械", "冷凝", "木材"};
+    const std::vector<std::string> gongchang = {
+        "绷带",       "木板",         "硬木板",   "硬木",     "石砖", "水源净化", "原油精炼",
+        "塑料(原油)", "塑料(精炼油)", "强化塑料", "重型机械", "冷凝", "木材"};
     std::vector<std::string> quanbu = gongchang;
-    for (const char* s : {"普通子弹", "穿甲子弹", "破甲子弹", "标准狙击弹", "穿甲狙击弹", "能量电池", "火能电池",
-                          "激光电池", "腐化电池", "粘性电池"})
+    for (const char* s : {"普通子弹", "穿甲子弹", "破甲子弹", "标准狙击弹", "穿甲狙击弹", "能量电池",
+                          "火能电池", "激光电池", "腐化电池", "粘性电池"})
         quanbu.push_back(s);
     // Rows for the level and special-recipe rules, in the ore washer's place.
     Peifangbiao ceshi;
-    const auto row = [&](int32_t id, const char* name, int32_t shouhuo, int32_t level, bool yijie, bool zidan) {
-        ceshi.Set(id, Zhizuoliebiao(id, shouhuo, name, "", 1, 1, std::nullopt, level, true, true, std::nullopt,
-                                    std::nullopt, zidan, yijie));
+    const auto row = [&](int32_t id, const char* name, int32_t shouhuo, int32_t level, bool yijie,
+                         bool zidan) {
+        ceshi.Set(id, Zhizuoliebiao(id, shouhuo, name, "", 1, 1, std::nullopt, level, true, true,
+                                    std::nullopt, std::nullopt, zidan, yijie));
     };
     row(0, "二级", Wupinid::Shui, 2, false, false);
     row(1, "异界", Wupinid::Shui, 0, true, false);
@@ -243,11 +249,19 @@ TEST_F(ZhizuogongchangTest, TheRecipeListFollowsKindLevelWorldTheGunnerAndTheSpe
         std::vector<std::string> rows;
     };
     const std::vector<Case> cases = {
-        {"crafting works without the gunner", Kongdiid::Zhizuogongchang, 1, W::Yuanshishijie, 0, false, gongchang},
-        {"a locked gunner counts as none", Kongdiid::Zhizuogongchang, 1, W::Yuanshishijie, 2, false, gongchang},
+        {"crafting works without the gunner", Kongdiid::Zhizuogongchang, 1, W::Yuanshishijie, 0, false,
+         gongchang},
+        {"a locked gunner counts as none", Kongdiid::Zhizuogongchang, 1, W::Yuanshishijie, 2, false,
+         gongchang},
         {"crafting works with the gunner", Kongdiid::Zhizuogongchang, 1, W::Yuanshishijie, 1, false, quanbu},
-        {"the Vulcan works hides the same rows", Kongdiid::Huoshenzhizuochang, 1, W::Chihunxing, 0, false, gongchang},
-        {"kitchen in the fire world", Kongdiid::Chufang, 1, W::Chihunxing, 0, false,
+        {"the Vulcan works hides the same rows", Kongdiid::Huoshenzhizuochang, 1, W::Chihunxing, 0, false,
+         gongchang},
+        {"kitchen in the fire world",
+         Kongdiid::Chufang,
+         1,
+         W::Chihunxing,
+         0,
+         false,
          {"火焰果处理", "火焰果烹饪", "火焰果烤制"}},
         {"furnace in the first world",
          Kongdiid::Ronglu,
@@ -263,9 +277,15 @@ TEST_F(ZhizuogongchangTest, TheRecipeListFollowsKindLevelWorldTheGunnerAndTheSpe
          W::Guanghuixing,
          0,
          false,
-         {"炼金材料", "生命药水(小)", "生命药水(大)", "生命药水(极)", "烫伤药", "提取光芒", "水", "光辉水晶"}},
+         {"炼金材料", "生命药水(小)", "生命药水(大)", "生命药水(极)", "烫伤药", "提取光芒", "水",
+          "光辉水晶"}},
         {"level 1, nothing researched", Kongdiid::Xikuangchang, 1, W::Yuanshishijie, 0, false, {"普通"}},
-        {"level 2, researched, gunner", Kongdiid::Xikuangchang, 2, W::Yuanshishijie, 1, true,
+        {"level 2, researched, gunner",
+         Kongdiid::Xikuangchang,
+         2,
+         W::Yuanshishijie,
+         1,
+         true,
          {"二级", "异界", "电池", "普通"}},
         {"the laboratory lists no recipe", Kongdiid::Shiyanshi, 1, W::Yuanshishijie, 1, true, {}},
     };
@@ -288,12 +308,13 @@ TEST_F(ZhizuogongchangTest, TheRecipeListFollowsKindLevelWorldTheGunnerAndTheSpe
 }
 
 TEST_F(ZhizuogongchangTest, RowsGoThreeToALineAndTheContentGrowsFromTheNineteenthRow) {
-    for (const auto& [n, gaodu] : std::vector<std::pair<int32_t, float>>{{18, 750.0f}, {19, 870.0f}, {22, 990.0f}}) {
+    for (const auto& [n, gaodu] :
+         std::vector<std::pair<int32_t, float>>{{18, 750.0f}, {19, 870.0f}, {22, 990.0f}}) {
         SCOPED_TRACE(n);
         Peifangbiao biao;
         for (int32_t i = 0; i < n; ++i)
-            biao.Set(i, Zhizuoliebiao(i, Wupinid::Shui, "行" + std::to_string(i), "", 1, 1, std::nullopt, 0, true,
-                                      true, std::nullopt, std::nullopt, false, false));
+            biao.Set(i, Zhizuoliebiao(i, Wupinid::Shui, "行" + std::to_string(i), "", 1, 1, std::nullopt, 0,
+                                      true, true, std::nullopt, std::nullopt, false, false));
         zhizuo->xikuanglist = biao;
         Jiayuan::kongdilist().clear();
         Plot(Kongdiid::Xikuangchang, 1);
@@ -315,7 +336,8 @@ TEST_F(ZhizuogongchangTest, TheDetailShowsNameProductByProductsAndMaterials) {
     Mastery(Zhihuileixing::Zhizuojingtong, 5);
     Detail(0, "木板");
     EXPECT_EQ(Text(jiayuan->jiayuanxinjianshuomingtext),
-              std::string("木板\n") + kCailiao + "\n能量消耗:1\n收获物品:[木板*1]\n副产物:[木屑*3]\n所需材料:[木材*10]");
+              std::string("木板\n") + kCailiao +
+                  "\n能量消耗:1\n收获物品:[木板*1]\n副产物:[木屑*3]\n所需材料:[木材*10]");
     EXPECT_TRUE(Showing(jiayuan->jiayuanxinjianshurukuang->GetObject()));
     EXPECT_TRUE(jiayuan->jiayuanxinjianbutton->GetObject()->ActiveInHierarchy());
     EXPECT_EQ(Text(jiayuan->jiayuanxinjianbuttontext), "制作");
@@ -324,21 +346,20 @@ TEST_F(ZhizuogongchangTest, TheDetailShowsNameProductByProductsAndMaterials) {
     EXPECT_EQ(Text(jiayuan->jiayuanxinjianshuomingtext),
               "冷凝\n冷却蒸汽\n能量消耗:100\n收获物品:[水*12]\n所需材料:[蒸汽*10]");
     ASSERT_TRUE(ClickRow("木材"));
-    EXPECT_EQ(Text(jiayuan->jiayuanxinjianshuomingtext), std::string("木材\n") + kCailiao +
-                                                             "\n能量消耗:10\n收获物品:[木材*0]\n副产物:[25%木材*1]\n"
-                                                             "所需材料:[木屑*10]");
+    EXPECT_EQ(Text(jiayuan->jiayuanxinjianshuomingtext),
+              std::string("木材\n") + kCailiao +
+                  "\n能量消耗:10\n收获物品:[木材*0]\n副产物:[25%木材*1]\n"
+                  "所需材料:[木屑*10]");
     // The furnace trains another mastery: its bonus is 1.
     Open(1);
     Choose();
     ASSERT_TRUE(ClickRow("钢锭"));
-    EXPECT_EQ(Text(jiayuan->jiayuanxinjianshuomingtext), std::string("钢锭\n") + kCailiao +
-                                                             "\n能量消耗:600\n收获物品:[钢*1]\n所需材料:[铁锭*10]");
+    EXPECT_EQ(Text(jiayuan->jiayuanxinjianshuomingtext),
+              std::string("钢锭\n") + kCailiao + "\n能量消耗:600\n收获物品:[钢*1]\n所需材料:[铁锭*10]");
     // No name or description of its own: the product's.
-    zhizuo->Dakaixinjianchuangkou(Zhizuoliebiao(9, Wupinid::Shuijing, "", "", 5, 2, std::nullopt, 0, true, false,
-                                                std::nullopt,
-                                                std::vector<Fuchanwuhang>{{Wupinid::Mucai, 1.5f, 2},
-                                                                          {Wupinid::Shitou, 0.2f, 7}},
-                                                false, false));
+    zhizuo->Dakaixinjianchuangkou(Zhizuoliebiao(
+        9, Wupinid::Shuijing, "", "", 5, 2, std::nullopt, 0, true, false, std::nullopt,
+        std::vector<Fuchanwuhang>{{Wupinid::Mucai, 1.5f, 2}, {Wupinid::Shitou, 0.2f, 7}}, false, false));
     EXPECT_EQ(Text(jiayuan->jiayuanxinjianshuomingtext),
               "水晶\n冒险中获得的材料\n能量消耗:5\n收获物品:[水晶*2]\n副产物:[木材*2][20%石头*7]\n所需材料:");
 }
@@ -407,21 +428,65 @@ struct Zhizuoan {
 TEST_F(ZhizuogongchangTest, CraftingIsLimitedByStockEnergyAndCountAndTellsWhyInThatOrder) {
     const std::vector<Zhizuoan> cases = {
         // 35 wood make 3 boards and 9 sawdust for 3 energy.
-        {"stock limit", 1000, {{Wupinid::Mucai, 35}}, "木板", "10", "制作成功",
-         {{Wupinid::Mucai, 5}, {42, 3}, {47, 9}}, 997},
-        {"energy limit", 2, {{Wupinid::Mucai, 35}}, "木板", "10", "制作成功", {{Wupinid::Mucai, 15}, {42, 2}}, 0},
-        {"no stock, no energy: stock first", 0, {{Wupinid::Mucai, 9}}, "木板", "1", "数量不足",
-         {{Wupinid::Mucai, 9}, {42, 0}}, 0},
+        {"stock limit",
+         1000,
+         {{Wupinid::Mucai, 35}},
+         "木板",
+         "10",
+         "制作成功",
+         {{Wupinid::Mucai, 5}, {42, 3}, {47, 9}},
+         997},
+        {"energy limit",
+         2,
+         {{Wupinid::Mucai, 35}},
+         "木板",
+         "10",
+         "制作成功",
+         {{Wupinid::Mucai, 15}, {42, 2}},
+         0},
+        {"no stock, no energy: stock first",
+         0,
+         {{Wupinid::Mucai, 9}},
+         "木板",
+         "1",
+         "数量不足",
+         {{Wupinid::Mucai, 9}, {42, 0}},
+         0},
         {"no energy", 0, {{Wupinid::Mucai, 10}}, "木板", "1", "能量不足", {{Wupinid::Mucai, 10}, {42, 0}}, 0},
         {"count 0", 10, {{Wupinid::Mucai, 10}}, "木板", "0", "无法制作", {{Wupinid::Mucai, 10}, {42, 0}}, 10},
-        {"count below 0", 10, {{Wupinid::Mucai, 10}}, "木板", "-3", "无法制作", {{Wupinid::Mucai, 10}, {42, 0}}, 10},
-        {"unreadable count makes one", 10, {{Wupinid::Mucai, 30}}, "木板", "abc", "制作成功",
-         {{Wupinid::Mucai, 20}, {42, 1}}, 9},
-        {"a count past 32 bits is unreadable", 10, {{Wupinid::Mucai, 30}}, "木板", "3000000000", "制作成功",
-         {{Wupinid::Mucai, 20}, {42, 1}}, 9},
+        {"count below 0",
+         10,
+         {{Wupinid::Mucai, 10}},
+         "木板",
+         "-3",
+         "无法制作",
+         {{Wupinid::Mucai, 10}, {42, 0}},
+         10},
+        {"unreadable count makes one",
+         10,
+         {{Wupinid::Mucai, 30}},
+         "木板",
+         "abc",
+         "制作成功",
+         {{Wupinid::Mucai, 20}, {42, 1}},
+         9},
+        {"a count past 32 bits is unreadable",
+         10,
+         {{Wupinid::Mucai, 30}},
+         "木板",
+         "3000000000",
+         "制作成功",
+         {{Wupinid::Mucai, 20}, {42, 1}},
+         9},
         // Two materials: the scarcer one limits.
-        {"the scarcest material limits", 10000, {{63, 100}, {96, 9}}, "绷带", "50", "制作成功",
-         {{63, 96}, {96, 1}, {Wupinid::Bengdai, 4}}, 9800},
+        {"the scarcest material limits",
+         10000,
+         {{63, 100}, {96, 9}},
+         "绷带",
+         "50",
+         "制作成功",
+         {{63, 96}, {96, 1}, {Wupinid::Bengdai, 4}},
+         9800},
     };
     for (const Zhizuoan& c : cases) {
         SCOPED_TRACE(c.name);
@@ -460,12 +525,18 @@ TEST_F(ZhizuogongchangTest, TheMasteryBonusIsCutPerUnitBeforeTheCountMultipliesI
     struct Case {
         int32_t level;
         const char* recipe;
+        int32_t chanwu;
         int64_t per;  // product per unit
     };
     // 1.95 and 2.0 for one board a unit; 1.25 for ten water a unit; 2.0 for the battery
     // without bonus.
-    const std::vector<Case> cases = {{0, "木板", 1}, {19, "木板", 1}, {20, "木板", 2}, {5, "冷凝", 12},
-                                     {4, "冷凝", 12}, {1, "冷凝", 10}, {20, "火能电池", 30}};
+    const std::vector<Case> cases = {{0, "木板", 42, 1},
+                                     {19, "木板", 42, 1},
+                                     {20, "木板", 42, 2},
+                                     {5, "冷凝", Wupinid::Shui, 12},
+                                     {4, "冷凝", Wupinid::Shui, 12},
+                                     {1, "冷凝", Wupinid::Shui, 10},
+                                     {20, "火能电池", Wupinid::Huonengdianchi, 30}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + " " + c.recipe);
         Slot().Wupinlist().clear();
@@ -481,9 +552,7 @@ TEST_F(ZhizuogongchangTest, TheMasteryBonusIsCutPerUnitBeforeTheCountMultipliesI
         Put({{Wupinid::Mucai, 20}, {44, 20}, {Wupinid::Nengliangdianchi, 60}});
         Detail(0, c.recipe, "2");
         ASSERT_TRUE(Confirm());
-        const int32_t chanwu = std::string(c.recipe) == "木板" ? 42 : std::string(c.recipe) == "冷凝" ? Wupinid::Shui
-                                                                                                      : Wupinid::Huonengdianchi;
-        EXPECT_EQ(Held(chanwu), 2 * c.per);
+        EXPECT_EQ(Held(c.chanwu), 2 * c.per);
     }
 }
 
