@@ -346,6 +346,10 @@ void Jiayuan::Dianjikongdi(Kongdi& kongdi) {
         if (engine::Object* o = anniu->Get()) o->Destroy();
         anniu->Reset();
     }
+    // The shared list and detail windows serve whichever plot filled them last: one left
+    // open would act on the plot opened now, paying with its energy, fuel or points.
+    Xianshi(jiayuanxinjianbeijing, false);
+    Xianshi(jiayuanxinjianshuomingbeijing, false);
     dqkongdi_ = Dingwei(kongdi);
 
     engine::Object* mianban = nullptr;

@@ -167,7 +167,11 @@ void Jiayuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     shuijingguanli->shouhuot = Wenben(scene, shuijing, "收获Text");
     shuijingguanli->caijiobj = Anniu(scene, shuijing, "采集Button", "采集")->GetObject();
 
+    // The crafting panel: title, description, energy line and the choose button.
     Zhizuogongchang* zhizuoguanli = Zhizuogongchang::Instance();
+    zhizuoguanli->zhizuogongchangdengjitext = Wenben(scene, zhizuogongchang, "制作工厂等级Text");
+    zhizuoguanli->zhizuogongchangmiaoshutext = Wenben(scene, zhizuogongchang, "制作工厂说明Text");
+    zhizuoguanli->nengliangtext = Wenben(scene, zhizuogongchang, "能量Text");
     engine::Button* xuanze = Anniu(scene, zhizuogongchang, "选择配方Button", "选择配方");
     zhizuoguanli->xuanzepeifangobj = xuanze->GetObject();
     zhizuoguanli->xuanzepeifangbutton = xuanze;
