@@ -11,6 +11,7 @@
 #include "scene/Jiemiangongju.h"
 #include "scene/Jiesuanjiemian.h"
 #include "scene/Jinengjiemian.h"
+#include "scene/Juwaishangdianjiemian.h"
 #include "scene/Maoxianjiemian.h"
 #include "scene/Meirirenwujiemian.h"
 #include "scene/Pingtaijiemian.h"
@@ -42,6 +43,7 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Meirirenwujiemian::Jianli(scene, canvas);
     Qidongjiemian::Jianli(scene, canvas);
     Duihuanmajiemian::Jianli(scene, canvas);
+    Juwaishangdianjiemian::Jianli(scene, canvas);
     Pingtaijiemian::Jianli(scene, canvas);
     // The home screen covers every panel the town opens, those built after it too; any
     // screen may raise the tip popup or the save toast, which lie in front of all.
