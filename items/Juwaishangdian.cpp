@@ -62,7 +62,8 @@ int64_t Jiage(float b, float r, int64_t moban) {
 }
 
 std::string Shuaxinwenben(int32_t s) {
-    if (s >= 3600) return engine::Format::Compose("下一次刷新时间:{0}小时{1}分钟后", s / 3600, (s % 3600) / 60);
+    if (s >= 3600)
+        return engine::Format::Compose("下一次刷新时间:{0}小时{1}分钟后", s / 3600, (s % 3600) / 60);
     return engine::Format::Compose("下一次刷新时间:{0}分钟后", (s % 3600) / 60);
 }
 
@@ -91,7 +92,8 @@ void Juwaishangdian::Dakaishangdian() {
         Shuaxinwupin();
     else
         Chuangjianshangpin();
-    if (engine::Text* text = shuaxintext.Get()) text->text = Shuaxinwenben(Save::Dangqiancundang().Shangdianshuaxinshijian);
+    if (engine::Text* text = shuaxintext.Get())
+        text->text = Shuaxinwenben(Save::Dangqiancundang().Shangdianshuaxinshijian);
 }
 
 void Juwaishangdian::Shuaxinwupin() {
@@ -106,8 +108,7 @@ void Juwaishangdian::Shuaxinwupin() {
     chi.reserve(shangpinzidian.Size());
     for (const auto& [key, moban] : shangpinzidian) {
         Juwaishangpin shangpin = moban.Fuzhi();
-        shangpin.Shengyugoumaicishu =
-            engine::TruncToInt32(yinzi.a * static_cast<float>(moban.Chushoucishu));
+        shangpin.Shengyugoumaicishu = engine::TruncToInt32(yinzi.a * static_cast<float>(moban.Chushoucishu));
         chi.push_back(std::move(shangpin));
     }
 
@@ -116,7 +117,8 @@ void Juwaishangdian::Shuaxinwupin() {
     const int32_t shuliang =
         Jichushuliang + Baohejisuan::Xianzhi(cundang.Shangdianshuaxinshuliang, 0, Ewaishuliangshangxian);
     for (int32_t n = 0; n < shuliang && !chi.empty(); ++n) {
-        const Juwaishangpin& moban = chi[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(chi.size())))];
+        const Juwaishangpin& moban =
+            chi[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(chi.size())))];
         const float r = engine::Random::Range(moban.Bodongmin, moban.Bodongmax);
         Juwaishangpin shangpin = moban.Fuzhi();
         if (engine::Random::Value() > 0.5f) {
@@ -172,8 +174,8 @@ void Juwaishangdian::Chuangjianshangpin() {
             if (shangpin.Gold > 0)
                 biaoqian->text = engine::Format::Compose("购买\n{0}魔晶石", shangpin.Gold);
             else if (shangpin.Crystal > 0)
-                biaoqian->text = engine::Format::Compose("购买\n{0}{1}", shangpin.Crystal,
-                                                         shijie != nullptr ? shijie->Shijiecrystalwenben() : "");
+                biaoqian->text = engine::Format::Compose(
+                    "购买\n{0}{1}", shangpin.Crystal, shijie != nullptr ? shijie->Shijiecrystalwenben() : "");
         }
         if (auto* anniu = row->FindComponent<engine::Button>("商品购买button")) {
             // The row keeps only the offer's identity: the list may be replaced while the

@@ -54,6 +54,7 @@ engine::OrderedMap<int32_t, Juwaishangpin> Juwaishangdianbiao::Jianli() {
     engine::OrderedMap<int32_t, Juwaishangpin> biao;
     int32_t key = 0;
     for (const Hang& h : kHang)
-        biao.Set(key++, Juwaishangpin(h.id, "", h.gold, h.crystal, h.shuliang, h.chushoucishu, 1, 1.0f, 3.0f));
+        biao.Set(key++,
+                 Juwaishangpin(h.id, "", h.gold, h.crystal, h.shuliang, h.chushoucishu, 1, 1.0f, 3.0f));
     return biao;
 }

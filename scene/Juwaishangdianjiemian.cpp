@@ -29,7 +29,8 @@ void Juwaishangdianjiemian::Jianli(engine::Scene& scene, engine::Object* canvas)
     engine::Object* mianban = Wuti(scene, canvas, "局外商店背景", false);
     shangdian->Shangdianjiemian = mianban;
     shangdian->shuaxintext = Wenben(scene, mianban, "刷新时间Text");
-    shangdian->shangpinliebiaocontent = Wuti(scene, Wuti(scene, mianban, "局外商品ScrollView"), "局外商品Content");
+    shangdian->shangpinliebiaocontent =
+        Wuti(scene, Wuti(scene, mianban, "局外商品ScrollView"), "局外商品Content");
     shangdian->shangpinmuban = Shangpinmuban(scene);
     // The shop never closes itself: its close button does.
     jiemian::Guanbi(Anniu(scene, mianban, "局外商店关闭Button", "关闭"), mianban);

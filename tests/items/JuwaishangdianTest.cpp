@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,7 +81,9 @@ protected:
             out.push_back({s.Id, s.Gold, s.Crystal, s.Shuliang, s.Shengyugoumaicishu});
         return out;
     }
-    static std::vector<Shangpin> Liebiao(const GameData& cundang) { return Liebiao(cundang.Shangdianwupinlist); }
+    static std::vector<Shangpin> Liebiao(const GameData& cundang) {
+        return Liebiao(cundang.Shangdianwupinlist);
+    }
     static std::vector<Shangpin> Liebiao() { return Liebiao(Slot()); }
 
     // Opens the shop on these saved offers, the timer not run out.
@@ -129,7 +131,8 @@ protected:
     static void Jiaoyi(const std::vector<int32_t>& levels) {
         Slot().Zhihuilist.clear();
         for (int32_t level : levels)
-            Slot().Zhihuilist.emplace_back(Zhihuileixing::Jiaoyijingtong, "交易精通", "", level, 10000, 0, false);
+            Slot().Zhihuilist.emplace_back(Zhihuileixing::Jiaoyijingtong, "交易精通", "", level, 10000, 0,
+                                           false);
     }
 
     // The file's current slot, as the game reads it back; none when it cannot be read.
@@ -166,16 +169,17 @@ TEST_F(JuwaishangdianTest, TheTemplatesAreTheTwentySixGoodsInKeyOrder) {
     for (int32_t k = 0; k < 26; ++k) expectedKeys.push_back(k);
     EXPECT_EQ(keys, expectedKeys);
     const std::vector<Shangpin> expected = {
-        {144, 50, 30, 1, 1}, {145, 50, 30, 1, 1},  {146, 50, 30, 1, 1}, {147, 50, 30, 1, 1}, {148, 50, 30, 1, 1},
-        {149, 50, 30, 1, 1}, {150, 50, 30, 1, 1},  {151, 100, 80, 1, 1}, {152, 50, 30, 1, 1}, {153, 50, 30, 1, 1},
-        {154, 50, 50, 1, 1}, {155, 50, 30, 1, 1},  {156, 50, 30, 1, 1}, {157, 50, 30, 1, 1}, {158, 50, 30, 1, 1},
-        {159, 50, 30, 1, 1}, {161, 50, 50, 1, 1},  {3, 10, 5, 3, 1},    {54, 1, 3, 10, 1},   {36, 5, 12, 20, 1},
-        {37, 5, 10, 25, 1},  {38, 20, 15, 10, 1},  {39, 25, 20, 10, 1}, {40, 30, 25, 10, 1}, {33, 5, 15, 5, 1},
-        {32, 10, 25, 50, 1},
+        {144, 50, 30, 1, 1}, {145, 50, 30, 1, 1}, {146, 50, 30, 1, 1}, {147, 50, 30, 1, 1},
+        {148, 50, 30, 1, 1}, {149, 50, 30, 1, 1}, {150, 50, 30, 1, 1}, {151, 100, 80, 1, 1},
+        {152, 50, 30, 1, 1}, {153, 50, 30, 1, 1}, {154, 50, 50, 1, 1}, {155, 50, 30, 1, 1},
+        {156, 50, 30, 1, 1}, {157, 50, 30, 1, 1}, {158, 50, 30, 1, 1}, {159, 50, 30, 1, 1},
+        {161, 50, 50, 1, 1}, {3, 10, 5, 3, 1},    {54, 1, 3, 10, 1},   {36, 5, 12, 20, 1},
+        {37, 5, 10, 25, 1},  {38, 20, 15, 10, 1}, {39, 25, 20, 10, 1}, {40, 30, 25, 10, 1},
+        {33, 5, 15, 5, 1},   {32, 10, 25, 50, 1},
     };
     EXPECT_EQ(got, expected);
-    EXPECT_EQ(chushou, (std::vector<int32_t>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 5, 5, 3, 3,
-                                              3, 2, 10}));
+    EXPECT_EQ(chushou, (std::vector<int32_t>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                             1, 1, 1, 1, 1, 5, 5, 5, 3, 3, 3, 2, 10}));
 }
 
 // The redraw restarts the timer at 12 hours less the research, at least 3 hours; a file
@@ -188,12 +192,9 @@ TEST_F(JuwaishangdianTest, TheTimerAndTheNumberOfOffersFollowTheResearch) {
         int32_t shijian;
     };
     const std::vector<Case> timers = {
-        {0, 43200},
-        {3 * 3600, 32400},
-        {8 * 3600, 14400},
-        {9 * 3600, 10800},
-        {12 * 3600, 10800},
-        {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()},
+        {0, 43200},         {3 * 3600, 32400},
+        {8 * 3600, 14400},  {9 * 3600, 10800},
+        {12 * 3600, 10800}, {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()},
     };
     for (const Case& c : timers) {
         Slot().ShangdianshuaxinJianshao = c.jianshao;
@@ -205,7 +206,8 @@ TEST_F(JuwaishangdianTest, TheTimerAndTheNumberOfOffersFollowTheResearch) {
         int32_t shuliang;
         std::size_t offers;
     };
-    const std::vector<Count> counts = {{0, 4}, {2, 6}, {4, 8}, {20, 24}, {1000000000, 24}, {-3, 4}};
+    const std::vector<Count> counts = {
+        {0, 4}, {2, 6}, {4, 8}, {20, 24}, {21, 24}, {std::numeric_limits<int32_t>::max(), 24}, {-3, 4}};
     for (const Count& c : counts) {
         Slot().Shangdianshuaxinshuliang = c.shuliang;
         shangdian->Shuaxinwupin();
@@ -290,7 +292,7 @@ TEST_F(JuwaishangdianTest, TheContentGrowsPastTwelveRows) {
         float lastY;
     };
     const std::vector<Case> cases = {
-        {0, 800.0f, 0.0f, 0.0f},       {11, 800.0f, -250.0f, -820.0f}, {12, 950.0f, 120.0f, -820.0f},
+        {0, 800.0f, 0.0f, 0.0f},        {11, 800.0f, -250.0f, -820.0f}, {12, 950.0f, 120.0f, -820.0f},
         {13, 950.0f, -250.0f, -970.0f}, {14, 1100.0f, 120.0f, -970.0f}, {16, 1250.0f, 120.0f, -1120.0f},
     };
     for (const Case& c : cases) {
@@ -315,12 +317,9 @@ TEST_F(JuwaishangdianTest, OpeningRedrawsOnlyWhenTheTimerHasRunOutAndShowsTheTim
         const char* text;
     };
     const std::vector<Case> cases = {
-        {5400, false, "下一次刷新时间:1小时30分钟后"},
-        {3600, false, "下一次刷新时间:1小时0分钟后"},
-        {3599, false, "下一次刷新时间:59分钟后"},
-        {59, false, "下一次刷新时间:0分钟后"},
-        {1, false, "下一次刷新时间:0分钟后"},
-        {0, true, "下一次刷新时间:12小时0分钟后"},
+        {5400, false, "下一次刷新时间:1小时30分钟后"},  {3600, false, "下一次刷新时间:1小时0分钟后"},
+        {3599, false, "下一次刷新时间:59分钟后"},       {59, false, "下一次刷新时间:0分钟后"},
+        {1, false, "下一次刷新时间:0分钟后"},           {0, true, "下一次刷新时间:12小时0分钟后"},
         {-90000, true, "下一次刷新时间:12小时0分钟后"},
     };
     const std::vector<Shangpin> saved = {{144, 50, 0, 1, 1}};
@@ -368,8 +367,18 @@ TEST_F(JuwaishangdianTest, PurchasesPayGrantCountAndSave) {
         {"mana crystals", 60, 0, {a, b}, 0, 10, 0, 144, 1, {{54, 0, 25, 10, 1}}, 500, false},
         {"world crystal", 0, 30, {a, b}, 1, 0, 5, 54, 10, {{144, 50, 0, 1, 1}}, 125, false},
         {"one short", 100, 20, {a, b}, 1, 100, 20, 54, 0, {{144, 50, 0, 1, 1}, {54, 0, 25, 10, 1}}, 0, true},
-        {"a purchase left", 0, 60, {Jianli(Wupinid::Shui, 0, 25, 10, 2)}, 0, 0, 35, 54, 10, {{54, 0, 25, 10, 1}},
-         125, false},
+        {"a purchase left",
+         0,
+         60,
+         {Jianli(Wupinid::Shui, 0, 25, 10, 2)},
+         0,
+         0,
+         35,
+         54,
+         10,
+         {{54, 0, 25, 10, 1}},
+         125,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -402,6 +411,19 @@ TEST_F(JuwaishangdianTest, PurchasesPayGrantCountAndSave) {
         EXPECT_EQ(saved, c.itemAfter);
     }
 }
+// The price is checked against every stack of the currency in the bag, as the payment
+// takes it: two stacks of 30 pay 50.
+TEST_F(JuwaishangdianTest, ThePriceCountsEveryStackOfTheCurrency) {
+    wupin->Tianjiawupin(Wupinid::Mojingshi, 30, 0);
+    wupin->Tianjiawupin(Wupinid::Mojingshi, 30, 1);
+    Dakai({Jianli(144, 50, 0)});
+    ASSERT_TRUE(Goumai(0));
+    EXPECT_EQ(Tishi(), "");
+    EXPECT_EQ(wupin->Zongshuliang(Wupinid::Mojingshi), 10);
+    EXPECT_EQ(wupin->Zongshuliang(144), 1);
+    EXPECT_TRUE(Liebiao().empty());
+}
+
 // Two offers may be equal in every value: buying the last purchase of the second one
 // removes that one, and the others keep their order.
 TEST_F(JuwaishangdianTest, TheLastPurchaseOfOneOfTwoEqualOffersRemovesThatOne) {
