@@ -424,6 +424,22 @@ TEST_F(JuwaishangdianTest, ThePriceCountsEveryStackOfTheCurrency) {
     EXPECT_TRUE(Liebiao().empty());
 }
 
+// Saved offers keep their prices in another world; a crystal price is then paid in that
+// world's crystal, and the row names it.
+TEST_F(JuwaishangdianTest, SavedOffersKeepTheirPricesInAnotherWorld) {
+    constexpr int32_t kChihunshuijing = 181;
+    Dakai({Jianli(144, 0, 25)});
+    Slot().DQshijie = Shijieleixing::Chihunxing;
+    wupin->Tianjiawupin(kChihunshuijing, 30);
+    shangdian->Dakaishangdian();
+    ASSERT_EQ(Hang().size(), 1u);
+    EXPECT_EQ(Wenben(Hang()[0], "商品购买button/商品按钮名称"),
+              "购买\n25" + wupin->Chaxun(kChihunshuijing)->Name);
+    ASSERT_TRUE(Goumai(0));
+    EXPECT_EQ(wupin->Zongshuliang(kChihunshuijing), 5);
+    EXPECT_EQ(wupin->Zongshuliang(144), 1);
+}
+
 // Two offers may be equal in every value: buying the last purchase of the second one
 // removes that one, and the others keep their order.
 TEST_F(JuwaishangdianTest, TheLastPurchaseOfOneOfTwoEqualOffersRemovesThatOne) {
