@@ -147,10 +147,14 @@ void Juwaishangdian::Chuangjianshangpin() {
     const ShijieLiebiao* shijie = ShijieLiebiao::Instance();
     const engine::WeakRef<Juwaishangdian> self = this;
     std::vector<Juwaishangpin>& liebiao = Save::Dangqiancundang().Shangdianwupinlist;
-    for (std::size_t i = 0; i < liebiao.size(); ++i) {
-        Juwaishangpin& shangpin = liebiao[i];
-        // Offers read from a file come without an identity; they get one when first shown.
+    // Offers read from a file come without an identity; they get one when first shown.
+    for (Juwaishangpin& shangpin : liebiao)
         if (shangpin.Biaoshi == 0) shangpin.Biaoshi = Xinbiaoshi();
+    // Rows are built from copies: no reference into the slot is held across the calls
+    // that make them.
+    const std::vector<Juwaishangpin> shangpinlist = liebiao;
+    for (std::size_t i = 0; i < shangpinlist.size(); ++i) {
+        const Juwaishangpin& shangpin = shangpinlist[i];
         std::string name = shangpin.Name;
         if (name.empty()) {
             const Wupinshuxing* hang = wupin != nullptr ? wupin->Chaxun(shangpin.Id) : nullptr;
@@ -192,7 +196,7 @@ void Juwaishangdian::Chuangjianshangpin() {
         t.SetAnchoredPosition(
             {static_cast<float>(n % 2) * 370.0f - 250.0f, -static_cast<float>(n / 2) * 150.0f - 70.0f});
     }
-    const auto hangshu = static_cast<int64_t>(liebiao.size());
+    const auto hangshu = static_cast<int64_t>(shangpinlist.size());
     engine::Transform& t = content->GetTransform();
     t.EnsureRect();
     t.SetHeight(hangshu < 12 ? 800.0f : static_cast<float>((hangshu - 12) / 2) * 150.0f + 950.0f);
