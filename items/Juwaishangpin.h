@@ -16,6 +16,10 @@ public:
     int32_t Shengyugoumaicishu = 0;  // purchases left
     float Bodongmin = 0.0f;
     float Bodongmax = 0.0f;
+    // Which drawn offer this is: a shop row finds its own offer by it, never another one
+    // with equal values. 0 until the shop names it. Not saved, so the offers a load or a
+    // slot switch brings are none of the rows on show.
+    uint64_t Biaoshi = 0;
 
     Juwaishangpin() = default;
     Juwaishangpin(int32_t id, std::string name, int64_t gold, int64_t crystal, int64_t shuliang,

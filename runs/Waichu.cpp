@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "items/Juwaishangdian.h"
 #include "runs/Migongditu.h"
 #include "runs/Shijieleixing.h"
 
@@ -104,7 +105,7 @@ void Waichu::Xinjian() {
 }
 
 void Waichu::Dakaijuwaishangdian() {
-    engine::Log::Warning("Waichu: this build has no out-of-run shop to open");
+    if (Juwaishangdian* shangdian = Juwaishangdian::Instance()) shangdian->Dakaishangdian();
 }
 
 void Waichu::VisitReferences(engine::ReferenceVisitor& visitor) {

@@ -11,6 +11,7 @@
 #include "scene/Jiemiangongju.h"
 #include "scene/Jiesuanjiemian.h"
 #include "scene/Jinengjiemian.h"
+#include "scene/Juwaishangdianjiemian.h"
 #include "scene/Maoxianjiemian.h"
 #include "scene/Meirirenwujiemian.h"
 #include "scene/Pingtaijiemian.h"
@@ -44,6 +45,8 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Qidongjiemian::Jianli(scene, canvas);
     Duihuanmajiemian::Jianli(scene, canvas);
     Waichujiemian::Jianli(scene, canvas);
+    // The out-of-run shop opens from the outing menu and lies in front of it.
+    Juwaishangdianjiemian::Jianli(scene, canvas);
     Pingtaijiemian::Jianli(scene, canvas);
     // The home screen covers every panel the town opens, those built after it too; any
     // screen may raise the tip popup or the save toast, which lie in front of all.

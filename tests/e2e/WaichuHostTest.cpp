@@ -5,13 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/GameData.h"
 #include "core/SaveFile.h"
 #include "engine/Context.h"
+#include "items/Shijiewupin.h"
+#include "items/Wupin.h"
+#include "items/Wupinid.h"
+#include "items/Wupinshuxing.h"
 #include "runs/Shijie.h"
 #include "runs/Shijieleixing.h"
 #include "tests/e2e/HostRun.h"
@@ -20,11 +26,20 @@ namespace {
 
 constexpr int64_t kStart = 1767225600;  // 2026-01-01 00:00:00 UTC
 
-// A slot in play whose current world is `shijie`, the out-of-run shop unlocked or not.
-SaveFile Zhunbeicundang(Shijieleixing shijie, bool shangdian) {
+// A slot in play whose current world is `shijie`, the out-of-run shop unlocked or not,
+// with `mojingshi` mana crystals in the first world's bag.
+SaveFile Zhunbeicundang(Shijieleixing shijie, bool shangdian, int64_t mojingshi = 0) {
     engine::Context ctx;
     std::shared_ptr<GameData> slot = e2e::SlotInPlay(kStart);
     slot->Jiesuojuwaishangdian = shangdian;
+    if (mojingshi > 0) {
+        Shijiewupin bag;
+        bag.Leixing = Shijieleixing::Yuanshishijie;
+        Wupinshuxing w = Wupin::Instance()->Chaxun(Wupinid::Mojingshi)->Fuzhi();
+        w.Shuliang.SetValue(mojingshi);
+        bag.Wupinlist.push_back(std::move(w));
+        slot->ShijieBeibaoList.push_back(std::move(bag));
+    }
     if (shijie != Shijieleixing::Yuanshishijie) {
         Shijie dangqian = slot->Shijielist.front();
         dangqian.Leixing = shijie;
@@ -68,6 +83,33 @@ TEST_F(WaichuHostTest, TheDemonWorldWithoutTheShopOpensAnEmptyMenu) {
     };
     e2e::Session game(dir, Args(dir));
     e2e::PlaySteps(game, steps);
+}
+
+// The shop's entry opens the out-of-run shop, which draws its offers as its timer has
+// never run; a purchase pays, grants, counts on the row and reaches the file.
+TEST_F(WaichuHostTest, TheShopEntryOpensTheOutOfRunShopAndAPurchaseIsSaved) {
+    ASSERT_TRUE(e2e::WriteSaveFile(dir / "data", Zhunbeicundang(Shijieleixing::Yuanshishijie, true, 100)));
+    const std::vector<e2e::Step> steps = {
+        {"click {外出}", {"[9] 商店\n"}, {}},
+        {"click {商店}",
+         {"下一次刷新时间:12小时0分钟后\n", "] 购买 2魔晶石\n水*10\n(可购买5次)\n", "] 关闭\n"},
+         {}},
+        {"click {购买 2魔晶石}", {"] 购买 2魔晶石\n水*10\n(可购买4次)\n"}, {"(可购买5次)"}},
+        {"click {关闭}", {}, {"下一次刷新时间"}},
+    };
+    e2e::Session game(dir, Args(dir));
+    e2e::PlaySteps(game, steps);
+
+    const std::optional<SaveFile> saved = e2e::ReadSaveFile(dir / "data");
+    ASSERT_TRUE(saved.has_value());
+    const GameData& slot = *saved->Cundanglist.at(0);
+    std::map<int32_t, int64_t> beibao;
+    for (const Shijiewupin& bag : slot.ShijieBeibaoList)
+        for (const Wupinshuxing& w : bag.Wupinlist) beibao[w.Id] += w.Shuliang.Value();
+    EXPECT_EQ(beibao[Wupinid::Mojingshi], 98);
+    EXPECT_EQ(beibao[Wupinid::Shui], 10);
+    ASSERT_FALSE(slot.Shangdianwupinlist.empty());
+    EXPECT_EQ(slot.Shangdianwupinlist.front().Shengyugoumaicishu, 4);
 }
 
 }  // namespace
