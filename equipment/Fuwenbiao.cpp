@@ -106,9 +106,9 @@ engine::OrderedMap<Fuwenleixing, Fuwen> Fuwenbiao::Jianli() {
     for (const Fuwencanshu& h : Biao()) {
         std::vector<Tigongshuxing> shuxing;
         for (const Tigongshuxing& t : h.shuxing) shuxing.push_back(t.Fuzhi());
-        out.Set(h.leixing, Fuwen(h.yanse, h.leixing, "", h.miaoshu, h.biaoji, 1, std::move(shuxing), 0,
-                                 h.dengjishangxian, 0, h.taozhuang, h.xiyoudu, std::vector<Chufa>{h.chufa}, 0,
-                                 false));
+        out.Set(h.leixing,
+                Fuwen(h.yanse, h.leixing, "", h.miaoshu, h.biaoji, 1, std::move(shuxing), 0,
+                      h.dengjishangxian, 0, h.taozhuang, h.xiyoudu, std::vector<Chufa>{h.chufa}, 0, false));
     }
     return out;
 }

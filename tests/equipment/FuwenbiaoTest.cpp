@@ -44,12 +44,11 @@ TEST_F(FuwenbiaoTest, RowsInTableOrderWithTheirSharedFieldsAndSampleRows) {
                                                                           : Chufa::Youxikaishi});
         EXPECT_EQ(f.Miaoshu.empty(), leixing != L::HuangsefuwenC);
     }
-    const std::vector<L> biao = {L::AtkfuwenA,    L::AtkfuwenB,    L::AtkfuwenC,     L::MagfuwenA,
-                                 L::MagfuwenB,    L::MagfuwenC,    L::MpfuwenA,      L::MpfuwenB,
-                                 L::MpfuwenC,     L::HpfuwenA,     L::HpfuwenB,      L::HpfuwenC,
-                                 L::DeffuwenA,    L::DeffuwenB,    L::DeffuwenC,     L::ResfuwenA,
-                                 L::ResfuwenB,    L::ResfuwenC,    L::HuangsefuwenA, L::HuangsefuwenB,
-                                 L::HuangsefuwenC};
+    const std::vector<L> biao = {
+        L::AtkfuwenA,     L::AtkfuwenB,     L::AtkfuwenC,    L::MagfuwenA, L::MagfuwenB, L::MagfuwenC,
+        L::MpfuwenA,      L::MpfuwenB,      L::MpfuwenC,     L::HpfuwenA,  L::HpfuwenB,  L::HpfuwenC,
+        L::DeffuwenA,     L::DeffuwenB,     L::DeffuwenC,    L::ResfuwenA, L::ResfuwenB, L::ResfuwenC,
+        L::HuangsefuwenA, L::HuangsefuwenB, L::HuangsefuwenC};
     EXPECT_EQ(shunxu, biao);
 
     const Fuwen& mp = Hang(L::MpfuwenB);
@@ -93,9 +92,9 @@ TEST_F(FuwenbiaoTest, SetsInTableOrderAndEveryPercentageTextEndsInPercent) {
         EXPECT_EQ(t.Miaoshu.ends_with("{0}%"), baifen) << t.Name;
         EXPECT_EQ(t.JiaChengShuxing.Shuzhi != 0, !baifen) << t.Name;
     }
-    EXPECT_EQ(shunxu, (std::vector<T>{T::AtkQianghua, T::AtkZengyi, T::MagQianghua, T::MagZengyi, T::MpQianghua,
-                                      T::MpZengyi, T::HpQianghua, T::HpZengyi, T::DefQianghua, T::DefZengyi,
-                                      T::ResQianghua, T::ResZengyi}));
+    EXPECT_EQ(shunxu, (std::vector<T>{T::AtkQianghua, T::AtkZengyi, T::MagQianghua, T::MagZengyi,
+                                      T::MpQianghua, T::MpZengyi, T::HpQianghua, T::HpZengyi, T::DefQianghua,
+                                      T::DefZengyi, T::ResQianghua, T::ResZengyi}));
     const Fuwentaozhuang& def = *fuwen->taozhuangzidian().Find(T::DefZengyi);
     EXPECT_EQ(def.Name, "防御增益");
     EXPECT_EQ(def.Miaoshu, "防御提升{0}%");
@@ -178,7 +177,8 @@ TEST_F(FuwenbiaoTest, TheLevelFactorDoublesOrCountsAndStopsAtTheTopOfItsRange) {
 }
 
 TEST_F(FuwenbiaoTest, ColourWordsForTheFiveColours) {
-    std::vector<std::pair<Fuwenyanse, std::string>> ci(fuwen->Yansezidian().begin(), fuwen->Yansezidian().end());
+    std::vector<std::pair<Fuwenyanse, std::string>> ci(fuwen->Yansezidian().begin(),
+                                                       fuwen->Yansezidian().end());
     EXPECT_EQ(ci, (std::vector<std::pair<Fuwenyanse, std::string>>{{Fuwenyanse::Hong, "红色"},
                                                                    {Fuwenyanse::Lv, "绿色"},
                                                                    {Fuwenyanse::Lan, "蓝色"},

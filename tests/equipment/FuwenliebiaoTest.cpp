@@ -42,7 +42,8 @@ public:
 class Fuwenjiaju : public Zhandoujiaju {
 protected:
     Fuwenjiaju()
-        : Zhandoujiaju([](engine::Scene& scene) { scene.CreateObject("GameManager")->AddComponent<Jilufuwen>(); }),
+        : Zhandoujiaju(
+              [](engine::Scene& scene) { scene.CreateObject("GameManager")->AddComponent<Jilufuwen>(); }),
           fuwen(dynamic_cast<Jilufuwen*>(Fuwenliebiao::Instance())) {}
 
     // A stack as the collection makes it from its row, or a custom colourless one.
@@ -96,6 +97,7 @@ TEST_F(Fuwenjiaju, CollectionActionsAsStackListsBeforeAndAfter) {
     };
     const std::vector<std::string> mianban = {"面板"}, hong = {"面板", "槽1"}, huang = {"面板", "槽4"};
     const bool wu = true;
+    // clang-format off
     const std::vector<Hang> biao = {
         {"an add at a known level", {{L::AtkfuwenB, 1, 3, 0}}, 0, Dongzuo::Tianjia, L::AtkfuwenB, 1,
          {{L::AtkfuwenB, 1, 4, 0}}, "", 0, {}},
@@ -154,6 +156,7 @@ TEST_F(Fuwenjiaju, CollectionActionsAsStackListsBeforeAndAfter) {
         {"a stack that is gone", {{L::AtkfuwenB, 1, 2, 1}}, 1, Dongzuo::Zhuangbei, L::AtkfuwenB, 2,
          {{L::AtkfuwenB, 1, 2, 1}}, "", 1, {}},
     };
+    // clang-format on
     for (const Hang& h : biao) {
         SCOPED_TRACE(h.what);
         GameData& cundang = Cundang();
@@ -322,6 +325,7 @@ TEST_F(Fuwenkaiju, EveryHeroGetsTheSlottedRunesAndCompletedSets) {
         Moshi moshi = Moshi::Changgui;
     };
     std::vector<Fuwen> shijian(10, Dui(L::HpfuwenB, 2, 0, 1));
+    // clang-format off
     const std::vector<Hang> biao = {
         // 10 × 500 × 2, and the life set 100 × (10 × 2).
         {"ten life runes at level 2 and their set", {Dui(L::HpfuwenB, 2, 0, 10)}, Gdhp, 12000},
@@ -343,6 +347,7 @@ TEST_F(Fuwenkaiju, EveryHeroGetsTheSlottedRunesAndCompletedSets) {
         {"base-stats mode 8, reduction", {Dui(L::HuangsefuwenA, 2, 0, 1)}, Jianshang, 0, 1, Moshi::yuanshikongjian},
         {"base-stats mode 7", {Dui(L::AtkfuwenC, 3, 0, 5)}, Bfbatk, 0, 1, Moshi::hunluankongjian},
     };
+    // clang-format on
     for (const Hang& h : biao) {
         SCOPED_TRACE(h.what);
         const auto jizhun = Kaiju({}, h.yingxiong, h.moshi);
@@ -415,6 +420,7 @@ TEST_F(Fuwenzongxian, TheActingRuneCountsThePlayersActionsAndMarksTheFirstDispel
         Chufa chufa = Chufa::Xingdongjieshu;
         bool bsi = false;  // b's death has completed
     };
+    // clang-format off
     const std::vector<Hang> biao = {
         {"an enemy's action end", 1, 0, "eeeeee", 0, {}},
         {"another trigger", 1, 0, "aaaaaa", 0, {}, Chufa::Huihekaishi},
@@ -429,6 +435,7 @@ TEST_F(Fuwenzongxian, TheActingRuneCountsThePlayersActionsAndMarksTheFirstDispel
         {"a saved counter at the top of its range", 1, kMax32, "b", 0, {"b负1"}},
         {"above the cap, every action", 6, 0, "a", 0, {"a负3"}},
     };
+    // clang-format on
     for (const Hang& h : biao) {
         SCOPED_TRACE(h.what);
         Qingkong();
