@@ -57,6 +57,18 @@ public:
 
     Fuwen Fuzhi() const { return *this; }
 
+    // What one copy's bonus is multiplied by at this level: 2^(L - 1) for red, green and
+    // blue, L for yellow and purple, 1 at level 0 or below. A level read from a file can
+    // be anything, so the factor stops at the top of the 64-bit range.
+    int64_t Dengjixishu() const;
+
+    // The number of counted triggers after which the acting rune clears a status: 6 - L,
+    // at least 1, so a stack above its cap still acts. Its description shows the same.
+    int32_t Zhouqi() const;
+
+    // The description with "{0}" filled by the period for the acting rune; else as it is.
+    std::string Zhanweimiaoshu() const;
+
     ENGINE_JSON(Yanse, Leixing, Name, Miaoshu, Biaoji, Level, Shuxingleixing, Shuliang, Dengjishangxian,
                 Jihuoshu, Taozhuang, Xiyoudu, Chufa, Fuwenjishu, Weiyi)
 

@@ -557,7 +557,7 @@ bool Wupin::Fuwenbaoxiang(int32_t id, int32_t level) {
     Fuwenliebiao* fuwen = Fuwenliebiao::Instance();
     std::vector<Fuwenleixing> houxuan;
     if (fuwen != nullptr) {
-        for (const auto& [leixing, hang] : fuwen->fuwenzidian)
+        for (const auto& [leixing, hang] : fuwen->fuwenzidian())
             if (hang.Yanse != Fuwenyanse::Wuse && hang.Xiyoudu == xiyoudu) houxuan.push_back(hang.Leixing);
     }
     if (houxuan.empty()) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -323,37 +324,42 @@ TEST_F(WupinshiyongTest, TheRandomBookUnlocksAnOpenMasteryOrTrainsAnOwnedOne) {
     EXPECT_EQ(Shuliang(Wupinid::Zhuanshishu), 0);
 }
 
-TEST_F(WupinshiyongTest, ARuneChestGivesARuneOfItsLevelOrStaysWithoutOne) {
+TEST_F(WupinshiyongTest, RuneChestsDrawAmongTheColouredRowsOfTheirRarity) {
+    using L = Fuwenleixing;
     Juese(0, "莉薇安");
-    Fang(Wupinid::Putongfuwenbaoxiang, 2, 2);
-    ctx.GetLog().Clear();
-    wupin->Usewupin(*Tiaomu(Wupinid::Putongfuwenbaoxiang), nullptr, 0, false);
-    EXPECT_EQ(Shuliang(Wupinid::Putongfuwenbaoxiang), 2);
-    EXPECT_TRUE(Cundang().Fuwenlist.empty());
-    EXPECT_EQ(ctx.GetLog().Count(engine::LogLevel::Warning, "no coloured rune"), 1u);
-
-    // Colourless and rare rows are no candidates for the common chest.
-    Fuwenliebiao* fuwen = Fuwenliebiao::Instance();
-    const auto row = [](Fuwenyanse yanse, Fuwenleixing leixing, Fuwenxiyoudu xiyoudu) {
-        Fuwen f;
-        f.Yanse = yanse;
-        f.Leixing = leixing;
-        f.Xiyoudu = xiyoudu;
-        return f;
+    struct Hang {
+        int32_t id;
+        int32_t level;
+        std::set<L> chi;
     };
-    fuwen->fuwenzidian.Set(Fuwenleixing::AtkfuwenA,
-                           row(Fuwenyanse::Wuse, Fuwenleixing::AtkfuwenA, Fuwenxiyoudu::Putong));
-    fuwen->fuwenzidian.Set(Fuwenleixing::AtkfuwenC,
-                           row(Fuwenyanse::Hong, Fuwenleixing::AtkfuwenC, Fuwenxiyoudu::Xiyou));
-    fuwen->fuwenzidian.Set(Fuwenleixing::MagfuwenA,
-                           row(Fuwenyanse::Lan, Fuwenleixing::MagfuwenA, Fuwenxiyoudu::Putong));
-    wupin->Usewupin(*Tiaomu(Wupinid::Putongfuwenbaoxiang), nullptr, 0, false);
-    wupin->Usewupin(*Tiaomu(Wupinid::Putongfuwenbaoxiang), nullptr, 0, false);
-    EXPECT_EQ(Shuliang(Wupinid::Putongfuwenbaoxiang), 0);
-    ASSERT_EQ(Cundang().Fuwenlist.size(), 1u);
-    EXPECT_EQ(Cundang().Fuwenlist[0].Leixing, Fuwenleixing::MagfuwenA);
-    EXPECT_EQ(Cundang().Fuwenlist[0].Level, 2);
-    EXPECT_EQ(Cundang().Fuwenlist[0].Shuliang, 2);
+    const std::vector<Hang> biao = {
+        {Wupinid::Putongfuwenbaoxiang,
+         2,
+         {L::AtkfuwenA, L::AtkfuwenB, L::MagfuwenA, L::MagfuwenB, L::HpfuwenA, L::HpfuwenB, L::MpfuwenA,
+          L::MpfuwenB, L::DeffuwenA, L::DeffuwenB, L::ResfuwenA, L::ResfuwenB}},
+        {Wupinid::Xiyoufuwenbaoxiang,
+         1,
+         {L::AtkfuwenC, L::MagfuwenC, L::HpfuwenC, L::MpfuwenC, L::DeffuwenC, L::ResfuwenC,
+          L::HuangsefuwenA}},
+        {Wupinid::Shishifuwenbaoxiang, 0, {L::HuangsefuwenB, L::HuangsefuwenC}},
+    };
+    constexpr int32_t kShu = 200;  // enough seeded draws to meet every type of a pool
+    for (const Hang& h : biao) {
+        SCOPED_TRACE(h.id);
+        Cundang().Fuwenlist.clear();
+        Fang(h.id, kShu, h.level);
+        for (int32_t k = 0; k < kShu; ++k) wupin->Usewupin(*Tiaomu(h.id), nullptr, 0, false);
+        EXPECT_EQ(Shuliang(h.id), 0);
+        std::set<L> chouzhong;
+        int64_t he = 0;
+        for (const Fuwen& f : Cundang().Fuwenlist) {
+            chouzhong.insert(f.Leixing);
+            he += f.Shuliang;
+            EXPECT_EQ(f.Level, h.level);
+        }
+        EXPECT_EQ(chouzhong, h.chi);
+        EXPECT_EQ(he, kShu);
+    }
 }
 
 TEST_F(WupinshiyongTest, GrantsDiminishWithTheValueInSinglePrecision) {

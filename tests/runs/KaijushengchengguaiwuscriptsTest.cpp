@@ -62,6 +62,7 @@ public:
     void Chushihuafuwen(const std::shared_ptr<Shuxing>& jichu) override {
         rizhi->hang.push_back("符文 " + jichu->Name);
         bodongmax.push_back(jichu->Bodongmax);
+        Fuwenliebiao::Chushihuafuwen(jichu);
     }
 };
 
@@ -333,15 +334,20 @@ TEST_F(Kaijushengcheng, TreasuresAndBaseStatsByMode) {
         int64_t jcatk;
         float jingyan, gold, chengzhang, jinengxiaoguo;
         int64_t speed;
+        float bfbdef;
+        std::size_t jianshang;
     };
-    // Normal: every rule; base 5000 + 50 life treasures × 10 on a flat 300, 150 %.
+    // Normal: every rule; base 5000 + 50 life treasures × 10 on a flat 300, 150 %; the
+    // slotted runes give 2 % defence and a damage reduction.
     // Modes 7 and 8: only the refreshes; flat layers gone, the table's base (1400, speed
-    // 10) back. The percentage layer is kept, as the reset has always done, so percentage
-    // gains given before it (runes' among them) still count in a base-stats run.
+    // 10) back. The percentage layer is kept, as the reset has always done; runes give
+    // nothing in these modes, so none of their percentage gains survives the reset.
     const std::vector<Hang> biao = {
-        {::Moshi::Changgui, "难度3", true, 8, 3, 5000, 800, 8300, 7, 1.55f, 1.55f, 1.55f, 1.1f, 99},
-        {::Moshi::hunluankongjian, "混乱空间", true, 38, 5, 1400, 0, 2100, 0, 1.0f, 1.0f, 1.0f, 1.0f, 10},
-        {::Moshi::yuanshikongjian, "原始空间", false, 8, 1, 1400, 0, 2100, 0, 1.0f, 1.0f, 1.0f, 1.0f, 10},
+        {::Moshi::Changgui, "难度3", true, 8, 3, 5000, 800, 8300, 7, 1.55f, 1.55f, 1.55f, 1.1f, 99, 0.02f, 1},
+        {::Moshi::hunluankongjian, "混乱空间", true, 38, 5, 1400, 0, 2100, 0, 1.0f, 1.0f, 1.0f, 1.0f, 10,
+         0.0f, 0},
+        {::Moshi::yuanshikongjian, "原始空间", false, 8, 1, 1400, 0, 2100, 0, 1.0f, 1.0f, 1.0f, 1.0f, 10,
+         0.0f, 0},
     };
     for (const Hang& h : biao) {
         SCOPED_TRACE(h.biaoqian);
@@ -358,6 +364,12 @@ TEST_F(Kaijushengcheng, TreasuresAndBaseStatsByMode) {
         u->SetJCATK(0);
         u->SetBFBHP(0.5f);
         u->Speed = 99;
+        Cundang().Fuwenlist.clear();
+        for (const Fuwenleixing leixing : {Fuwenleixing::DeffuwenC, Fuwenleixing::HuangsefuwenA}) {
+            Fuwen f = fuwen->fuwenzidian().Find(leixing)->Fuzhi();
+            f.Jihuoshu = 1;
+            Cundang().Fuwenlist.push_back(f);
+        }
 
         kaiju->Youxichushihua();
 
@@ -378,6 +390,8 @@ TEST_F(Kaijushengcheng, TreasuresAndBaseStatsByMode) {
         EXPECT_NEAR(u->Jinengxiaoguo, h.jinengxiaoguo, 1e-6f);
         EXPECT_EQ(u->Speed, h.speed);
         EXPECT_EQ(u->zhuangbeishangxian, h.moshi == ::Moshi::Changgui ? 14 : 10);
+        EXPECT_FLOAT_EQ(u->BFBDEF(), h.bfbdef);
+        EXPECT_EQ(u->Jianshang.size(), h.jianshang);
     }
 }
 
