@@ -57,6 +57,12 @@ public:
 
     Fuwen Fuzhi() const { return *this; }
 
+    // ---- Built by the collection ----
+    // The description as shown: for the rune that acts every few actions, its period
+    // filled in; for every other type, Miaoshu as it is.
+    std::string Zhanweimiaoshu() const;
+    // ---- End of the collection's part ----
+
     ENGINE_JSON(Yanse, Leixing, Name, Miaoshu, Biaoji, Level, Shuxingleixing, Shuliang, Dengjishangxian,
                 Jihuoshu, Taozhuang, Xiyoudu, Chufa, Fuwenjishu, Weiyi)
 
