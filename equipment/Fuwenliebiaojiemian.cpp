@@ -162,7 +162,8 @@ void Fuwenliebiao::XianshifuwenButton() {
 
 std::pair<engine::Sprite, engine::Color> Fuwenliebiao::Fuwentupian(const Fuwen& fuwen) {
     const bool youtu = fuwen.Level >= 1 && fuwen.Level <= static_cast<int32_t>(kDengjitupian.size());
-    const std::string_view ming = youtu ? kDengjitupian[static_cast<std::size_t>(fuwen.Level - 1)] : kQitatupian;
+    const std::string_view ming =
+        youtu ? kDengjitupian[static_cast<std::size_t>(fuwen.Level - 1)] : kQitatupian;
     return {Tupian(ming), Yansese(fuwen.Yanse)};
 }
 
@@ -195,7 +196,8 @@ std::string Fuwenliebiao::Fuwenshuxingwenben() const {
         if (!miaoshu.empty()) out += miaoshu + "\n";
         const int64_t xishu = Dengjixishu(f);
         for (const Tigongshuxing& t : f.Shuxingleixing) {
-            auto it = std::find_if(heji.begin(), heji.end(), [&](const Heji& h) { return h.leixing == t.Leixing; });
+            auto it =
+                std::find_if(heji.begin(), heji.end(), [&](const Heji& h) { return h.leixing == t.Leixing; });
             if (it == heji.end()) it = heji.insert(heji.end(), Heji{.leixing = t.Leixing});
             it->shuzhi = Baohejisuan::Jia(it->shuzhi, Chengji(shu, xishu, t.Shuzhi));
             if (t.Baifenbi != 0.0f)
@@ -323,7 +325,8 @@ void Fuwenliebiao::Yansecaojianli() {
     const engine::WeakRef<Fuwenliebiao> self = this;
     for (std::size_t i = 0; i < kYansebiao.size(); ++i) {
         const Yansehang& hang = kYansebiao[i];
-        engine::Object* pian = Xinpian(fuwenjiemian.Get(), 100.0f * static_cast<float>(i + 1) - 435.0f, -380.0f);
+        engine::Object* pian =
+            Xinpian(fuwenjiemian.Get(), 100.0f * static_cast<float>(i + 1) - 435.0f, -380.0f);
         if (pian == nullptr) return;
         pian->name = std::string(hang.ming);
         if (engine::Image* tu = Zijian<engine::Image>(pian, "图片Image")) {
@@ -407,7 +410,8 @@ void Fuwenliebiao::Dianjifuwen(const Fuwen& fuwen, bool yizhuangbei) {
         const Fuwen kaobei = f->Fuzhi();
         liebiao->Shengjifuwen(kaobei, yijian);
     };
-    if (auto* b = Zijian<engine::Button>(xiangqing, "升级按钮Button")) b->onClick.AddListener([shengji] { shengji(false); });
+    if (auto* b = Zijian<engine::Button>(xiangqing, "升级按钮Button"))
+        b->onClick.AddListener([shengji] { shengji(false); });
     if (auto* b = Zijian<engine::Button>(xiangqing, "一键升级按钮Button"))
         b->onClick.AddListener([shengji] { shengji(true); });
     if (auto* b = Zijian<engine::Button>(xiangqing, "激活按钮Button")) {

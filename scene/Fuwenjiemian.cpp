@@ -48,8 +48,8 @@ engine::Object* Xiangqingmuban(engine::Scene& scene) {
 void Fuwenjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     // The gems by level; the letters have no sprites, so the tiles write them out.
     Wenjian* wenjian = Wenjian::Instance();
-    for (const char* name :
-         {"无色符文宝石A", "无色符文宝石B", "无色符文宝石F", "无色符文宝石H", "无色符文宝石I", "无色符文宝石J"})
+    for (const char* name : {"无色符文宝石A", "无色符文宝石B", "无色符文宝石F", "无色符文宝石H",
+                             "无色符文宝石I", "无色符文宝石J"})
         wenjian->zaxiangTupianList.push_back({.type = name, .tupian = engine::Sprite::Create(name)});
 
     Fuwenliebiao* fuwen = Fuwenliebiao::Instance();

@@ -76,13 +76,16 @@ struct Duan {
 Fuwen Duo(const Duan& d) {
     const char* yanse = d.yanse == Y::Hong ? "红色" : d.yanse == Y::Lv ? "绿色" : "黄色";
     return Fuwen(d.yanse, d.leixing, std::string(yanse) + "符文" + d.biaoji, "", d.biaoji, d.level, d.shuxing,
-                 d.shuliang, d.shangxian, d.jihuoshu, d.taozhuang, Fuwenxiyoudu::Putong, std::nullopt, 0, d.weiyi);
+                 d.shuliang, d.shangxian, d.jihuoshu, d.taozhuang, Fuwenxiyoudu::Putong, std::nullopt, 0,
+                 d.weiyi);
 }
 Fuwen AtkA(int32_t level, int32_t shuliang, int32_t jihuoshu) {
-    return Duo({Y::Hong, L::AtkfuwenA, "A", level, {{S::Atk, 20, 0.0f}}, shuliang, jihuoshu, {T::AtkQianghua}});
+    return Duo(
+        {Y::Hong, L::AtkfuwenA, "A", level, {{S::Atk, 20, 0.0f}}, shuliang, jihuoshu, {T::AtkQianghua}});
 }
 Fuwen AtkB(int32_t level, int32_t shuliang, int32_t jihuoshu) {
-    return Duo({Y::Hong, L::AtkfuwenB, "B", level, {{S::Atk, 100, 0.0f}}, shuliang, jihuoshu, {T::AtkQianghua}});
+    return Duo(
+        {Y::Hong, L::AtkfuwenB, "B", level, {{S::Atk, 100, 0.0f}}, shuliang, jihuoshu, {T::AtkQianghua}});
 }
 Fuwen DefC(int32_t level, int32_t shuliang, int32_t jihuoshu) {
     return Duo({Y::Lv, L::DeffuwenC, "F", level, {{S::Def, 0, 0.02f}}, shuliang, jihuoshu, {T::DefZengyi}});
@@ -102,8 +105,9 @@ protected:
         fuwen = ctx.GetScene().CreateObject("GameManager")->AddComponent<JiluFuwenliebiao>();
         SceneBuilder::Install(ctx.GetScene());
         Zhen();
-        fuwen->taozhuangzidian.Set(T::AtkQianghua, Fuwentaozhuang(T::AtkQianghua, 5, "攻击强化", "攻击提升{0}",
-                                                                  Tigongshuxing{S::Atk, 20, 0.0f}, Y::Hong, {}));
+        fuwen->taozhuangzidian.Set(T::AtkQianghua,
+                                   Fuwentaozhuang(T::AtkQianghua, 5, "攻击强化", "攻击提升{0}",
+                                                  Tigongshuxing{S::Atk, 20, 0.0f}, Y::Hong, {}));
         fuwen->taozhuangzidian.Set(T::DefZengyi, Fuwentaozhuang(T::DefZengyi, 5, "防御增益", "防御提升{0}%",
                                                                 Tigongshuxing{S::Def, 0, 0.02f}, Y::Lv, {}));
     }
@@ -203,7 +207,8 @@ TEST_F(FuwenjiemianTest, TheListIsBuiltTenTilesAFrame) {
         std::vector<std::size_t> tilesPerFrame;
         float height;
     };
-    for (const Case& c : {Case{21, {10, 20, 21}, 1320.0f}, Case{10, {10, 10}, 600.0f}, Case{3, {3}, 600.0f}}) {
+    for (const Case& c :
+         {Case{21, {10, 20, 21}, 1320.0f}, Case{10, {10, 10}, 600.0f}, Case{3, {3}, 600.0f}}) {
         Fuwenlist().clear();
         for (int32_t i = 0; i < c.stacks; ++i) Fuwenlist().push_back(AtkA(i + 1, i, 0));
         fuwen->fuwenbeibaocontent->GetTransform().SetSizeDelta({0.0f, 0.0f});
@@ -253,8 +258,8 @@ TEST_F(FuwenjiemianTest, TilesShowGemMarkNameAndCount) {
     wenjian->zaxiangTupianList.push_back({.type = "A", .tupian = a});
     wenjian->Chushihuazidian();
 
-    Fuwenlist() = {AtkA(1, 7, 0), AtkB(0, 2, 0), HuangC(3, 0), AtkA(6, 1, 0), AtkA(2, 1, 0), AtkA(4, 1, 0),
-                   AtkA(5, 1, 0)};
+    Fuwenlist() = {AtkA(1, 7, 0), AtkB(0, 2, 0), HuangC(3, 0), AtkA(6, 1, 0),
+                   AtkA(2, 1, 0), AtkA(4, 1, 0), AtkA(5, 1, 0)};
     fuwen->Dakaifuwenjiemian();
     const std::vector<engine::Object*> tiles = Huode(fuwen->objlist);
     ASSERT_EQ(tiles.size(), 7u);
@@ -280,7 +285,8 @@ TEST_F(FuwenjiemianTest, ColourButtonsCountTheSlottedCopies) {
     const char* counts[] = {"3", "0", "0", "1", "0"};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         EXPECT_EQ(Wenzi(buttons[i], "按钮Button/名称Text"), counts[i]) << i;
-        EXPECT_EQ(Weizhi(buttons[i]), (engine::Vec2{100.0f * static_cast<float>(i + 1) - 435.0f, -380.0f})) << i;
+        EXPECT_EQ(Weizhi(buttons[i]), (engine::Vec2{100.0f * static_cast<float>(i + 1) - 435.0f, -380.0f}))
+            << i;
         EXPECT_EQ(Tu(buttons[i])->sprite.Name(), "无色符文宝石A") << i;
         EXPECT_EQ(Wenzi(buttons[i], "数量Text"), "") << i;
     }
@@ -328,7 +334,8 @@ TEST_F(FuwenjiemianTest, SlotsFillInListOrderAndLeaveTheRestEmpty) {
         Y yanse;
         std::size_t slots;
     };
-    Fuwenlist() = {AtkA(1, 0, std::numeric_limits<int32_t>::max()), HuangC(1, std::numeric_limits<int32_t>::max())};
+    Fuwenlist() = {AtkA(1, 0, std::numeric_limits<int32_t>::max()),
+                   HuangC(1, std::numeric_limits<int32_t>::max())};
     for (const Case& c : {Case{Y::Hong, 10}, Case{Y::Huang, 1}, Case{Y::Lv, 10}}) {
         fuwen->Dianjifuwencao(c.yanse);
         EXPECT_EQ(Huode(fuwen->zhuangbeifuwenobjlist).size(), c.slots) << static_cast<int>(c.yanse);
@@ -336,8 +343,15 @@ TEST_F(FuwenjiemianTest, SlotsFillInListOrderAndLeaveTheRestEmpty) {
 }
 
 TEST_F(FuwenjiemianTest, TheDetailShowsOneCopyAndTheButtonsItAllows) {
-    Fuwen zidingyi = Duo({Y::Hong, L::AtkfuwenC, "C", 2, {{S::Atk, 100, 0.0f}, {S::Hp, 0, 0.125f}}, 1, 0,
-                          {T::AtkQianghua, T::DefZengyi}, true});
+    Fuwen zidingyi = Duo({Y::Hong,
+                          L::AtkfuwenC,
+                          "C",
+                          2,
+                          {{S::Atk, 100, 0.0f}, {S::Hp, 0, 0.125f}},
+                          1,
+                          0,
+                          {T::AtkQianghua, T::DefZengyi},
+                          true});
     struct Case {
         const char* name;
         Fuwen fuwen;
