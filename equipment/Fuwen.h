@@ -58,6 +58,9 @@ public:
     Fuwen Fuzhi() const { return *this; }
 
     // ---- Built by the collection ----
+    // What one copy's bonus is multiplied by at this level: 2^(L - 1) for red, green and
+    // blue, L for yellow and purple, 1 at level 0 or below; saturating.
+    int64_t Dengjixishu() const;
     // The description as shown: for the rune that acts every few actions, its period
     // filled in; for every other type, Miaoshu as it is.
     std::string Zhanweimiaoshu() const;

@@ -54,16 +54,19 @@ public:
                                             const Mubiao& mubiao = {});
 
     // ---- Built by the collection (declared here so the panel can call them) ----
-    engine::OrderedMap<Fuwentaozhuangleixing, Fuwentaozhuang> taozhuangzidian;
-    // The bonus multiplier of one copy at the stack's level: 2^(L-1) for red, green and
-    // blue, L for yellow and purple, 1 at level 0 or below; saturating.
-    static int64_t Dengjixishu(const Fuwen& fuwen);
-    // Merges copies of the stack matching `fuwen` (once, or all at once).
-    virtual void Shengjifuwen(const Fuwen& fuwen, bool yijianshengji);
-    // Slots one copy of the stack `fuwen` (a stack of the live slot), or unslots one.
-    virtual void Jihuofuwen(Fuwen& fuwen, bool yichu);
+    const engine::OrderedMap<Fuwentaozhuangleixing, Fuwentaozhuang>& taozhuangzidian() const {
+        return taozhuangzidian_;
+    }
+    // Copies slotted per colour: 10 for red, green and blue, 1 for yellow and purple.
+    static int32_t Rongliang(Fuwenyanse yanse);
+    // Merges free copies of the first stack of this type, level and colour.
+    virtual void Shengjifuwen(Fuwenleixing leixing, int32_t level, Fuwenyanse yanse, bool yijianshengji);
+    // Slots or unslots one copy of the first stack of this type, level and colour.
+    virtual void Jihuofuwen(Fuwenleixing leixing, int32_t level, Fuwenyanse yanse, bool yichu);
     // Refreshes the owned stacks from the catalogue.
     void Dingyifuwen();
+    // The set catalogue, built by the collection.
+    engine::OrderedMap<Fuwentaozhuangleixing, Fuwentaozhuang> taozhuangzidian_;
     // ---- End of the collection's part ----
 
     // ---- The rune panel ----
@@ -94,9 +97,9 @@ public:
     // Opens or redraws the panel: refresh from the catalogue, show it, close the detail,
     // write the summary, restart the list and draw the colour buttons. The slot tiles of
     // a colour stay until the next Dianjifuwencao.
-    void Dakaifuwenjiemian();
+    virtual void Dakaifuwenjiemian();
     // Shows the slots of one colour, filled by its slotted copies in list order.
-    void Dianjifuwencao(Fuwenyanse yanse);
+    virtual void Dianjifuwencao(Fuwenyanse yanse);
     // Shows the detail of a stack; `yizhuangbei` when it was opened from a slot.
     void Dianjifuwen(const Fuwen& fuwen, bool yizhuangbei);
     // The gem sprite by level and the tint by colour.

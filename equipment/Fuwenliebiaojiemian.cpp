@@ -60,11 +60,6 @@ engine::Color Yansese(Fuwenyanse yanse) {
     return engine::Color::White();
 }
 
-// Slotted copies a colour holds.
-int32_t Rongliang(Fuwenyanse yanse) {
-    return yanse == Fuwenyanse::Huang || yanse == Fuwenyanse::Zi ? 1 : 10;
-}
-
 std::vector<Fuwen>& Fuwenlist() {
     return Save::Dangqiancundang().Fuwenlist;
 }
@@ -194,7 +189,7 @@ std::string Fuwenliebiao::Fuwenshuxingwenben() const {
         if (shu <= 0) continue;
         const std::string miaoshu = f.Zhanweimiaoshu();
         if (!miaoshu.empty()) out += miaoshu + "\n";
-        const int64_t xishu = Dengjixishu(f);
+        const int64_t xishu = f.Dengjixishu();
         for (const Tigongshuxing& t : f.Shuxingleixing) {
             auto it =
                 std::find_if(heji.begin(), heji.end(), [&](const Heji& h) { return h.leixing == t.Leixing; });
@@ -229,7 +224,7 @@ std::string Fuwenliebiao::Fuwenshuxingwenben() const {
         }
     }
     for (const Taozhuangheji& h : taozhuang) {
-        const Fuwentaozhuang* hang = Chabiao::Hang(taozhuangzidian, h.leixing, "Fuwenliebiao", "rune set");
+        const Fuwentaozhuang* hang = Chabiao::Hang(taozhuangzidian(), h.leixing, "Fuwenliebiao", "rune set");
         if (hang == nullptr || h.shu < hang->Xuqiu) continue;
         const Tigongshuxing& jiacheng = hang->JiaChengShuxing;
         std::string wenben = hang->Miaoshu;
@@ -400,15 +395,14 @@ void Fuwenliebiao::Dianjifuwen(const Fuwen& fuwen, bool yizhuangbei) {
     Fangzhi(xiangqing, -150.0f, -950.0f);
     dianjifuwenobjlist.emplace_back(xiangqing);
 
+    // The buttons act on the stack as it is at the click; one that is gone meanwhile, or
+    // has no slotted copy left to unslot, is left alone.
     const engine::WeakRef<Fuwenliebiao> self = this;
     const Fuwenjian jian = Jian(fuwen);
-    // A merge may add stacks and so move the list: it gets a copy to match against.
     const auto shengji = [self, jian](bool yijian) {
         Fuwenliebiao* liebiao = self.Get();
-        const Fuwen* f = liebiao != nullptr ? Zhaohuofuwen(jian) : nullptr;
-        if (f == nullptr) return;
-        const Fuwen kaobei = f->Fuzhi();
-        liebiao->Shengjifuwen(kaobei, yijian);
+        if (liebiao != nullptr && Zhaohuofuwen(jian) != nullptr)
+            liebiao->Shengjifuwen(jian.leixing, jian.level, jian.yanse, yijian);
     };
     if (auto* b = Zijian<engine::Button>(xiangqing, "升级按钮Button"))
         b->onClick.AddListener([shengji] { shengji(false); });
@@ -417,10 +411,9 @@ void Fuwenliebiao::Dianjifuwen(const Fuwen& fuwen, bool yizhuangbei) {
     if (auto* b = Zijian<engine::Button>(xiangqing, "激活按钮Button")) {
         b->onClick.AddListener([self, jian, yizhuangbei] {
             Fuwenliebiao* liebiao = self.Get();
-            Fuwen* f = liebiao != nullptr ? Zhaohuofuwen(jian) : nullptr;
-            // Nothing to unslot leaves the counters as they are.
+            const Fuwen* f = liebiao != nullptr ? Zhaohuofuwen(jian) : nullptr;
             if (f == nullptr || (yizhuangbei && f->Jihuoshu <= 0)) return;
-            liebiao->Jihuofuwen(*f, yizhuangbei);
+            liebiao->Jihuofuwen(jian.leixing, jian.level, jian.yanse, yizhuangbei);
         });
     }
     if (fuwen.Level >= fuwen.Dengjishangxian || yizhuangbei) {
@@ -431,7 +424,7 @@ void Fuwenliebiao::Dianjifuwen(const Fuwen& fuwen, bool yizhuangbei) {
 
     // One copy's values.
     std::string shuxing = fuwen.Weiyi ? "[唯一]\n" : "";
-    const int64_t xishu = Dengjixishu(fuwen);
+    const int64_t xishu = fuwen.Dengjixishu();
     for (const Tigongshuxing& t : fuwen.Shuxingleixing) {
         const std::string ming = Shuxingming(t.Leixing);
         if (t.Shuzhi > 0) shuxing += engine::Format::Compose("{0}+{1}\n", ming, Chengji(1, xishu, t.Shuzhi));
@@ -442,7 +435,7 @@ void Fuwenliebiao::Dianjifuwen(const Fuwen& fuwen, bool yizhuangbei) {
     }
     if (fuwen.Shuxingleixing.empty()) shuxing += fuwen.Zhanweimiaoshu() + "\n";
     for (const Fuwentaozhuangleixing t : fuwen.Taozhuang) {
-        if (const Fuwentaozhuang* hang = Chabiao::Hang(taozhuangzidian, t, "Fuwenliebiao", "rune set"))
+        if (const Fuwentaozhuang* hang = Chabiao::Hang(taozhuangzidian(), t, "Fuwenliebiao", "rune set"))
             shuxing += engine::Format::Compose("{0}[{1}]\n", hang->Name, hang->Xuqiu);
     }
     Shezhiwenzi(xiangqing, "属性Text", std::move(shuxing));

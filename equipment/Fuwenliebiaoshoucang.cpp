@@ -17,10 +17,10 @@ std::string Fuwen::Zhanweimiaoshu() const {
     return engine::Format::Compose(Miaoshu, zhouqi);
 }
 
-int64_t Fuwenliebiao::Dengjixishu(const Fuwen& fuwen) {
-    const int32_t level = fuwen.Level;
+int64_t Fuwen::Dengjixishu() const {
+    const int32_t level = Level;
     if (level <= 0) return 1;
-    switch (fuwen.Yanse) {
+    switch (Yanse) {
         case Fuwenyanse::Hong:
         case Fuwenyanse::Lv:
         case Fuwenyanse::Lan:
@@ -33,8 +33,14 @@ int64_t Fuwenliebiao::Dengjixishu(const Fuwen& fuwen) {
     }
 }
 
-void Fuwenliebiao::Shengjifuwen(const Fuwen& /*fuwen*/, bool /*yijianshengji*/) {}
+int32_t Fuwenliebiao::Rongliang(Fuwenyanse yanse) {
+    return yanse == Fuwenyanse::Huang || yanse == Fuwenyanse::Zi ? 1 : 10;
+}
 
-void Fuwenliebiao::Jihuofuwen(Fuwen& /*fuwen*/, bool /*yichu*/) {}
+void Fuwenliebiao::Shengjifuwen(Fuwenleixing /*leixing*/, int32_t /*level*/, Fuwenyanse /*yanse*/,
+                                bool /*yijianshengji*/) {}
+
+void Fuwenliebiao::Jihuofuwen(Fuwenleixing /*leixing*/, int32_t /*level*/, Fuwenyanse /*yanse*/,
+                              bool /*yichu*/) {}
 
 void Fuwenliebiao::Dingyifuwen() {}

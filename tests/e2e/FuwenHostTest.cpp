@@ -25,11 +25,12 @@ constexpr int64_t kNow = 1700000000;
 
 class FuwenHostTest : public e2e::DataFolderTest {
 protected:
-    static Fuwen Duo(Fuwenleixing leixing, const char* biaoji, int64_t gongji, int32_t shuliang, int32_t jihuoshu) {
+    static Fuwen Duo(Fuwenleixing leixing, const char* biaoji, int64_t gongji, int32_t shuliang,
+                     int32_t jihuoshu) {
         return Fuwen(Fuwenyanse::Hong, leixing, std::string("红色符文") + biaoji, "", biaoji, 1,
                      std::vector<Tigongshuxing>{{shuxingleixing::Atk, gongji, 0.0f}}, shuliang, -1, jihuoshu,
-                     std::vector<Fuwentaozhuangleixing>{Fuwentaozhuangleixing::AtkQianghua}, Fuwenxiyoudu::Putong,
-                     std::nullopt, 0, false);
+                     std::vector<Fuwentaozhuangleixing>{Fuwentaozhuangleixing::AtkQianghua},
+                     Fuwenxiyoudu::Putong, std::nullopt, 0, false);
     }
 
     bool Zhunbei(std::vector<Fuwen> fuwen) {
@@ -61,7 +62,8 @@ TEST_F(FuwenHostTest, TheTownShowsTheRuneButtonOnceASlotOwnsARune) {
 }
 
 TEST_F(FuwenHostTest, ThePanelShowsTheSummaryTheStacksADetailAndTheSlots) {
-    ASSERT_TRUE(Zhunbei({Duo(Fuwenleixing::AtkfuwenB, "B", 100, 12, 0), Duo(Fuwenleixing::AtkfuwenA, "A", 20, 0, 1)}));
+    ASSERT_TRUE(Zhunbei(
+        {Duo(Fuwenleixing::AtkfuwenB, "B", 100, 12, 0), Duo(Fuwenleixing::AtkfuwenA, "A", 20, 0, 1)}));
     e2e::Session game(dir, Canshu());
     // The slotted copy in the summary; each stack a tile with its letter and count.
     const std::string panel = game.Click("符文");
@@ -78,8 +80,8 @@ TEST_F(FuwenHostTest, ThePanelShowsTheSummaryTheStacksADetailAndTheSlots) {
 
     // The red button counts one slotted copy; its slots: that copy, then nine empty ones.
     const std::string slots = game.Click("1");
-    EXPECT_THAT(slots, HasSubstr("] A\n[" + std::to_string(e2e::WidgetNumber(slots, "A", 2) + 1) +
-                                     "] (无文字)\n"));
+    EXPECT_THAT(slots,
+                HasSubstr("] A\n[" + std::to_string(e2e::WidgetNumber(slots, "A", 2) + 1) + "] (无文字)\n"));
     EXPECT_NE(e2e::WidgetNumber(slots, "(无文字)", 9), -1);
     EXPECT_EQ(e2e::WidgetNumber(slots, "(无文字)", 10), -1);
     // From a slot, the detail offers only unslotting.

@@ -39,23 +39,24 @@ constexpr engine::Color kHuang{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 constexpr engine::Color kKong{0.25f, 0.25f, 0.25f, 1.0f};
 
 // The panel with the collection's merge and slot operations recorded instead of run:
-// what the panel must get right is which stack it hands them.
+// what the panel must get right is which stack it hands them, and when.
 class JiluFuwenliebiao : public Fuwenliebiao {
 public:
     struct Diaoyong {
         std::string caozuo;
-        const Fuwen* zhizhen;
         L leixing;
         int32_t level;
+        Y yanse;
         bool canshu;
+        friend bool operator==(const Diaoyong&, const Diaoyong&) = default;
     };
     std::vector<Diaoyong> diaoyong;
 
-    void Shengjifuwen(const Fuwen& fuwen, bool yijianshengji) override {
-        diaoyong.push_back({"升级", &fuwen, fuwen.Leixing, fuwen.Level, yijianshengji});
+    void Shengjifuwen(L leixing, int32_t level, Y yanse, bool yijianshengji) override {
+        diaoyong.push_back({"升级", leixing, level, yanse, yijianshengji});
     }
-    void Jihuofuwen(Fuwen& fuwen, bool yichu) override {
-        diaoyong.push_back({"激活", &fuwen, fuwen.Leixing, fuwen.Level, yichu});
+    void Jihuofuwen(L leixing, int32_t level, Y yanse, bool yichu) override {
+        diaoyong.push_back({"激活", leixing, level, yanse, yichu});
     }
 };
 
@@ -105,11 +106,11 @@ protected:
         fuwen = ctx.GetScene().CreateObject("GameManager")->AddComponent<JiluFuwenliebiao>();
         SceneBuilder::Install(ctx.GetScene());
         Zhen();
-        fuwen->taozhuangzidian.Set(T::AtkQianghua,
-                                   Fuwentaozhuang(T::AtkQianghua, 5, "攻击强化", "攻击提升{0}",
-                                                  Tigongshuxing{S::Atk, 20, 0.0f}, Y::Hong, {}));
-        fuwen->taozhuangzidian.Set(T::DefZengyi, Fuwentaozhuang(T::DefZengyi, 5, "防御增益", "防御提升{0}%",
-                                                                Tigongshuxing{S::Def, 0, 0.02f}, Y::Lv, {}));
+        fuwen->taozhuangzidian_.Set(T::AtkQianghua,
+                                    Fuwentaozhuang(T::AtkQianghua, 5, "攻击强化", "攻击提升{0}",
+                                                   Tigongshuxing{S::Atk, 20, 0.0f}, Y::Hong, {}));
+        fuwen->taozhuangzidian_.Set(T::DefZengyi, Fuwentaozhuang(T::DefZengyi, 5, "防御增益", "防御提升{0}%",
+                                                                 Tigongshuxing{S::Def, 0, 0.02f}, Y::Lv, {}));
     }
 
     void Zhen() { ctx.GetScene().RunFrame(kStep); }
@@ -399,8 +400,9 @@ TEST_F(FuwenjiemianTest, EveryActionFindsTheLiveStackAtClickTime) {
     std::vector<engine::Object*> tiles = Huode(fuwen->objlist);
     ASSERT_EQ(tiles.size(), 2u);
 
-    // The list has moved since the tiles were drawn, and the stack has changed.
-    Fuwenlist().insert(Fuwenlist().begin(), AtkA(2, 1, 0));
+    // The list has moved since the tiles were drawn, and the stack has changed; a stack
+    // of the same type and level in another colour is another stack.
+    Fuwenlist().insert(Fuwenlist().begin(), Duo({Y::Lv, L::AtkfuwenB, "B", 1, {{S::Atk, 100, 0.0f}}, 1, 0}));
     Fuwenlist()[2].Weiyi = true;
     ASSERT_TRUE(Dian(tiles[1], "按钮Button"));
     engine::Object* x = Xiangqing();
@@ -411,18 +413,13 @@ TEST_F(FuwenjiemianTest, EveryActionFindsTheLiveStackAtClickTime) {
     ASSERT_TRUE(Dian(x, "激活按钮Button"));
     ASSERT_TRUE(Dian(x, "升级按钮Button"));
     ASSERT_TRUE(Dian(x, "一键升级按钮Button"));
-    ASSERT_EQ(fuwen->diaoyong.size(), 3u);
-    EXPECT_EQ(fuwen->diaoyong[0].caozuo, "激活");
-    EXPECT_EQ(fuwen->diaoyong[0].zhizhen, &Fuwenlist()[3]);
-    EXPECT_FALSE(fuwen->diaoyong[0].canshu);
-    for (std::size_t i : {1u, 2u}) {
-        EXPECT_EQ(fuwen->diaoyong[i].caozuo, "升级");
-        EXPECT_EQ(fuwen->diaoyong[i].leixing, L::AtkfuwenB);
-        EXPECT_EQ(fuwen->diaoyong[i].level, 1);
-        EXPECT_EQ(fuwen->diaoyong[i].canshu, i == 2);
-    }
+    using D = JiluFuwenliebiao::Diaoyong;
+    EXPECT_EQ(fuwen->diaoyong, (std::vector<D>{{"激活", L::AtkfuwenB, 1, Y::Hong, false},
+                                               {"升级", L::AtkfuwenB, 1, Y::Hong, false},
+                                               {"升级", L::AtkfuwenB, 1, Y::Hong, true}}));
 
-    // Once the stack is gone, its tile and its detail do nothing.
+    // Once the stack is gone, its tile and its detail do nothing, even with its
+    // namesake of another colour still there.
     fuwen->diaoyong.clear();
     Fuwenlist().erase(Fuwenlist().begin() + 3);
     for (const char* b : {"激活按钮Button", "升级按钮Button", "一键升级按钮Button"}) ASSERT_TRUE(Dian(x, b));
@@ -442,9 +439,7 @@ TEST_F(FuwenjiemianTest, EveryActionFindsTheLiveStackAtClickTime) {
     EXPECT_TRUE(fuwen->diaoyong.empty());
     Fuwenlist().front().Jihuoshu = 1;
     ASSERT_TRUE(Dian(x, "激活按钮Button"));
-    ASSERT_EQ(fuwen->diaoyong.size(), 1u);
-    EXPECT_EQ(fuwen->diaoyong[0].zhizhen, &Fuwenlist().front());
-    EXPECT_TRUE(fuwen->diaoyong[0].canshu);
+    EXPECT_EQ(fuwen->diaoyong, (std::vector<D>{{"激活", L::AtkfuwenB, 1, Y::Hong, true}}));
 }
 
 TEST_F(FuwenjiemianTest, OpeningClosesTheDetailAndKeepsTheSlots) {
