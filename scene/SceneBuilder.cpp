@@ -5,6 +5,7 @@
 #include "scene/Beibaojiemian.h"
 #include "scene/Choujiangjiemian.h"
 #include "scene/Duihuanmajiemian.h"
+#include "scene/Fuwenjiemian.h"
 #include "scene/Gonghuijiemian.h"
 #include "scene/Jiayuanjiemian.h"
 #include "scene/Jiazaijiemian.h"
@@ -48,6 +49,7 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     // The out-of-run shop opens from the outing menu and lies in front of it.
     Juwaishangdianjiemian::Jianli(scene, canvas);
     Pingtaijiemian::Jianli(scene, canvas);
+    Fuwenjiemian::Jianli(scene, canvas);
     // The home screen covers every panel the town opens, those built after it too; any
     // screen may raise the tip popup or the save toast, which lie in front of all.
     for (const char* name : {"家园背景", "提示背景", "保存提示"}) {
