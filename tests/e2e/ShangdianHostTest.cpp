@@ -54,7 +54,9 @@ TEST_F(ShangdianHostTest, AWonFightOpensTheMerchantWhoRedrawsSellsAndGrows) {
         {"click {莉薇安}", {"生命值上限1700\n"}, {}},
         {"click {返回}", {}, {}},
         // The first visit tells the merchant's story in front of his panel...
-        {"click {商店}", {"\n在迷宫的一个昏暗角落处,坐着一个神秘商人,", "又想不起来\n[1] 关闭\n"}, {"] 刷新\n"}},
+        {"click {商店}",
+         {"\n在迷宫的一个昏暗角落处,坐着一个神秘商人,", "又想不起来\n[1] 关闭\n"},
+         {"] 刷新\n"}},
         // ... behind it the free restock of the won fight, sorted by kind, and the texts.
         {"click {关闭}",
          {"当前金币\n240\n技能刷新\n+13\n[1] 购买 95\n法术抗性(小)\n+3\n[2] 购买 13\n"
@@ -69,7 +71,8 @@ TEST_F(ShangdianHostTest, AWonFightOpensTheMerchantWhoRedrawsSellsAndGrows) {
         // One purchase per offer.
         {"click {购买 18}", {"当前金币\n201\n生命(小)\n+109\n[1] 购买 18 (不可用)\n"}, {}},
         {"click {升级}",
-         {"当前金币\n101\n", "  当前商店等级2\n  升级商店需要400金币\n", "升级成功\n下一次刷新后生效\n当前等级2\n"},
+         {"当前金币\n101\n", "  当前商店等级2\n  升级商店需要400金币\n",
+          "升级成功\n下一次刷新后生效\n当前等级2\n"},
          {}},
         {"click {关闭}", {}, {"升级成功"}},
         // Level 2 draws six offers from its larger pool.
