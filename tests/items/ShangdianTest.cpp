@@ -142,7 +142,10 @@ TEST_F(ShangdianTest, RedrawAndUpgradeCostsAsATable) {
         {.floor = 30, .wujin = 2, .dengji = 2, .shuaxin = 150, .shengji = 400},
         {.floor = 50, .wujin = 0, .dengji = 4634, .shuaxin = 70, .shengji = 2147395600},
         {.floor = 100000000, .wujin = 100, .dengji = 4635, .shuaxin = 10100002020, .shengji = 2148322500},
-        {.floor = 100000000, .wujin = kMax32, .dengji = 100000, .shuaxin = 214748407749672960,
+        {.floor = 100000000,
+         .wujin = kMax32,
+         .dengji = 100000,
+         .shuaxin = 214748407749672960,
          .shengji = 1000000000000},
         {.floor = 0, .wujin = 0, .dengji = kMax32, .shuaxin = 20, .shengji = kMax64},
     };
@@ -190,9 +193,9 @@ TEST_F(ShangdianTest, PricesPastThirtyTwoBitsArePaidInFull) {
 }
 
 TEST_F(ShangdianTest, ThePoolByShopLevelAndSkillRefreshesLeft) {
-    const std::vector<std::string> level1 = {"生命(小)",     "法力(小)",     "攻击力(小)",     "法术强度(小)",
-                                             "防御(小)",     "法术抗性(小)", "生命恢复(小)", "法力恢复(小)",
-                                             "属性成长率(小)"};
+    const std::vector<std::string> level1 = {"生命(小)",     "法力(小)",     "攻击力(小)",
+                                             "法术强度(小)", "防御(小)",     "法术抗性(小)",
+                                             "生命恢复(小)", "法力恢复(小)", "属性成长率(小)"};
     std::vector<std::string> level1shuaxin = level1;
     level1shuaxin.push_back("技能刷新");
     struct Hang {
@@ -206,11 +209,14 @@ TEST_F(ShangdianTest, ThePoolByShopLevelAndSkillRefreshesLeft) {
         {.dengji = 1, .shuaxin = 10, .chi = level1shuaxin},
         {.dengji = 1, .shuaxin = 11, .chi = level1},
         {.dengji = 4, .shuaxin = 11, .chi = level4},
-        {.dengji = 100, .shuaxin = -5, .chi = [&] {
-             auto v = level4;
-             v.push_back("技能刷新");
-             return v;
-         }()},
+        {.dengji = 100,
+         .shuaxin = -5,
+         .chi =
+             [&] {
+                 auto v = level4;
+                 v.push_back("技能刷新");
+                 return v;
+             }()},
     };
     for (const Hang& h : hang) {
         SCOPED_TRACE(testing::Message() << h.dengji << " " << h.shuaxin);
@@ -240,8 +246,8 @@ TEST_F(ShangdianTest, ARedrawPricesAndSortsItsScriptedDraws) {
     shangdian->Shuaxinwupin(false);
     EXPECT_EQ(ctx.GetRandom().ScriptRemaining(), 0u);
     const auto& list = shangdian->Shuaxinshangpinlist;
-    ASSERT_EQ(Mingcheng(list), (std::vector<std::string>{"生命(大)", "生命(小)", "攻击力(大)", "属性成长率(大)",
-                                                         "属性成长率(小)"}));
+    ASSERT_EQ(Mingcheng(list), (std::vector<std::string>{"生命(大)", "生命(小)", "攻击力(大)",
+                                                         "属性成长率(大)", "属性成长率(小)"}));
     struct Qiwang {
         int64_t gold, shuzhi;
         float baifenbi;
@@ -332,7 +338,8 @@ TEST_F(ShangdianTest, RowTextsAndTheLayoutAroundSixteenRows) {
     const std::vector<engine::Vec2> weizhi = {{-250, -50}, {120, -50}, {-250, -150}, {120, -150}};
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(Weizhi(rows[i]), weizhi[i]) << i;
 
-    const std::pair<std::size_t, float> gaodu[] = {{0, 830}, {15, 830}, {16, 930}, {17, 930}, {18, 1030}, {21, 1130}};
+    const std::pair<std::size_t, float> gaodu[] = {{0, 830},  {15, 830},  {16, 930},
+                                                   {17, 930}, {18, 1030}, {21, 1130}};
     for (const auto& [n, gao] : gaodu) {
         shangdian->Shuaxinshangpinlist.assign(n, liang);
         shangdian->Chuangjianshangpin();
@@ -364,7 +371,18 @@ TEST_F(ShangdianTest, PurchasesAsATable) {
     const Hang hang[] = {
         {"an attribute good", 6, 1, Xuanze::Wu, 100, 1, 0, 80, {8}, 0, 0, ""},
         {"the skill-refresh good", 31, 1, Xuanze::Wu, 100, 1, 5, 0, {0}, 15, 0, ""},
-        {"refreshes stop at the 32-bit maximum", 31, 1, Xuanze::Wu, 100, 1, kMax32 - 3, 0, {0}, kMax32, 0, ""},
+        {"refreshes stop at the 32-bit maximum",
+         31,
+         1,
+         Xuanze::Wu,
+         100,
+         1,
+         kMax32 - 3,
+         0,
+         {0},
+         kMax32,
+         0,
+         ""},
         {"short gold", 6, 1, Xuanze::Wu, 19, 1, 0, 19, {0}, 0, 1, "当前金币不足"},
         {"a second purchase", 6, 1, Xuanze::Wu, 100, 0, 0, 100, {0}, 0, 0, ""},
         {"the chosen hero", 6, 3, Xuanze::Di2, 100, 1, 0, 80, {0, 8, 0}, 0, 0, ""},
@@ -520,7 +538,9 @@ TEST_F(ShangdianTest, OpeningShowsThePanelTheStoryOnceAndTheTargets) {
     ASSERT_EQ(anniu.size(), 3u);
     const std::vector<engine::Vec2> weizhi = {{-310, -450}, {-150, -450}, {10, -450}};
     const std::vector<std::string> mingzi = {"甲", "乙", "丙"};
-    auto yanse = [&](std::size_t i) { return anniu[i]->Find("按钮Button")->GetComponent<engine::Image>()->color; };
+    auto yanse = [&](std::size_t i) {
+        return anniu[i]->Find("按钮Button")->GetComponent<engine::Image>()->color;
+    };
     const engine::Color lv{0.2f, 0.75f, 0.2f, 1.0f};
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(anniu[i]->name, mingzi[i]);
