@@ -353,7 +353,7 @@ TEST_F(ShangdianTest, RowTextsAndTheLayoutAroundSixteenRows) {
 
 // Who receives a purchase, what it costs and what it gives.
 TEST_F(ShangdianTest, PurchasesAsATable) {
-    enum class Xuanze { Wu, Di2, Likai };
+    enum class Xuanze { Wu, Di2, Likai, Meiyou };
     struct Hang {
         const char* name;
         int32_t key;
@@ -388,6 +388,7 @@ TEST_F(ShangdianTest, PurchasesAsATable) {
         {"the chosen hero", 6, 3, Xuanze::Di2, 100, 1, 0, 80, {0, 8, 0}, 0, 0, ""},
         {"none chosen: the first hero", 6, 3, Xuanze::Wu, 100, 1, 0, 80, {8, 0, 0}, 0, 0, ""},
         {"the chosen hero left: the first", 6, 2, Xuanze::Likai, 100, 1, 0, 80, {8, 0}, 0, 0, ""},
+        {"the chosen hero is gone: the first", 6, 2, Xuanze::Meiyou, 100, 1, 0, 80, {8, 0}, 0, 0, ""},
         {"no hero: nothing bought", 6, 0, Xuanze::Wu, 100, 1, 0, 100, {}, 0, 1, ""},
     };
     for (const Hang& h : hang) {
@@ -399,6 +400,7 @@ TEST_F(ShangdianTest, PurchasesAsATable) {
         shangdian->xuanzemubiao.reset();
         if (h.xuanze == Xuanze::Di2) shangdian->xuanzemubiao = dui[1];
         if (h.xuanze == Xuanze::Likai) shangdian->xuanzemubiao = likai;
+        if (h.xuanze == Xuanze::Meiyou) shangdian->xuanzemubiao = std::make_shared<Shuxing>();
         Shangpin s = Shangpinof(h.key);
         s.Kegoumaicishu = h.kegoumai;
         shangdian->Shuaxinshangpinlist = {s};
