@@ -191,7 +191,8 @@ void Shangdian::Dakaishangdian() {
             Xiewenben(obj, "按钮Button/名称Text", u->Name);
             obj->GetTransform().SetAnchoredPosition({160.0f * static_cast<float>(i) - 310.0f, -450.0f});
             engine::Image* tupian = Mubiaotupian(obj);
-            const engine::Ref<engine::Image> tu = tupian;
+            // Weak: the button beside it holds this listener.
+            const engine::WeakRef<engine::Image> tu = tupian;
             const std::weak_ptr<Shuxing> h = u;
             if (engine::Object* child = obj->Find("按钮Button"))
                 if (auto* button = child->GetComponent<engine::Button>())
@@ -232,7 +233,8 @@ void Shangdian::Chuangjianshangpin() {
         auto* button = anniu != nullptr ? anniu->GetComponent<engine::Button>() : nullptr;
         if (button != nullptr) {
             button->interactable = shangpin.Kegoumaicishu >= 1;
-            const engine::Ref<engine::Button> b = button;
+            // Weak: the button holds this listener.
+            const engine::WeakRef<engine::Button> b = button;
             button->onClick.AddListener([i, b] {
                 if (Shangdian* shangdian = Instance()) shangdian->Goumai(i, b.Get());
             });

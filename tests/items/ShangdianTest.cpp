@@ -557,10 +557,11 @@ TEST_F(ShangdianTest, OpeningShowsThePanelTheStoryOnceAndTheTargets) {
     EXPECT_EQ(yanse(2), lv);
 
     // Reopened, the old buttons go and the chosen hero stays chosen.
+    const engine::Ref<engine::Object> jiu = anniu[0];
     shangdian->Dakaishangdian();
     Zhen();
     EXPECT_EQ(Huode(shangdian->mubiaoliebiao).size(), 3u);
-    EXPECT_TRUE(anniu[0]->IsDestroyed());
+    EXPECT_TRUE(jiu.IsDestroyed());
     EXPECT_EQ(shangdian->xuanzemubiao.lock(), c);
 }
 
