@@ -141,3 +141,10 @@ void Shijian::Kaishizhandou(bool chuansongmen) {
     }
     Xiewenben(jisuan->huihe, "当前回合数" + std::to_string(jisuan->huiheshu()));
 }
+
+void Shijian::Gushixianshi(std::string_view s) {
+    Zhandou* zhandou = Zhandou::Instance();
+    if (zhandou == nullptr) return;
+    if (engine::Text* text = zhandou->gushi.Get()) text->text = std::string(s);
+    if (engine::Object* panel = zhandou->gushiobj.Get()) panel->SetActive(true);
+}

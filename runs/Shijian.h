@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/Manager.h"
@@ -7,8 +8,8 @@
 #include "runs/Shijieleixing.h"
 
 // The floor loop of a run: the next floor, its enemies, the save point and the start of
-// every fight. For now the floors and the fight start; the event table and the story
-// panel join it with the events' own work.
+// every fight, and the battle screen's story panel. For now the floors, the fight start
+// and showing a story at once; the event table joins it with the events' own work.
 class Shijian : public engine::Manager<Shijian> {
 public:
     static constexpr const char* HostName = "GameManager";
@@ -23,6 +24,9 @@ public:
     void Shengchengdiren(const std::vector<int32_t>* direnlist);
     // Starts the fight on the units now on both sides; `chuansongmen`: a portal fight.
     void Kaishizhandou(bool chuansongmen);
+    // Shows `s` at once in the battle screen's story panel, which its own close button
+    // hides.
+    void Gushixianshi(std::string_view s);
 
     // The run's event state, kept in the run snapshot: the event drawn, its two working
     // values, the hidden-boss, item and special-fight markers, and the event table with

@@ -5,9 +5,11 @@
 #include "effects/Debuffliebiao.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
+#include "items/Shangdian.h"
 #include "runs/Duorenzhandou.h"
 #include "runs/Nanduxuanze.h"
 #include "scene/Jiemiangongju.h"
+#include "scene/Shangpinmuban.h"
 
 namespace {
 
@@ -71,11 +73,15 @@ void Zhandoujiemian::Zhandoupingmu(engine::Scene& scene, engine::Object* canvas,
     zhandou.tongzhiobj = tongzhi;
     zhandou.tongzhitext = Wenben(scene, tongzhi, "通知Text");
 
+    zhandou.zhandoujieshubeijing = Wuti(scene, jiemian, "战斗结束背景", false);
+    Shangdianmianban(scene, jiemian);
+
+    // In front of the merchant, who shows his story on the first visit.
     engine::Object* gushi = Wuti(scene, jiemian, "故事背景", false);
+    jiemian::Quanping(gushi);
     zhandou.gushiobj = gushi;
     zhandou.gushi = Wenben(scene, gushi, "故事Text");
-
-    zhandou.zhandoujieshubeijing = Wuti(scene, jiemian, "战斗结束背景", false);
+    jiemian::Guanbi(jiemian::Anniu(scene, gushi, "故事返回Button", "关闭"), gushi);
 
     // The short status text of each side and the status panel with its close button.
     auto* debuff = scene.CreateObject("GameManager")->AddComponent<Debuffliebiao>();
@@ -85,4 +91,34 @@ void Zhandoujiemian::Zhandoupingmu(engine::Scene& scene, engine::Object* canvas,
     debuff->Chakanbuffbeijing = zhuangtai;
     debuff->Chakanbufftext = Wenben(scene, zhuangtai, "查看状态Text");
     debuff->Chakanbufffanhuibutton = jiemian::Anniu(scene, zhuangtai, "查看状态返回Button", "返回");
+}
+
+void Zhandoujiemian::Shangdianmianban(engine::Scene& scene, engine::Object* jiemian) {
+    using jiemian::Anniu;
+    using jiemian::Wenben;
+    using jiemian::Wuti;
+    auto* shangdian = scene.CreateObject("GameManager")->AddComponent<Shangdian>();
+    // Over the end-of-fight panel, which it hides while it shows.
+    engine::Object* panel = Wuti(scene, jiemian, "商店背景", false);
+    jiemian::Quanping(panel);
+    shangdian->shangdianbeijing = panel;
+    shangdian->shangdiangoldtext = Wenben(scene, panel, "商店金币Text");
+    shangdian->shangdiancontent = Wuti(scene, Wuti(scene, panel, "商品ScrollView"), "商品Content");
+    shangdian->shangpinmuban = Shangpinmuban::Jianli(scene);
+    // Each button's own caption comes first, so that it labels the button; the texts
+    // the merchant writes follow it.
+    engine::Object* shengji = Wuti(scene, panel, "升级商店");
+    shangdian->shengji = shengji->AddComponent<engine::Button>();
+    Wenben(scene, shengji, "Text", "升级");
+    shangdian->shengjit = Wenben(scene, shengji, "商店等级Text");
+    engine::Object* suoding = Wuti(scene, panel, "锁定商店");
+    shangdian->suodingshangdianbutton = suoding->AddComponent<engine::Button>();
+    Wenben(scene, suoding, "Text", "锁定");
+    shangdian->suodingtext = Wenben(scene, suoding, "锁定Text");
+    engine::Object* shuaxin = Wuti(scene, panel, "刷新商店");
+    shuaxin->AddComponent<engine::Button>();
+    Wenben(scene, shuaxin, "Text", "刷新");
+    shangdian->Shuaxinshangdianobj = shuaxin;
+    shangdian->shuaxinxiaohaotext = Wenben(scene, shuaxin, "刷新消耗Text");
+    jiemian::Guanbi(Anniu(scene, panel, "商店返回Button", "离开商店"), panel);
 }

@@ -18,4 +18,8 @@ private:
     // the end-of-fight panel, the status texts and the status panel, wired into the
     // managers that own them.
     static void Zhandoupingmu(engine::Scene& scene, engine::Object* canvas, Zhandou& zhandou);
+    // The run merchant's panel on the battle screen: the gold text, the offers with their
+    // row template, the upgrade, lock and redraw buttons with their texts, and a close
+    // button, wired into Shangdian.
+    static void Shangdianmianban(engine::Scene& scene, engine::Object* jiemian);
 };

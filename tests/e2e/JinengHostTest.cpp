@@ -37,7 +37,8 @@ SaveFile Zhunbeicundang() {
 using JinengHostTest = e2e::DataFolderTest;
 
 // Seed 3 offers 坚固(被动), 毒刺 and 冰蚀 after the first fight (four normal attacks win
-// it); 冰蚀 is the third offer, and it kills the second floor's snake at once.
+// it); 冰蚀 is the third offer, and it strikes the second floor's beetle (drawn after the
+// merchant's free restock) at once.
 TEST_F(JinengHostTest, ALearnedSpellIsDescribedAndCastInTheNextFight) {
     ASSERT_TRUE(e2e::WriteSaveFile(dir / "data", Zhunbeicundang()));
     e2e::Session game(dir, {"--data", (dir / "data").string(), "--seed", "3", "--utc", std::to_string(kNow)});
@@ -62,9 +63,9 @@ TEST_F(JinengHostTest, ALearnedSpellIsDescribedAndCastInTheNextFight) {
          {}},
         {"click {关闭}", {}, {"[冷却2回合]"}},
         {"click {学习技能#3}", {}, {"] 说明\n"}},
-        {"click {下一层}", {"[1] 蛇\n", "地下-2层\n", "] 冰蚀\n  2\n  30\n"}, {}},
-        // Its hit and its 冻伤 on the snake, which the battle screen's status line shows.
-        {"click {冰蚀}", {"蛇被击败了\n莉薇安使用了[冰蚀]造成108伤害\n战斗结束\n", "冻伤23\n"}, {}},
+        {"click {下一层}", {"[1] 巨型甲虫\n", "地下-2层\n", "] 冰蚀\n  2\n  30\n"}, {}},
+        // Its hit and its 冻伤 on the beetle, which the battle screen's status line shows.
+        {"click {冰蚀}", {"第1回合开始\n莉薇安使用了[冰蚀]造成116伤害\n", "冻伤23\n"}, {}},
     };
     e2e::PlaySteps(game, steps);
 }
