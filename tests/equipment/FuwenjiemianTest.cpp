@@ -23,6 +23,7 @@
 #include "equipment/Fuwen.h"
 #include "equipment/Fuwenliebiao.h"
 #include "equipment/Fuwentaozhuang.h"
+#include "equipment/Fuwenxiyoudu.h"
 #include "scene/SceneBuilder.h"
 #include "tests/core/SaveFixture.h"
 
@@ -166,10 +167,13 @@ TEST_F(FuwenjiemianTest, TheButtonShowsOnceARuneIsOwnedAndOpensThePanel) {
 }
 
 TEST_F(FuwenjiemianTest, TheSummaryAddsWhatTheSlottedRunesGive) {
+    // Only custom stacks are unique: the catalogue refresh leaves them as they are.
     Fuwen weiyi2 = AtkA(2, 0, 2);
     weiyi2.Weiyi = true;
+    weiyi2.Xiyoudu = Fuwenxiyoudu::Zidingyi;
     Fuwen weiyi3 = AtkA(3, 0, 1);
     weiyi3.Weiyi = true;
+    weiyi3.Xiyoudu = Fuwenxiyoudu::Zidingyi;
     struct Case {
         const char* name;
         std::vector<Fuwen> list;
