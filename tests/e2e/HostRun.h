@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "core/GameData.h"
+#include "core/Renwuid.h"
+#include "core/Renwujichushuxingscripts.h"
 #include "core/Save.h"
 #include "core/SaveFile.h"
 #include "engine/BuildConfig.h"
@@ -30,6 +32,7 @@
 #include "runs/Guaji.h"
 #include "runs/Shijie.h"
 #include "runs/Shijieleixing.h"
+#include "scene/SceneBuilder.h"
 
 extern char** environ;
 
@@ -459,6 +462,26 @@ inline std::shared_ptr<GameData> SlotInPlay(int64_t now) {
     shijie.lastEnterTime = now;
     slot->Shijielist.push_back(shijie);
     return slot;
+}
+
+// SlotInPlay with its first hero unlocked as a new game unlocks it, so a run can start.
+// Build it under an engine::Context, whose scene this builds.
+inline std::shared_ptr<GameData> SlotWithTheFirstHero(engine::Context& ctx, int64_t now) {
+    SceneBuilder::Install(ctx.GetScene());
+    std::shared_ptr<GameData> slot = SlotInPlay(now);
+    slot->Jueselist.clear();
+    Renwujichushuxingscripts::Instance()->Jiesuojuese(Renwuid::Liweian, slot.get());
+    return slot;
+}
+
+// The road from the town into the first fight of a normal run with the first hero at
+// difficulty 0, as steps; the last one shows the first floor's beetle.
+inline std::vector<Step> RoadToTheFirstFight() {
+    std::vector<Step> steps;
+    for (const char* label : {"冒险", "地下迷宫", "莉薇安", "常规模式", "难度0", "开始"})
+        steps.push_back({std::string("click {") + label + "}", {}, {}});
+    steps.push_back({"click {开始战斗}", {"[1] 巨型甲虫\n"}, {}});
+    return steps;
 }
 
 // A file that has been played once and holds only `slot`.
