@@ -14,6 +14,11 @@
 #include "core/Tigongshuxing.h"
 #include "engine/Context.h"
 #include "equipment/Fuwen.h"
+#include "equipment/Fuwenliebiao.h"
+#include "items/Shijiewupin.h"
+#include "items/Wupin.h"
+#include "items/Wupinid.h"
+#include "items/Wupinshuxing.h"
 #include "tests/e2e/HostRun.h"
 
 namespace {
@@ -92,6 +97,46 @@ TEST_F(FuwenHostTest, ThePanelShowsTheSummaryTheStacksADetailAndTheSlots) {
     // Closed, the town shows again.
     EXPECT_THAT(game.Click("关闭"), HasSubstr("] 冒险\n"));
     EXPECT_EQ(game.Finish().exitCode, 0);
+}
+
+// From a slot holding a level-1 common rune chest and twelve free copies of the catalogue's
+// AtkfuwenB: the help text, one copy slotted into the red slots, a one-click merge, and
+// the chest opened from the bag adding a rune (seed 1 draws AtkfuwenD).
+TEST_F(FuwenHostTest, ASlottedCopyAMergeAndAChestReachThePanel) {
+    {
+        std::shared_ptr<GameData> slot = e2e::SlotWithTheFirstHero(ctx, kNow);
+        Fuwen b = Fuwenliebiao::Instance()->fuwenzidian().Find(Fuwenleixing::AtkfuwenB)->Fuzhi();
+        b.Level = 1;
+        b.Shuliang = 12;
+        slot->Fuwenlist.push_back(b);
+        Shijiewupin bag;
+        bag.Leixing = Shijieleixing::Yuanshishijie;
+        Wupinshuxing chest = Wupin::Instance()->Chaxun(Wupinid::Putongfuwenbaoxiang)->Fuzhi();
+        chest.Shuliang.SetValue(1);
+        chest.Level = 1;
+        bag.Wupinlist.push_back(std::move(chest));
+        slot->ShijieBeibaoList.push_back(std::move(bag));
+        ASSERT_TRUE(e2e::WriteSaveFile(dir / "data", e2e::FileOf(slot)));
+    }
+    const std::vector<e2e::Step> steps = {
+        {"click {符文}", {"\n符文宝石分为红绿蓝黄紫五种,", "  [1] B\n  12\n"}, {}},
+        {"click {B}", {"] 一键升级\n[10] 装备\n攻击力+100\n"}, {}},
+        // One copy slotted: its bonus in the summary, the red count 1, one filled red slot.
+        {"click {装备}",
+         {"\n攻击力+100\n", "  [1] B\n  11\n", "[3] 1\n", "[8] B\n[9] (无文字)\n", "[17] (无文字)\n"},
+         {"符文宝石分为", "[18] (无文字)"}},
+        // Ten of the eleven free copies make two of level 2.
+        {"click {B}", {}, {}},
+        {"click {一键升级}", {"  [1] B\n  1\n  [2] B\n  2\n", "升级成功\n"}, {}},
+        {"click {关闭}", {"] 背包\n"}, {}},
+        {"click {背包}", {}, {}},
+        {"click {普通符文宝箱 1}", {"打开后获得随机普通符文宝石\n"}, {}},
+        {"click {使用}", {}, {"普通符文宝箱 1"}},
+        {"click {返回}", {}, {}},
+        {"click {符文}", {"  [1] B\n  1\n  [2] B\n  2\n  [3] D\n  1\n"}, {}},
+    };
+    e2e::Session game(dir, Canshu());
+    e2e::PlaySteps(game, steps);
 }
 
 }  // namespace
