@@ -46,13 +46,11 @@ void Shanji(Shifang& s, int64_t shuzhi) {
 // 圣光裁决: the first 圣光 of more than 4 stacks is spent before the first hit, and
 // raises every hit of the cast alike; without one the hits are plain.
 float Caijuebeilv(const Shifang& s) {
-    for (const std::shared_ptr<Zhuangtai>& z : s.jichu->Zhuangtailist) {
-        if (z == nullptr || z->Id != Zhuangtaiid::Shengguang || z->Mag <= 4) continue;
-        const float j = 1.0f + Shifang::Bi(s.Teshuzhi(50)) * static_cast<float>(z->Mag);
-        Shifang::Qingling(z);
-        return j;
-    }
-    return 1.0f;
+    const std::shared_ptr<Zhuangtai> z = Shifang::Shouge(*s.jichu, Zhuangtaiid::Shengguang, 5);
+    if (!z) return 1.0f;
+    const float j = 1.0f + Shifang::Bi(s.Teshuzhi(50)) * static_cast<float>(z->Mag);
+    Shifang::Qingling(z);
+    return j;
 }
 
 void Shengguangcaijue(Shifang& s, int64_t L) {

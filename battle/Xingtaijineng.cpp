@@ -63,13 +63,6 @@ void Fangqi(const std::shared_ptr<Zhuangtai>& z) {
     Shifang::Qingling(z);
 }
 
-// The first status of an id holding more than `zhishao` - 1 stacks, or none.
-std::shared_ptr<Zhuangtai> Zuishao(const Shuxing& u, int32_t id, int64_t zhishao) {
-    for (const std::shared_ptr<Zhuangtai>& z : u.Zhuangtailist)
-        if (z && z->Id == id && z->Mag >= zhishao) return z;
-    return nullptr;
-}
-
 // 激活技能: the button switches the skill on or off; what it does while on happens at
 // trigger time. Switching is free and leaves the turn with the caster.
 void Jihuo(Shifang& s) {
@@ -157,7 +150,7 @@ void Molizhizuo(Shifang& s) {
 // 真龙形态: five stacks of 龙之力 buy the dragon form and a free action in it.
 void Zhenlongxingtai(Shifang& s) {
     Shuxing& c = *s.jichu;
-    if (You(c, Zhuangtaiid::Longxingtai) || !Zuishao(c, Zhuangtaiid::Longzhili, 5)) {
+    if (You(c, Zhuangtaiid::Longxingtai) || !Shifang::Shouge(c, Zhuangtaiid::Longzhili, 5)) {
         Jujue(s);
         return;
     }
@@ -192,7 +185,7 @@ void Longzhualongxi(Shifang& s) {
     const int64_t L = s.jinengdengji;
     if (You(c, Zhuangtaiid::Longxingtai)) {
         Quantimubiao(s);
-        const std::shared_ptr<Zhuangtai> li = Zuishao(c, Zhuangtaiid::Longzhili, 3);
+        const std::shared_ptr<Zhuangtai> li = Shifang::Shouge(c, Zhuangtaiid::Longzhili, 3);
         if (!li) {
             Jujue(s);
             return;

@@ -234,6 +234,12 @@ std::shared_ptr<Zhuangtai> Zhudongjineng::Shifang::Shouge(const Shuxing& u, int3
     return nullptr;
 }
 
+std::shared_ptr<Zhuangtai> Zhudongjineng::Shifang::Shouge(const Shuxing& u, int32_t id, int64_t zhishao) {
+    for (const std::shared_ptr<::Zhuangtai>& z : u.Zhuangtailist)
+        if (z && z->Id == id && z->Mag >= zhishao) return z;
+    return nullptr;
+}
+
 int64_t Zhudongjineng::Shifang::Cengshuliang(const std::shared_ptr<::Zhuangtai>& z) {
     return z ? z->Mag : 0;
 }

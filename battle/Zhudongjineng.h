@@ -129,6 +129,8 @@ public:
         // The first status of an id on a unit, held as a shared record: a hit in between
         // may add, remove or reorder the unit's statuses. None when it has none.
         static std::shared_ptr<::Zhuangtai> Shouge(const Shuxing& u, int32_t id);
+        // The first status of an id holding at least `zhishao` stacks; none without one.
+        static std::shared_ptr<::Zhuangtai> Shouge(const Shuxing& u, int32_t id, int64_t zhishao);
         // Its stacks: 0 without it.
         static int64_t Cengshuliang(const std::shared_ptr<::Zhuangtai>& z);
         // Its stacks become 0; the status engine clears it when its clear rule says so.
