@@ -29,17 +29,7 @@ int64_t Baifen(int64_t T, int64_t k, int64_t m) {
     return Shifang::Baifen(Baohejisuan::Jia(T, k), m);
 }
 
-// The amount Gongshi(a·L + b, ⌊k × MAG⌋), or of ATK for a skill that scales with attack;
-// read from the caster's stats when it is called.
-struct Liang {
-    int64_t a = 0, b = 0;
-    float k = 0.0f;
-    bool gongji = false;
-};
-int64_t Suan(const Shifang& s, const Liang& l) {
-    const int64_t shuxing = l.gongji ? s.jichu->DQATK() : s.jichu->DQMAG();
-    return s.Gongshi(l.a * s.jinengdengji + l.b, Shifang::Bei(l.k, shuxing));
-}
+using Liang = Shifang::Liang;
 
 // A hit, with critical modifiers where the row gives them, then, where it names a status,
 // stacks of it on the target. The stacks are worked out at every hit (per target) unless
@@ -69,13 +59,13 @@ constexpr Dajihang kDaji[] = {
 
 void Zhixing(Shifang& s, const Dajihang& h) {
     const int64_t T = s.jichu->DQTeshuzhijiacheng();
-    const int64_t v = Suan(s, h.shang);
-    const int64_t ceng = Suan(s, h.ceng);
+    const int64_t v = s.Suan(h.shang);
+    const int64_t ceng = s.Suan(h.ceng);
     const float bao = h.bao ? Shifang::Bi(Baohejisuan::Jia(T, *h.bao)) : 0.0f;
     const float baoshang = h.baoshang ? Shifang::Bi(Baohejisuan::Jia(T, *h.baoshang)) : 0.0f;
     s.Duocigongji([&](const Danwei& m) -> Jieguo {
         Fanhuishuju r = s.Daji(*m, v, h.leixing, bao, baoshang);
-        if (h.zhuangtai) s.Cengshu(*m, *h.zhuangtai, h.meici ? Suan(s, h.ceng) : ceng);
+        if (h.zhuangtai) s.Cengshu(*m, *h.zhuangtai, h.meici ? s.Suan(h.ceng) : ceng);
         return r;
     });
 }
@@ -107,7 +97,7 @@ constexpr Zhuijihang kZhuiji[] = {
 
 void Zhixing(Shifang& s, const Zhuijihang& h) {
     const int64_t T = s.jichu->DQTeshuzhijiacheng();
-    const int64_t v = Suan(s, h.shang);
+    const int64_t v = s.Suan(h.shang);
     s.Duocigongji([&](const Danwei& m) -> Jieguo {
         Ci ci;
         if (h.leixing) ci.push_back(s.Daji(*m, v, *h.leixing));
@@ -178,7 +168,7 @@ bool Fenpai(Shifang& s) {
             const int64_t mag = Baohejisuan::Jia(T, 30), time = Baohejisuan::Jia(T, 2);
             s.Meiciji(s.Gongshi(20 * L + 70, Shifang::Bei(0.5f, MAG)), S::Bing,
                       [&s, mag, time](Shuxing& m, Ci&) {
-                          s.Cengshu(m, Zhuangtaiid::Dongshang, Suan(s, {20, 0, 0.8f}));
+                          s.Cengshu(m, Zhuangtaiid::Dongshang, s.Suan({20, 0, 0.8f}));
                           s.Huihe(m, Zhuangtaiid::Shanghaixiajiang, mag, time);
                       });
             return true;
@@ -186,7 +176,7 @@ bool Fenpai(Shifang& s) {
         case Jinengid::Dianji:  // 电击: 电疗 takes only on machines
             s.Meiciji(s.Gongshi(15 * L + 50, Shifang::Bei(0.85f, MAG)), S::Leidian, [&s](Shuxing& m, Ci&) {
                 if (std::find(m.Zhonglei.begin(), m.Zhonglei.end(), Xilie::jixie) != m.Zhonglei.end())
-                    s.Cengshu(m, Zhuangtaiid::Dianliao, Suan(s, {10, 20, 0.4f}));
+                    s.Cengshu(m, Zhuangtaiid::Dianliao, s.Suan({10, 20, 0.4f}));
             });
             return true;
         case Jinengid::Heianqinshi: {  // 黑暗侵蚀

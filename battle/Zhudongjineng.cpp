@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/Dajijineng.h"
 #include "battle/Direnzhudong.h"
 #include "battle/Fashujineng.h"
 #include "battle/Fuzhujineng.h"
+#include "battle/Gongjijineng.h"
 #include "battle/Shengguangjineng.h"
+#include "battle/Shikongjineng.h"
 #include "battle/Xingtaijineng.h"
 #include "battle/Zhandou.h"
 #include "core/Baohejisuan.h"
@@ -269,6 +272,11 @@ int64_t Zhudongjineng::Shifang::Kequfali(int64_t yao) const {
     return std::clamp<int64_t>(yao, 0, you);
 }
 
+int64_t Zhudongjineng::Shifang::Suan(const Liang& l) const {
+    const int64_t shuxing = l.gongji ? jichu->DQATK() : jichu->DQMAG();
+    return Gongshi(Baohejisuan::Jia(Baohejisuan::Cheng(l.a, jinengdengji), l.b), Bei(l.k, shuxing));
+}
+
 void Zhudongjineng::Duocigongji(Mubiaoliebiao& mubiaoliebiao, int32_t gongjicishu, const Danci& danci) {
     if (!danci) return;
     int32_t cishu = std::max(gongjicishu, 1);
@@ -339,7 +347,8 @@ bool Zhudongjineng::Jinengfenpai(Shifang& shifang) {
     // Each family of the heroes' skills answers for its own ids; the skills only enemies
     // hold keep their cases together after them.
     for (bool (*fenpai)(Shifang&) :
-         {Fashujineng::Fenpai, Shengguangjineng::Fenpai, Fuzhujineng::Fenpai, Xingtaijineng::Fenpai})
+         {Fashujineng::Fenpai, Shengguangjineng::Fenpai, Fuzhujineng::Fenpai, Xingtaijineng::Fenpai,
+          Gongjijineng::Fenpai, Dajijineng::Fenpai, Shikongjineng::Fenpai})
         if (fenpai(shifang)) return true;
     return Direnzhudong::Fenpai(shifang);
 }

@@ -147,6 +147,14 @@ public:
         // nor more than C holds less the cost the cast still has to pay, so a hit or
         // shield counts only mana that was there and the cost is paid in full.
         int64_t Kequfali(int64_t yao) const;
+        // The amount Gongshi(a·L + b, ⌊k × MAG⌋), or of ATK for a skill that scales with
+        // attack; Suan reads the caster's stats when it is called.
+        struct Liang {
+            int64_t a = 0, b = 0;
+            float k = 0.0f;
+            bool gongji = false;
+        };
+        int64_t Suan(const Liang& l) const;
     };
 
     // Casts one active skill of `jichu`: the skill of the button `jinenganniu`, or

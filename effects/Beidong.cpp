@@ -5,6 +5,7 @@
 
 #include "core/Shuxing.h"
 #include "effects/Direnbeidong.h"
+#include "effects/Yingxiongbeidong.h"
 #include "effects/Zhuangtaiid.h"
 #include "skills/Choujiang.h"
 #include "skills/Jineng.h"
@@ -58,12 +59,7 @@ bool Beidong::Ceshixiaoguo(Beidongzhixing& zhixing) {
 }
 
 void Beidong::Beidongxiaoguo(Beidongzhixing& zhixing) {
-    // The enemy-only passives have a file of their own.
+    // The enemy-only passives and the heroes' have a file each.
     if (Direnbeidong::Youxiaoguo(zhixing.jineng.Id)) return Direnbeidong::Zhixing(zhixing);
-    switch (zhixing.jineng.Id) {
-        // One case per skill id, in id order, each written in the operations of
-        // Beidongzhixing. An id without a case does nothing.
-        default:
-            break;
-    }
+    Yingxiongbeidong::Zhixing(zhixing);
 }
