@@ -48,7 +48,7 @@ bool Youzhuangtai(const Shuxing& u, int32_t id) {
                        [id](const std::shared_ptr<Zhuangtai>& z) { return z && z->Id == id; });
 }
 
-// A status that runs out after `time` turns without showing them.
+// A status that runs out after `time` turns, its text as its catalogue row shows it.
 void Chixuhuihe(const Shifang& s, Shuxing& u, int32_t id, int32_t time) {
     s.Tianjiabuff(u, Zhuangtaicanshu{.id = id, .time = time, .chixu = false});
 }
@@ -201,13 +201,11 @@ bool Fenpai(Shifang& s) {
         case Jinengid::Zhunengguangjian:  // 注能光剑
             Zhunengguangjian(s, L);
             return true;
-        case Jinengid::Yuhe: {  // 愈合: on the caster once, the heal worked out before the dispel
-            const int64_t v = s.Gongshi(20 * L + 20, Bei(0.4f, MAG));
+        case Jinengid::Yuhe:  // 愈合: on the caster once, healing from the spell power the dispel left
             jichu.Qingchubuff(1, true, Zhengfubuff::Fumianbuff, false);
-            s.Zhiliao(jichu, v);
+            s.Zhiliao(jichu, s.Gongshi(20 * L + 20, Bei(0.4f, jichu.DQMAG())));
             s.Cengshu(jichu, Zhuangtaiid::Shengguang, s.Teshuzhi(1));
             return true;
-        }
         case Jinengid::Shengliaoshu:  // 圣疗术: full hit points whatever heals the caster, no healing trigger
             jichu.Qingchubuff(std::numeric_limits<int32_t>::max(), false, Zhengfubuff::Fumianbuff, false);
             jichu.Zhiliao(0, 1.0f, false, 0.0f, false);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/Zhudongjineng.h"
+#include "core/Biandongshuju.h"
 #include "core/Shanghaileixing.h"
 #include "core/Shuxing.h"
 #include "core/Zengyi.h"
@@ -224,6 +225,20 @@ TEST_F(DajijinengTest, RendingStrikeCritsOnlyItsStrike) {
     EXPECT_EQ(daji, (std::vector<D>{{"怪1", S::Wuli, 388, true}, {"怪1", S::Wuli, 50, false}}));
 }
 
+// 愈合 heals after its dispel, from the spell power the dispelled status gave back: a
+// curse that took 100 of the 200 leaves before 60 + 40 % of 200 is worked out.
+TEST_F(DajijinengTest, MendingHealsFromTheSpellPowerTheDispelGaveBack) {
+    yingxiong->SetDQHP(5000);
+    const Biandongshuju jilu = yingxiong->Biandongshuxing(X::Mag, 100, 0.0f, false, -1, false, false);
+    ASSERT_EQ(yingxiong->DQMAG(), 100);
+    yingxiong->Tianjiabuff(std::make_shared<::Zhuangtai>(
+        Zhuangtaicanshu{.id = Zhuangtaiid::Ranshao, .mag = 7, .biandongshuju = {jilu}}));
+    ASSERT_TRUE(Chongfang(Jineng(Jinengid::Yuhe, 2)));
+    EXPECT_EQ(yingxiong->DQMAG(), 200);
+    EXPECT_EQ(Zhaozhuangtai(*yingxiong, Zhuangtaiid::Ranshao), nullptr);
+    EXPECT_EQ(yingxiong->DQHP(), 5140);
+}
+
 // 净化 takes one positive status, not every one, and leaves the negative ones.
 TEST_F(DajijinengTest, PurifyDispelsOnePositiveStatus) {
     Fang(*diren[0], Zhuangtaiid::Shengguang, 3);
@@ -337,7 +352,7 @@ TEST_F(DajijinengTest, GiftOfLightActsOnceARun) {
     const int32_t huihe = jisuan->huiheshu();
     const std::vector<int64_t> hou = Zhi();
     const int64_t mp = yingxiong->DQMP();
-    const std::size_t hangshu = zhandou->messageQueue.size();
+    const std::vector<std::string> rizhi = Rizhi();
     zhandou->Tishibeijingobj->SetActive(false);
 
     EXPECT_FALSE(An(anniu));
@@ -347,7 +362,7 @@ TEST_F(DajijinengTest, GiftOfLightActsOnceARun) {
     EXPECT_EQ(j->DQcd, 0);
     EXPECT_EQ(j->BaoliuZhudongxishu, 1);
     EXPECT_EQ(anniu->Chongnengtext->text, "已使用");
-    EXPECT_EQ(zhandou->messageQueue.size(), hangshu);
+    EXPECT_EQ(Rizhi(), rizhi);
     EXPECT_EQ(jisuan->huiheshu(), huihe);
     EXPECT_EQ(Dangqian(), yingxiong);
 }
