@@ -226,7 +226,8 @@ TEST_F(DajijinengTest, RendingStrikeCritsOnlyItsStrike) {
 }
 
 // 愈合 heals after its dispel, from the spell power the dispelled status gave back: a
-// curse that took 100 of the 200 leaves before 60 + 40 % of 200 is worked out.
+// negative status holding a loss of 100 of the 200 leaves before 60 + 40 % of 200 is
+// worked out.
 TEST_F(DajijinengTest, MendingHealsFromTheSpellPowerTheDispelGaveBack) {
     yingxiong->SetDQHP(5000);
     const Biandongshuju jilu = yingxiong->Biandongshuxing(X::Mag, 100, 0.0f, false, -1, false, false);
