@@ -43,6 +43,7 @@ public:
     // only a damaged file holds, prices as 0.
     int64_t Xiayijixiaohao(int32_t level) const;
 
+    // Never saved: the JSON form is the catalogue's checked-in dump.
     ENGINE_JSON(Id, Name, Miaoshu, Level, Levelshangxian, Xiaohao, Kexuexilist, Zhuanshujineng, Juexingxuqiu,
                 Jutimiaoshu, Zengliang, Gudingwenben, Kejianzaoshijie)
 };

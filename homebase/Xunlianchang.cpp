@@ -156,11 +156,14 @@ void Xunlianchang::Xinjianxuanjineng(int32_t id) {
             "当前潜力宝石数量:\n" + std::to_string(Wupin::Instance()->Zongshuliang(Wupinid::Qianlibaoshi));
 
     const SX* sx = Juese(id);
+    if (sx == nullptr) {
+        engine::Log::Warning("Xunlianchang: no unlocked hero " + std::to_string(id));
+        return;
+    }
     engine::Object* rongqi = jinengcontent.Get();
     engine::Object* muban = jinengmuban.Get();
-    if (sx == nullptr || rongqi == nullptr || muban == nullptr) {
-        engine::Log::Warning("Xunlianchang: no unlocked hero " + std::to_string(id) +
-                             " or no ability container or template");
+    if (rongqi == nullptr || muban == nullptr) {
+        engine::Log::Warning("Xunlianchang: the ability list has no container or template");
         return;
     }
     const engine::WeakRef<Xunlianchang> self = this;
