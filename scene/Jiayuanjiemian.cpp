@@ -173,6 +173,7 @@ void Jiayuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     jiayuan->caikuangchangobj = caikuang;
     engine::Object* xunlianchang = Chuangkou(scene, jiayuanbeijing, "训练场背景");
     jiayuan->xunlianchangobj = xunlianchang;
+    Xunlianchangmianban(scene, xunlianchang);
     jiayuan->zhuangbeigongchangobj = Chuangkou(scene, jiayuanbeijing, "装备工厂背景");
     engine::Object* zhizuogongchang = Chuangkou(scene, jiayuanbeijing, "制作工厂背景");
     jiayuan->zhizuogongchangobj = zhizuogongchang;
@@ -204,8 +205,6 @@ void Jiayuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     shuijingguanli->caijishuomingtext = Wenben(scene, shuijing, "收集说明Text");
     shuijingguanli->shouhuot = Wenben(scene, shuijing, "收获Text");
     shuijingguanli->caijiobj = Anniu(scene, shuijing, "采集Button", "采集")->GetObject();
-
-    Xunlianchangmianban(scene, xunlianchang);
 
     // The crafting panel: title, description, energy line and the choose button.
     Zhizuogongchang* zhizuoguanli = Zhizuogongchang::Instance();
