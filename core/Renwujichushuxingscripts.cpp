@@ -19,6 +19,8 @@
 #include "engine/Num.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "homebase/Nengli.h"
+#include "homebase/Xunlianchang.h"
 #include "runs/Xuanren.h"
 
 namespace {
@@ -323,10 +325,15 @@ Tianfu& Renwujichushuxingscripts::Tianfujiancha(const Tianfu& tianfu) {
 }
 
 std::string Renwujichushuxingscripts::Miaoshujiancha(int32_t id) const {
-    // The value lines come from the training ground's ability catalogue, which does not
-    // exist yet: until it does no ability is known, so every entry is skipped.
-    (void)id;
-    return {};
+    const auto& nenglizidian = Xunlianchang::Instance()->nenglizidian;
+    std::string wenben;
+    for (const Tianfu& t : Save::Dangqiancundang().Tianfulist) {
+        if (t.Renwuid != id) continue;
+        // A record of an ability the catalogue lacks (a damaged file) adds no line.
+        if (const Nengli* nengli = Chabiao::Hang(nenglizidian, t.Id, kZhuren, "trained ability"))
+            wenben += nengli->Shuzhimiaoshu(t.Level, t.Levelshangxian);
+    }
+    return wenben;
 }
 
 void Renwujichushuxingscripts::Shuxingjisuan(int32_t id) {

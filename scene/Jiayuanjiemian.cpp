@@ -12,6 +12,7 @@
 #include "homebase/Kongbaijiayuan.h"
 #include "homebase/Nongtian.h"
 #include "homebase/Shuijing.h"
+#include "homebase/Xunlianchang.h"
 #include "homebase/Zhihuijinengliebiao.h"
 #include "items/Zhizuogongchang.h"
 #include "scene/Jiemiangongju.h"
@@ -50,6 +51,42 @@ engine::Object* Xinjianzhumuban(engine::Scene& scene) {
     muban->GetTransform().EnsureRect();
     Anniu(scene, muban, "查看建筑说明Button", "", "新建建筑说明名称Text");
     return muban;
+}
+
+// The training ground inside its panel: the title, the button that opens the hero list,
+// and the hero list, one hero's ability list and one ability's detail, each in front of
+// the one before.
+void Xunlianchangmianban(engine::Scene& scene, engine::Object* xunlianchang) {
+    Xunlianchang* x = Xunlianchang::Instance();
+    x->xunlianchangdengjitext = Wenben(scene, xunlianchang, "训练场等级Text");
+    x->xunlianbutton = Anniu(scene, xunlianchang, "训练Button", "训练");
+
+    engine::Object* renwu = Chuangkou(scene, xunlianchang, "训练角色背景");
+    x->xinjianobj = renwu;
+    x->fanhuibutton = renwu->Find("关闭Button")->GetComponent<engine::Button>();
+    x->renwucontent = Liebiao(scene, renwu, "训练角色");
+    engine::Object* renwumuban = scene.CreateTemplate("训练角色");
+    renwumuban->GetTransform().EnsureRect();
+    Anniu(scene, renwumuban, "按钮Button", "", "名称Text");
+    x->renwumuban = renwumuban;
+
+    engine::Object* jineng = Chuangkou(scene, xunlianchang, "训练能力背景");
+    x->xinjianjinengobj = jineng;
+    x->qianlibaoshitext = Wenben(scene, jineng, "潜力宝石Text");
+    x->jinengcontent = Liebiao(scene, jineng, "训练能力");
+    // The use button has no caption: the row's name, level and price label it.
+    engine::Object* jinengmuban = scene.CreateTemplate("训练能力");
+    jinengmuban->GetTransform().EnsureRect();
+    for (const char* name : {"名称Text", "数量Text", "数值Text"}) Wenben(scene, jinengmuban, name);
+    Wuti(scene, jinengmuban, "使用Button")->AddComponent<engine::Button>();
+    x->jinengmuban = jinengmuban;
+
+    engine::Object* xuanze = Chuangkou(scene, xunlianchang, "选择能力背景");
+    x->xuanzejinengobj = xuanze;
+    engine::Object* shuoming = Wuti(scene, xuanze, "能力说明背景", false);
+    x->shuomingobj = shuoming;
+    x->shuomingt = Wenben(scene, shuoming, "能力说明Text");
+    x->quedingxunlianbutton = Anniu(scene, xuanze, "确定训练Button", "确定训练");
 }
 
 }  // namespace
@@ -134,7 +171,9 @@ void Jiayuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     jiayuan->nongtianobj = nongtian;
     engine::Object* caikuang = Chuangkou(scene, jiayuanbeijing, "采矿场背景");
     jiayuan->caikuangchangobj = caikuang;
-    jiayuan->xunlianchangobj = Chuangkou(scene, jiayuanbeijing, "训练场背景");
+    engine::Object* xunlianchang = Chuangkou(scene, jiayuanbeijing, "训练场背景");
+    jiayuan->xunlianchangobj = xunlianchang;
+    Xunlianchangmianban(scene, xunlianchang);
     jiayuan->zhuangbeigongchangobj = Chuangkou(scene, jiayuanbeijing, "装备工厂背景");
     engine::Object* zhizuogongchang = Chuangkou(scene, jiayuanbeijing, "制作工厂背景");
     jiayuan->zhizuogongchangobj = zhizuogongchang;
