@@ -36,7 +36,8 @@ constexpr int32_t kZuiduohuiheshu = 100000000;
 
 void Huihewenben() {
     Jisuan* jisuan = Jisuan::Instance();
-    if (engine::Text* text = jisuan->huihe.Get()) text->text = "当前回合数" + std::to_string(jisuan->huiheshu());
+    if (engine::Text* text = jisuan->huihe.Get())
+        text->text = "当前回合数" + std::to_string(jisuan->huiheshu());
 }
 
 void Daotui(const Canshu& c) {
@@ -58,7 +59,8 @@ void Jiasu(Shuxing& jichu, Jineng* ziji, const Canshu& c) {
     for (const auto* list : {&jichu.Zhudongjinenglist, &jichu.Beidongjinenglist}) {
         const std::vector<std::shared_ptr<Jineng>> kuaizhao = *list;
         for (const auto& j : kuaizhao) {
-            if (!j || j->DQcd <= 0 || std::find(yijiasu.begin(), yijiasu.end(), j->Id) != yijiasu.end()) continue;
+            if (!j || j->DQcd <= 0 || std::find(yijiasu.begin(), yijiasu.end(), j->Id) != yijiasu.end())
+                continue;
             yijiasu.push_back(j->Id);
             j->DQcd = Jianshao(j->DQcd, c.huhe);
         }
@@ -132,9 +134,10 @@ void Dakai(Zhudongjineng::Shifang& s) {
             anniu.juxing->SetSizeDelta({150.0f, 100.0f});
             anniu.juxing->SetAnchoredPosition({a.x, -50.0f});
         }
-        zhudong->Bangdingxuanze(anniu, s.jichu, [c, xuanxiang = a.xuanxiang](const std::shared_ptr<Shuxing>& jichu) {
-            Xuanze(xuanxiang, c, jichu);
-        });
+        zhudong->Bangdingxuanze(anniu, s.jichu,
+                                [c, xuanxiang = a.xuanxiang](const std::shared_ptr<Shuxing>& jichu) {
+                                    Xuanze(xuanxiang, c, jichu);
+                                });
     }
     zhudong->Shezhicontent();
     // Nothing is paid and the turn stays open until a choice is made.

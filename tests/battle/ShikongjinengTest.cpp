@@ -20,12 +20,14 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
+#include "engine/OrderedMap.h"
 #include "engine/Text.h"
 #include "engine/Vector.h"
 #include "equipment/Zhuangbeijineng.h"
 #include "equipment/Zhuangbeishuxing.h"
 #include "skills/Jineng.h"
 #include "skills/Jinenganniu.h"
+#include "skills/Jinengbiao.h"
 #include "skills/Jinengid.h"
 #include "skills/SkillClass.h"
 #include "tests/battle/Yingxiongjiaju.h"
@@ -211,7 +213,7 @@ TEST_F(ShikongjinengTest, EachChoicePaysTheCastThenMovesTime) {
     struct Hang {
         const char* ming;
         const char* anniu;
-        int32_t huihe = 1;  // the round the cast is made in
+        int32_t huihe = 1;                                                  // the round the cast is made in
         std::function<void(Shuxing& yingxiong, ::Jineng& j)> zhunbei = {};  // before the cast
         std::function<void(Shuxing& yingxiong, ::Jineng& j)> zhihou = {};   // between cast and choice
         int64_t mp = 975;
@@ -299,7 +301,8 @@ TEST_F(ShikongjinengTest, AccelerateHurriesEveryOtherCooldown) {
     const auto a = Jn(Jinengid::Huoqiushu, 10), a2 = Jn(Jinengid::Huoqiushu, 10);
     const auto b = Jn(Jinengid::Mofafeidan, 2);
     const auto c = Jn(Jinengid::Bingqiangshu, 0);
-    const auto p = Jn(Jinengid::Dugongji, 4), p2 = Jn(Jinengid::Huoqiushu, 6), p3 = Jn(Jinengid::Bingqiangshu, 3);
+    const auto p = Jn(Jinengid::Dugongji, 4), p2 = Jn(Jinengid::Huoqiushu, 6),
+               p3 = Jn(Jinengid::Bingqiangshu, 3);
     yingxiong->Zhudongjinenglist.insert(yingxiong->Zhudongjinenglist.end(), {a, a2, b, c});
     yingxiong->Beidongjinenglist = {p, p2, p3};
     auto zhuangbei = std::make_shared<Zhuangbeishuxing>();
@@ -463,6 +466,40 @@ TEST_F(ShikongjinengTest, TheGuardLetsAChoiceActOnceInItsCastersTurn) {
         EXPECT_EQ(zhudong->Xuanzekeyong(shouwei), h.keyong ? yingxiong : nullptr);
         // Never twice.
         EXPECT_EQ(zhudong->Xuanzekeyong(shouwei), nullptr);
+    }
+}
+
+// Each description names the figures of its effect, the level as "(k*技能等级)", a share
+// of the target as "(目标k%...)", and, last, that the fight's end keeps the cooldown.
+TEST(ShikongjinengmiaoshuTest, EachDescriptionNamesTheFiguresOfItsEffect) {
+    struct Hang {
+        int32_t id;
+        std::vector<std::string> yao;
+    };
+    const std::vector<Hang> biao = {
+        {Jinengid::Kongjianchuansong, {"立即死亡", "[复活]", "首领战", "(目标50%当前生命值)的生命流失"}},
+        {Jinengid::Bufenchuansong, {"(目标50%当前生命值)的生命流失", "首领战", "(目标20%当前生命值)"}},
+        {Jinengid::Shijiancaokong,
+         {"消耗法力", "结束回合", "倒退(1*技能等级)回合", "当前回合数减少(1*技能等级)",
+          "加速(1*技能等级)回合", "其他技能和装备技能的冷却减少(1*技能等级)回合",
+          "当前回合数增加(1*技能等级)", "停止(1*技能等级)回合", "额外行动(1*技能等级)次"}},
+    };
+    const engine::OrderedMap<int32_t, ::Jineng> cat = Jinengbiao::Jianli();
+    for (const Hang& h : biao) {
+        SCOPED_TRACE(h.id);
+        const ::Jineng* row = cat.Find(h.id);
+        ASSERT_NE(row, nullptr);
+        const std::string& m = row->Miaoshu;
+        ASSERT_FALSE(m.empty());
+        for (const std::string& yao : h.yao) EXPECT_NE(m.find(yao), std::string::npos) << yao;
+        for (std::size_t at = m.find("技能等级"); at != std::string::npos; at = m.find("技能等级", at + 1)) {
+            EXPECT_EQ(m.compare(at - 1, 1, "*"), 0) << m;
+            EXPECT_EQ(m.compare(at + std::string("技能等级").size(), 1, ")"), 0) << m;
+        }
+        EXPECT_EQ(m.find("\n\n"), std::string::npos) << m;
+        EXPECT_TRUE(row->ZhandoujieshubaoliuCd);
+        const std::string mo = "\n战斗结束不会重置技能冷却";
+        EXPECT_EQ(m.rfind(mo), m.size() - mo.size()) << m;
     }
 }
 
