@@ -25,7 +25,8 @@ void Liushi(const Shifang& s, Shuxing& mubiao, float f) {
 }
 
 // The space skills act on each target once, whatever the hits, and record nothing, so
-// the log line names no damage. By index, each target held: a death changes the sides.
+// the log line names no damage. Each target is held while it is struck: a death takes it
+// off its side's list.
 void Meigemubiao(const Shifang& s, const std::function<void(Shuxing& mubiao)>& xiaoguo) {
     for (std::size_t i = 0; i < s.mubiaoliebiao.size(); ++i)
         if (const std::shared_ptr<Shuxing> m = s.mubiaoliebiao[i].mubiao) xiaoguo(*m);

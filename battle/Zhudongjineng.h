@@ -228,8 +228,8 @@ protected:
     virtual bool Jinengfenpai(Shifang& shifang);
 
 private:
-    // Counts the panel's clearings: a button made before the last one belongs to an
-    // opening that is over.
+    // Counts the ends of the panel's openings (each clearing, each choice that acted): a
+    // button made before the last one belongs to an opening that is over.
     uint64_t teshudakai = 0;
 
     // After the case: the attack triggers, the log line and, for an active use, the
