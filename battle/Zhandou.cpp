@@ -129,6 +129,11 @@ GameData& Cundang() {
     return Save::Dangqiancundang();
 }
 
+// The special choice panel closed, its choices ended.
+void Guanbiteshujineng() {
+    if (Zhudongjineng* zhudong = Zhudongjineng::Instance()) zhudong->Guanbiteshujineng();
+}
+
 Shijieleixing Dangqianshijie() {
     return Cundang().DQshijie;
 }
@@ -233,6 +238,8 @@ bool Zhandou::Panding() {
 }
 
 void Zhandou::Xiayibuxingdong(const std::shared_ptr<Shuxing>& dangqianjichu) {
+    // Choices a cast offered belong to the turn that offered them.
+    Guanbiteshujineng();
     if (dangqianjichu && dangqianjichu == ewaixingdongzhe) {
         // The end of an extra action: the loop below that started it hands on.
         ewaixingdongjieshu = true;
@@ -517,6 +524,7 @@ void Zhandou::Enemyatk(const std::shared_ptr<Shuxing>& jichu) {
 // End of a fight
 
 void Zhandou::Jiance(bool shengli, bool shibai) {
+    Guanbiteshujineng();
     zhandoukaishi = false;
     // Taken now: what the victory pays for is this fight's and no later one's.
     const Danweilist zhenwang = std::exchange(zhenwangdiren, {});

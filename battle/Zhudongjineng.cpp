@@ -412,6 +412,8 @@ bool Zhudongjineng::Jieshu(Shifang& s) {
 // The special choice panel
 
 void Zhudongjineng::Qingchuteshujineng() {
+    // The buttons go at the end of the frame; their presses until then act no more.
+    ++teshudakai;
     SkillClass* skill = SkillClass::Instance();
     if (skill == nullptr) return;
     engine::Scene* scene = engine::Scene::Current();
@@ -453,4 +455,47 @@ void Zhudongjineng::Shezhicontent() {
     const auto n = static_cast<int64_t>(skill->Teshuobjlist.size());
     const float gao = n <= 9 ? 320.0f : static_cast<float>(n * 100 - 580);
     rongqi->GetTransform().SetSizeDelta({0.0f, gao});
+}
+
+void Zhudongjineng::Dakaiteshujineng() {
+    Qingchuteshujineng();
+    if (SkillClass* skill = SkillClass::Instance())
+        if (engine::Object* beijing = skill->Teshujinengbeijing.Get()) beijing->SetActive(true);
+}
+
+void Zhudongjineng::Guanbiteshujineng() {
+    Qingchuteshujineng();
+    SkillClass* skill = SkillClass::Instance();
+    if (skill == nullptr) return;
+    if (engine::Object* beijing = skill->Teshujinengbeijing.Get();
+        beijing != nullptr && beijing->activeSelf())
+        beijing->SetActive(false);
+}
+
+Zhudongjineng::Xuanzeshouwei Zhudongjineng::Shouwei(const std::shared_ptr<Shuxing>& jichu) const {
+    return {jichu, teshudakai};
+}
+
+std::shared_ptr<Shuxing> Zhudongjineng::Xuanzekeyong(const Xuanzeshouwei& shouwei) {
+    if (shouwei.dakai != teshudakai) return nullptr;
+    std::shared_ptr<Shuxing> jichu = shouwei.jichu.lock();
+    const Zhandou* zhandou = Zhandou::Instance();
+    if (!jichu || !jichu->Cunhuo || zhandou == nullptr || !zhandou->zhandoukaishi) return nullptr;
+    const int32_t i = zhandou->DQxingdong;
+    const auto& shunxu = zhandou->xingdongshuxinglist;
+    if (i < 0 || static_cast<std::size_t>(i) >= shunxu.size() || shunxu[static_cast<std::size_t>(i)] != jichu)
+        return nullptr;
+    ++teshudakai;
+    return jichu;
+}
+
+void Zhudongjineng::Bangdingxuanze(const Teshuanniu& anniu, const std::shared_ptr<Shuxing>& jichu,
+                                   Xuanze xuanze) {
+    engine::Button* button = anniu.anniu.Get();
+    if (button == nullptr || !xuanze) return;
+    button->onClick.AddListener([shouwei = Shouwei(jichu), xuanze = std::move(xuanze)] {
+        Zhudongjineng* zhudong = Zhudongjineng::Instance();
+        if (zhudong == nullptr) return;
+        if (const std::shared_ptr<Shuxing> zhe = zhudong->Xuanzekeyong(shouwei)) xuanze(zhe);
+    });
 }

@@ -196,6 +196,31 @@ public:
     Teshuanniu Chuangjianteshujineng();
     // Sizes the panel's content to its buttons.
     void Shezhicontent();
+    // Clears the panel and shows it, for a new set of choices.
+    void Dakaiteshujineng();
+    // Clears the panel and hides it. A hand-on and a fight's end do it before they act:
+    // the choices offered belong to the turn that offered them.
+    void Guanbiteshujineng();
+
+    // What a choice button of the panel holds to decide whether its press may act: its
+    // caster, weakly (a fight's end may drop the unit), and the opening of the panel it
+    // was made in.
+    struct Xuanzeshouwei {
+        std::weak_ptr<Shuxing> jichu;
+        uint64_t dakai = 0;
+    };
+    using Xuanze = std::function<void(const std::shared_ptr<Shuxing>& jichu)>;
+    // The guard of a button made now, in the panel as it stands, for `jichu`.
+    Xuanzeshouwei Shouwei(const std::shared_ptr<Shuxing>& jichu) const;
+    // The caster when the press may act: the panel has not been cleared since the button
+    // was made, no choice of that opening has acted yet, a fight runs and the caster is
+    // alive and the unit whose turn it is. The opening then counts as answered, so of
+    // all its buttons one acts, once, even when several presses come before the frame
+    // removes them. None otherwise.
+    std::shared_ptr<Shuxing> Xuanzekeyong(const Xuanzeshouwei& shouwei);
+    // Binds `xuanze` to a choice button just made, through the guard above. `xuanze`
+    // gets the caster and holds the cast's values by value.
+    void Bangdingxuanze(const Teshuanniu& anniu, const std::shared_ptr<Shuxing>& jichu, Xuanze xuanze);
 
 protected:
     // The case of the cast skill's id. False when the id has none; the cast then gives
@@ -203,6 +228,10 @@ protected:
     virtual bool Jinengfenpai(Shifang& shifang);
 
 private:
+    // Counts the ends of the panel's openings (each clearing, each choice that acted): a
+    // button made before the last one belongs to an opening that is over.
+    uint64_t teshudakai = 0;
+
     // After the case: the attack triggers, the log line and, for an active use, the
     // daily task, mana, cooldown, status text and hand-on. Answers the cast's result.
     bool Jieshu(Shifang& shifang);
