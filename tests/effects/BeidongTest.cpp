@@ -222,7 +222,7 @@ TEST_F(BeidongDispatch, LearnRaiseAndRemovalKeepOneAccount) {
         {C::Shengjijineng, false, 3, 0, 11, 11, 0.2f, 0.2f},  // +4 once; 38 does not grow with L
         {C::Shengjijineng, false, 3, 0, 11, 11, 0.2f, 0.2f},
         {C::Zhandoukaishi, false, 3, 0, 11, 11, 0.2f, 0.2f},  // not a bookkeeping trigger
-        {C::Xuexijineng, true, 3, 5, 0, 0, 0.0f, 0.0f},  // X would be 31 and 0.25 at T 5
+        {C::Xuexijineng, true, 3, 5, 0, 0, 0.0f, 0.0f},       // X would be 31 and 0.25 at T 5
     };
     for (std::size_t i = 0; i < bu.size(); ++i) {
         const Bu& b = bu[i];

@@ -183,7 +183,8 @@ TEST_F(Yingxiongbeidong, LearnTimeGrants) {
              return s.Huoquyuansu(SL::Guangming).Jianshang + s.Huoquyuansu(SL::Heian).Jianshang + guang(s);
          },
          1.3, 1.3, 1.3, 0},
-        {Jinengid::Shuangzhixin, [](Shuxing& s) { return s.Huoquyuansu(SL::Bing).BFBCT; }, 0.2, 0.2, 0.2, 0.2},
+        {Jinengid::Shuangzhixin, [](Shuxing& s) { return s.Huoquyuansu(SL::Bing).BFBCT; }, 0.2, 0.2, 0.2,
+         0.2},
         {Jinengid::Xuezhixin, [](Shuxing& s) { return s.Huoquyuansu(SL::Bing).Zengshang; }, 0.2, 0.2, 0.2,
          0.2},
         {Jinengid::Leidianzhiqu, [](Shuxing& s) { return s.Huoquyuansu(SL::Leidian).Jianshang; }, 0.5, 0.5,
@@ -334,15 +335,24 @@ TEST_F(Yingxiongbeidong, FightRoundActionAndFightEndPassives) {
     using C = Chufa;
     // HP 1000, MP 500, ATK 100, MAG 200, DEF 50, RES 40, growth 1.5, level as given, T 0.
     const std::vector<Zhandouhang> biao = {
-        {"4 on a roll under 0.3 at T 2: G(10L + 30, 15 % of the adaptive bonus)", Jinengid::Pingzhang, 2,
+        {"4 on a roll under 0.3 at T 2: G(10L + 30, 15 % of the adaptive bonus)",
+         Jinengid::Pingzhang,
+         2,
          [&](Shuxing& s, Jineng& j) {
              s.Teshuzhijiacheng = 2;
              jiaoben({0.29f})(s, j);
          },
-         {C::Xingdongjieshu}, [&](Shuxing& s, Jineng&) { hudun(s, 50 + 30, 5); }},
-        {"4 on a roll over 0.3", Jinengid::Pingzhang, 2, jiaoben({0.31f}), {C::Xingdongjieshu},
+         {C::Xingdongjieshu},
+         [&](Shuxing& s, Jineng&) { hudun(s, 50 + 30, 5); }},
+        {"4 on a roll over 0.3",
+         Jinengid::Pingzhang,
+         2,
+         jiaoben({0.31f}),
+         {C::Xingdongjieshu},
          [](Shuxing& s, Jineng&) { EXPECT_TRUE(s.Hudunlist.empty()); }},
-        {"4 with a bonus past 32 bits: the rounds saturate", Jinengid::Pingzhang, 1,
+        {"4 with a bonus past 32 bits: the rounds saturate",
+         Jinengid::Pingzhang,
+         1,
          [&](Shuxing& s, Jineng& j) {
              s.Teshuzhijiacheng = int64_t{1} << 40;
              jiaoben({0.0f})(s, j);
@@ -352,52 +362,104 @@ TEST_F(Yingxiongbeidong, FightRoundActionAndFightEndPassives) {
              ASSERT_EQ(s.Hudunlist.size(), 1u);
              EXPECT_EQ(s.Hudunlist[0].Time, INT32_MAX);
          }},
-        {"10 after an action: G(3L) mana", Jinengid::Faliningju, 3, [](Shuxing& s, Jineng&) { s.SetDQMP(100); },
-         {C::Xingdongjieshu}, [](Shuxing& s, Jineng&) { EXPECT_EQ(s.DQMP(), 109); }},
-        {"10 at fight end: G(20L), then 10 % of what is missing", Jinengid::Faliningju, 1,
-         [](Shuxing& s, Jineng&) { s.SetDQMP(450); }, {C::Zhandoujieshu},
+        {"10 after an action: G(3L) mana",
+         Jinengid::Faliningju,
+         3,
+         [](Shuxing& s, Jineng&) { s.SetDQMP(100); },
+         {C::Xingdongjieshu},
+         [](Shuxing& s, Jineng&) { EXPECT_EQ(s.DQMP(), 109); }},
+        {"10 at fight end: G(20L), then 10 % of what is missing",
+         Jinengid::Faliningju,
+         1,
+         [](Shuxing& s, Jineng&) { s.SetDQMP(450); },
+         {C::Zhandoujieshu},
          [](Shuxing& s, Jineng&) { EXPECT_EQ(s.DQMP(), 470 + 3); }},
-        {"10 at fight end with full mana", Jinengid::Faliningju, 1, {}, {C::Zhandoujieshu},
+        {"10 at fight end with full mana",
+         Jinengid::Faliningju,
+         1,
+         {},
+         {C::Zhandoujieshu},
          [](Shuxing& s, Jineng&) { EXPECT_EQ(s.DQMP(), 500); }},
-        {"11 after an action: G(5L), then 1 % of what is missing", Jinengid::Zaishengzhili, 2,
-         [](Shuxing& s, Jineng&) { s.SetDQHP(490); }, {C::Xingdongjieshu},
+        {"11 after an action: G(5L), then 1 % of what is missing",
+         Jinengid::Zaishengzhili,
+         2,
+         [](Shuxing& s, Jineng&) { s.SetDQHP(490); },
+         {C::Xingdongjieshu},
          [](Shuxing& s, Jineng&) { EXPECT_EQ(s.DQHP(), 500 + 5); }},
-        {"11 at fight end: growth x (T + 5) hit points for good", Jinengid::Zaishengzhili, 1, {},
-         {C::Zhandoujieshu}, [](Shuxing& s, Jineng&) { EXPECT_EQ(s.GDHP(), 1000 + 7); }},
-        {"30 at fight start", Jinengid::Jingzhunsheji, 2, {}, {C::Zhandoukaishi},
+        {"11 at fight end: growth x (T + 5) hit points for good",
+         Jinengid::Zaishengzhili,
+         1,
+         {},
+         {C::Zhandoujieshu},
+         [](Shuxing& s, Jineng&) { EXPECT_EQ(s.GDHP(), 1000 + 7); }},
+        {"30 at fight start",
+         Jinengid::Jingzhunsheji,
+         2,
+         {},
+         {C::Zhandoukaishi},
          [](Shuxing& s, Jineng&) {
              EXPECT_EQ(s.LinshiATK(), 16 + 10);
              EXPECT_NEAR(s.LinshiPER(), 0.1f + 0.06f, 1e-6f);
              EXPECT_NEAR(s.LinshiPERQ(), 0.2f + 0.06f, 1e-6f);
          }},
-        {"42 on a roll under 0.5", Jinengid::Nuhuo, 2, jiaoben({0.4f}), {C::Xingdongjieshu},
+        {"42 on a roll under 0.5",
+         Jinengid::Nuhuo,
+         2,
+         jiaoben({0.4f}),
+         {C::Xingdongjieshu},
          [&](Shuxing& s, Jineng&) {
              EXPECT_EQ(zhuangtai(s, Zhuangtaiid::Longzhili), 2);
              EXPECT_EQ(zhuangtai(s, Zhuangtaiid::Nuhuo), 30 + 20);
          }},
-        {"42 on a roll over 0.5", Jinengid::Nuhuo, 2, jiaoben({0.6f}), {C::Xingdongjieshu},
+        {"42 on a roll over 0.5",
+         Jinengid::Nuhuo,
+         2,
+         jiaoben({0.6f}),
+         {C::Xingdongjieshu},
          [&](Shuxing& s, Jineng&) { EXPECT_EQ(zhuangtai(s, Zhuangtaiid::Longzhili), -1); }},
-        {"46 at fight start: G(30L + 100, 12 % HP) for T + 5 rounds", Jinengid::Chongnengpingzhang, 2, {},
-         {C::Zhandoukaishi}, [&](Shuxing& s, Jineng&) { hudun(s, 160 + 120, 5); }},
-        {"49 at fight start", Jinengid::Wuqiqianghua, 3, {}, {C::Zhandoukaishi},
+        {"46 at fight start: G(30L + 100, 12 % HP) for T + 5 rounds",
+         Jinengid::Chongnengpingzhang,
+         2,
+         {},
+         {C::Zhandoukaishi},
+         [&](Shuxing& s, Jineng&) { hudun(s, 160 + 120, 5); }},
+        {"49 at fight start",
+         Jinengid::Wuqiqianghua,
+         3,
+         {},
+         {C::Zhandoukaishi},
          [](Shuxing& s, Jineng&) {
              EXPECT_NEAR(s.Linshibaifenbihujiachuantou(), 0.35f, 1e-6f);
              EXPECT_EQ(s.LinshiHJCT(), 16);
          }},
-        {"58 at fight start", Jinengid::Nengliangtiaohe, 1, {}, {C::Zhandoukaishi},
+        {"58 at fight start",
+         Jinengid::Nengliangtiaohe,
+         1,
+         {},
+         {C::Zhandoukaishi},
          [&](Shuxing& s, Jineng&) {
              hudun(s, 50 + 25, 3);
              EXPECT_EQ(s.LinshiATK(), 12);
              EXPECT_EQ(s.LinshiMAG(), 10);
          }},
-        {"68 draws the third kind, attack", Jinengid::Suijichengzhang, 2, jiaoben({0.3f}), {C::Zhandoujieshu},
+        {"68 draws the third kind, attack",
+         Jinengid::Suijichengzhang,
+         2,
+         jiaoben({0.3f}),
+         {C::Zhandoujieshu},
          [](Shuxing& s, Jineng&) {
              EXPECT_EQ(s.GDATK(), 103);
              EXPECT_EQ(s.GDHP(), 1000);
          }},
-        {"68 draws the last kind, mana regeneration", Jinengid::Suijichengzhang, 3, jiaoben({0.99f}),
-         {C::Zhandoujieshu}, [](Shuxing& s, Jineng&) { EXPECT_EQ(s.GDMPH(), 4); }},
-        {"80 after 250 won fights in a boss fight", Jinengid::Jingyingshashou, 1,
+        {"68 draws the last kind, mana regeneration",
+         Jinengid::Suijichengzhang,
+         3,
+         jiaoben({0.99f}),
+         {C::Zhandoujieshu},
+         [](Shuxing& s, Jineng&) { EXPECT_EQ(s.GDMPH(), 4); }},
+        {"80 after 250 won fights in a boss fight",
+         Jinengid::Jingyingshashou,
+         1,
          [&](Shuxing& s, Jineng& j) {
              j.BaoliuBeidongxishu = 250;
              boss(true)(s, j);
@@ -409,33 +471,58 @@ TEST_F(Yingxiongbeidong, FightRoundActionAndFightEndPassives) {
              EXPECT_EQ(s.LinshiJianshang, std::vector<float>{0.2f});
              EXPECT_EQ(j.BaoliuBeidongxishu, 251);
          }},
-        {"80 outside a boss fight only counts", Jinengid::Jingyingshashou, 1, boss(false),
+        {"80 outside a boss fight only counts",
+         Jinengid::Jingyingshashou,
+         1,
+         boss(false),
          {C::Zhandoukaishi, C::Zhandoujieshu},
          [](Shuxing& s, Jineng& j) {
              EXPECT_TRUE(s.Hudunlist.empty());
              EXPECT_FLOAT_EQ(s.LinshiZengshang(), 0.0f);
              EXPECT_EQ(j.BaoliuBeidongxishu, 1);
          }},
-        {"81 at fight start", Jinengid::Fengli, 1, {}, {C::Zhandoukaishi},
+        {"81 at fight start",
+         Jinengid::Fengli,
+         1,
+         {},
+         {C::Zhandoukaishi},
          [](Shuxing& s, Jineng&) {
              EXPECT_NEAR(s.Linshibaifenbihujiachuantou(), 0.15f, 1e-6f);
              EXPECT_EQ(s.LinshiATK(), 14);
              EXPECT_EQ(s.LinshiHJCT(), 14);
          }},
-        {"83 below a quarter at fight start, then hit", Jinengid::Juejingzhili, 1,
-         [](Shuxing& s, Jineng&) { s.SetDQHP(200); }, {C::Zhandoukaishi, C::Shoudaoshanghai},
+        {"83 below a quarter at fight start, then hit",
+         Jinengid::Juejingzhili,
+         1,
+         [](Shuxing& s, Jineng&) { s.SetDQHP(200); },
+         {C::Zhandoukaishi, C::Shoudaoshanghai},
          [](Shuxing& s, Jineng& j) {
              EXPECT_NEAR(s.LinshiZengshang(), 1.0f, 1e-6f);
              EXPECT_EQ(j.Zhudongxishu1, 1);
          }},
-        {"83 above a quarter", Jinengid::Juejingzhili, 1, [](Shuxing& s, Jineng&) { s.SetDQHP(251); },
+        {"83 above a quarter",
+         Jinengid::Juejingzhili,
+         1,
+         [](Shuxing& s, Jineng&) { s.SetDQHP(251); },
          {C::Zhandoukaishi, C::Shoudaoshanghai},
          [](Shuxing& s, Jineng&) { EXPECT_FLOAT_EQ(s.LinshiZengshang(), 0.0f); }},
-        {"85 in a boss fight", Jinengid::Yinbi, 1, boss(true), {C::Zhandoukaishi},
+        {"85 in a boss fight",
+         Jinengid::Yinbi,
+         1,
+         boss(true),
+         {C::Zhandoukaishi},
          [](Shuxing& s, Jineng&) { EXPECT_EQ(s.Ewaixingdong, 0); }},
-        {"85 in an ordinary fight", Jinengid::Yinbi, 1, boss(false), {C::Zhandoukaishi},
+        {"85 in an ordinary fight",
+         Jinengid::Yinbi,
+         1,
+         boss(false),
+         {C::Zhandoukaishi},
          [](Shuxing& s, Jineng&) { EXPECT_EQ(s.Ewaixingdong, 1); }},
-        {"190 at fight start and fight end", Jinengid::Heianzhihun, 3, {}, {C::Zhandoukaishi, C::Zhandoujieshu},
+        {"190 at fight start and fight end",
+         Jinengid::Heianzhihun,
+         3,
+         {},
+         {C::Zhandoukaishi, C::Zhandoujieshu},
          [](Shuxing& s, Jineng&) {
              EXPECT_NEAR(s.Huoquyuansu(SL::Heian).LinshiZengshang(), 0.2f, 1e-6f);
              EXPECT_EQ(s.LinshiATK(), 20);
@@ -515,7 +602,8 @@ TEST_F(Yingxiongbeidong, FrostHeartsOnSkillHits) {
         f.Fanshang = fanshang;
         return f;
     };
-    std::vector<Fanhuishuju> list = {jilu(false, false), jilu(true, false), jilu(false, true), jilu(false, false)};
+    std::vector<Fanhuishuju> list = {jilu(false, false), jilu(true, false), jilu(false, true),
+                                     jilu(false, false)};
     auto shuang = Gei(Jinengid::Shuangzhixin);
     u->Chufajinengxiaoguo(Chufa::Jinengxiaoguo, Mubiao{d, &list});
     auto z = Zhaozhuangtai(*d, Zhuangtaiid::Dongshang);
