@@ -16,6 +16,7 @@
 #include "core/shuxingleixing.h"
 #include "effects/Beidong.h"
 #include "effects/Zhuangtaiid.h"
+#include "engine/Context.h"
 #include "skills/Choujiang.h"
 #include "skills/Jineng.h"
 #include "skills/Jinengid.h"
@@ -624,6 +625,86 @@ TEST_F(Yingxiongbeidong, FrostHeartsOnSkillHits) {
     const int64_t qian = z->Mag;
     u->Chufajinengxiaoguo(Chufa::Jinengxiaoguo, Mubiao{d, &yi});
     EXPECT_EQ(z->Mag, qian);
+}
+
+// ---- Descriptions. ----
+
+// Each description names the figures its case uses, at a special-value bonus of 0, and
+// the rows with per-level gains end with the gain that learning applies.
+TEST(YingxiongbeidongMiaoshu, TheDescriptionsNameTheirFigures) {
+    engine::Context ctx;
+    const Choujiang* choujiang = Choujiang::Instance();
+    struct Hang {
+        int32_t id;
+        std::vector<std::string> pianduan;
+    };
+    const std::string shengji = "每次升级该技能本次游戏提升";
+    const std::vector<Hang> biao = {
+        {Jinengid::Pingzhang, {"30%概率", "30+(10*技能等级)+<color=#5E13D2>(15%适应加成)</color>", "3回合"}},
+        {Jinengid::Faliningju,
+         {"(3*技能等级)的法力值", "(20*技能等级)", "10%", shengji + "(2*属性成长率)法力恢复"}},
+        {Jinengid::Zaishengzhili,
+         {"(5*技能等级)的生命值", "1%", "(5*属性成长率)", shengji + "(100*属性成长率)最大生命值"}},
+        {Jinengid::Jingzhunsheji,
+         {"10+(3*技能等级)的攻击力", "10%的攻击力", "(3*技能等级)+10%的暴击率",
+          "(3*技能等级)+20%的暴击伤害"}},
+        {Jinengid::Gongjiqianghua, {"20%的攻击力"}},
+        {Jinengid::Fashuqianghua, {"25%的法术强度"}},
+        {Jinengid::Fangyuqianghua, {"15%的防御和法术抗性"}},
+        {Jinengid::Baojiqianghua, {"20%的暴击率", "20%的暴击伤害"}},
+        {Jinengid::Nuhuo,
+         {"50%概率", "2[龙之力]", "(15*技能等级)+<color=#FF6500>(20%攻击力)</color>的[怒火]"}},
+        {Jinengid::Jiangu, {"15%的伤害减免", shengji + "(2*属性成长率)防御和法术抗性"}},
+        {Jinengid::Chongnengpingzhang, {"100+(30*技能等级)+<color=#3FA941>(12%最大生命值)</color>", "5回合"}},
+        {Jinengid::Wuqiqianghua,
+         {"35%的百分比护甲穿透", "10+(2*技能等级)的护甲穿透", shengji + "(3*属性成长率)护甲穿透"}},
+        {Jinengid::Nengliangtiaohe,
+         {"<color=#3FA941>(5%最大生命值)</color>+<color=#0066FF>(5%最大法力值)</color>", "3回合", "(25%防御)",
+          "(25%法术抗性)"}},
+        {Jinengid::Suijichengzhang, {"(1*技能等级*属性成长率)", "生命恢复", "法力恢复"}},
+        {Jinengid::Jingyingshashou,
+         {"<color=#3FA941>(20%最大生命值)</color>", "10回合", "15%", "1%", "200%", "20%的伤害减免"}},
+        {Jinengid::Fengli, {"15%的百分比护甲穿透", "10+(4*技能等级)的攻击力", "10+(4*技能等级)的护甲穿透"}},
+        {Jinengid::Juejingzhili, {"25%", "100%的伤害增幅", "每场战斗只能触发一次"}},
+        {Jinengid::Yinbi, {"非首领", "1次额外行动"}},
+        {Jinengid::Quannengqianghua,
+         {"5%的最大生命值、最大法力值、攻击力、法术强度、防御、法术抗性和暴击率"}},
+        {Jinengid::Xingyun, {"5+(2*技能等级)的幸运"}},
+        {Jinengid::Huifushengti, {"20%的治疗效果"}},
+        {Jinengid::Jisu, {"(5*技能等级)+20%的速度", "0.05%"}},
+        {Jinengid::Falichaoyong, {"<color=#0066FF>(3%最大法力值)</color>的法术强度"}},
+        {Jinengid::Qiangxiejingtong, {"(40*技能等级)的枪械伤害", shengji + "(2*属性成长率)护甲穿透"}},
+        {Jinengid::Zhanyi, {"(2*技能等级)的攻击力", "10层", "(3*属性成长率)攻击力", "1层"}},
+        {Jinengid::Guangzhili,
+         {"<color=#3FA941>(2.5%最大生命值)</color>的攻击力", "[圣光]", "5%", "1层[圣光]"}},
+        {Jinengid::Guangzhidun, {"15%的光明伤害减免和黑暗伤害减免", "5%", "1层[圣光]"}},
+        {Jinengid::Shuangzhixin, {"20%的冰冻百分比穿透", "<color=#0066FF>(10%法术强度)</color>的[冻伤]"}},
+        {Jinengid::Xuezhixin, {"20%的冰冻伤害增幅", "<color=#0066FF>(5%法术强度)</color>的[冰之印]"}},
+        {Jinengid::Leidianzhiqu, {"50%的雷电伤害减免"}},
+        {Jinengid::Heianzhihun,
+         {"20%的黑暗伤害增幅和20%的攻击力", "(2*技能等级)的攻击力", "(技能等级)的护甲穿透"}},
+    };
+    for (const Hang& h : biao) {
+        SCOPED_TRACE(h.id);
+        const Jineng* hang = choujiang->Chazhaojineng(h.id);
+        ASSERT_NE(hang, nullptr);
+        for (const std::string& p : h.pianduan) EXPECT_NE(hang->Miaoshu.find(p), std::string::npos) << p;
+        // Every colour opened is closed, and a per-level gain, when there is one, is the
+        // last line.
+        std::size_t kai = 0, guan = 0;
+        for (std::size_t i = hang->Miaoshu.find("<color="); i != std::string::npos;
+             i = hang->Miaoshu.find("<color=", i + 1))
+            ++kai;
+        for (std::size_t i = hang->Miaoshu.find("</color>"); i != std::string::npos;
+             i = hang->Miaoshu.find("</color>", i + 1))
+            ++guan;
+        EXPECT_EQ(kai, guan);
+        const std::size_t zengyi = hang->Miaoshu.find(shengji);
+        EXPECT_EQ(zengyi != std::string::npos, !hang->Zengjiashuxingzhonglei.empty());
+        if (zengyi != std::string::npos) {
+            EXPECT_EQ(hang->Miaoshu.find('\n', zengyi), std::string::npos);
+        }
+    }
 }
 
 }  // namespace
