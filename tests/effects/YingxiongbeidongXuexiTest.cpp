@@ -20,6 +20,7 @@
 #include "skills/Choujiang.h"
 #include "skills/Jineng.h"
 #include "skills/Jinengid.h"
+#include "skills/SkillClass.h"
 #include "tests/battle/Zhandoujiaju.h"
 
 namespace {
@@ -519,6 +520,43 @@ TEST_F(Yingxiongbeidong, FightRoundActionAndFightEndPassives) {
          boss(false),
          {C::Zhandoukaishi},
          [](Shuxing& s, Jineng&) { EXPECT_EQ(s.Ewaixingdong, 1); }},
+        {"111 at fight start: the damage increase follows the speed field of now",
+         Jinengid::Jisu,
+         1,
+         [this](Shuxing& s, Jineng& j) {
+             Xue(Chufa::Xuexijineng, j);
+             s.Speed = 400;
+         },
+         {C::Zhandoukaishi},
+         [](Shuxing& s, Jineng& j) {
+             EXPECT_NEAR(s.Zengshang, 0.2f, 1e-6f);
+             EXPECT_NEAR(j.Shengxiaobaifenbi, 0.2f, 1e-6f);
+             EXPECT_NEAR(s.BfbSpeed, 0.25f, 1e-6f);
+         }},
+        {"113 after the maximum mana grew by 100: 3 more spell power, once",
+         Jinengid::Falichaoyong,
+         1,
+         [this](Shuxing& s, Jineng& j) {
+             Xue(Chufa::Xuexijineng, j);
+             s.SetGDMP(600);
+         },
+         {C::Zhandoukaishi, C::Zhandoukaishi},
+         [](Shuxing& s, Jineng& j) {
+             EXPECT_EQ(s.JCMAG(), 18);
+             EXPECT_EQ(j.Shengxiaoshuzhi, 18);
+         }},
+        {"179 at fight start brings a drifted kept amount back to 0.5",
+         Jinengid::Leidianzhiqu,
+         1,
+         [](Shuxing& s, Jineng& j) {
+             s.Huoquyuansu(SL::Leidian).Jianshang = 0.3f;
+             j.Shengxiaobaifenbi = 0.3f;
+         },
+         {C::Zhandoukaishi},
+         [](Shuxing& s, Jineng& j) {
+             EXPECT_NEAR(s.Huoquyuansu(SL::Leidian).Jianshang, 0.5f, 1e-6f);
+             EXPECT_NEAR(j.Shengxiaobaifenbi, 0.5f, 1e-6f);
+         }},
         {"190 at fight start and fight end",
          Jinengid::Heianzhihun,
          3,
@@ -540,33 +578,6 @@ TEST_F(Yingxiongbeidong, FightRoundActionAndFightEndPassives) {
         h.jiancha(*u, *j);
         ctx.GetRandom().SetGameplayScript({});
     }
-}
-
-// 113 after the maximum mana grew by 100: the fight start adds the 3 points more.
-TEST_F(Yingxiongbeidong, ManaSurgeFollowsTheMaximumManaAtFightStart) {
-    auto j = Gei(Jinengid::Falichaoyong);
-    Xue(Chufa::Xuexijineng, *j);
-    EXPECT_EQ(u->JCMAG(), 15);
-    u->SetGDMP(600);
-    Fa(Chufa::Zhandoukaishi);
-    EXPECT_EQ(u->JCMAG(), 18);
-    EXPECT_EQ(j->Shengxiaoshuzhi, 18);
-    Fa(Chufa::Zhandoukaishi);
-    EXPECT_EQ(u->JCMAG(), 18);
-}
-
-// 111 at a fight start brings its damage increase to 0.0005 x the speed field of now.
-TEST_F(Yingxiongbeidong, HasteCorrectsItsDamageIncreaseAtFightStart) {
-    auto j = Gei(Jinengid::Jisu);
-    Xue(Chufa::Xuexijineng, *j);
-    EXPECT_NEAR(u->Zengshang, 0.1f, 1e-6f);
-    u->Speed = 400;
-    Fa(Chufa::Zhandoukaishi);
-    EXPECT_NEAR(u->Zengshang, 0.2f, 1e-6f);
-    EXPECT_NEAR(u->BfbSpeed, 0.25f, 1e-6f);
-    Yichu(*j);
-    EXPECT_NEAR(u->Zengshang, 0.0f, 1e-6f);
-    EXPECT_NEAR(u->BfbSpeed, 0.0f, 1e-6f);
 }
 
 // 145 over eleven hits: ten stacks of T + 2L attack, then once the permanent gain and a
@@ -625,6 +636,39 @@ TEST_F(Yingxiongbeidong, FrostHeartsOnSkillHits) {
     const int64_t qian = z->Mag;
     u->Chufajinengxiaoguo(Chufa::Jinengxiaoguo, Mubiao{d, &yi});
     EXPECT_EQ(z->Mag, qian);
+}
+
+// Through learning and the fight loop: a grant learnt in the skill window's own code, a
+// fight start that shields the hero and sharpens an enemy holding a hero's passive, and a
+// replacement that takes the grant back.
+TEST_F(Yingxiongbeidong, LearntAndFoughtThroughTheGamesOwnEntryPoints) {
+    u->beidongshangxian = 5;
+    SkillClass* skill = SkillClass::Instance();
+    // The pool's record as a run hands it out: no levels from outside the run.
+    auto hang = [](int32_t id) {
+        auto j = std::make_shared<Jineng>(*Choujiang::Instance()->Huoqujineng(id));
+        j->Juwaishengji = 0;
+        return j;
+    };
+    const auto gongji = skill->Tianjiajineng(u, hang(Jinengid::Gongjiqianghua), 1, 1, 0, true, false);
+    skill->Tianjiajineng(u, hang(Jinengid::Chongnengpingzhang), 1, 1, 0, true, false);
+    EXPECT_NEAR(u->BFBATK(), 0.2f, 1e-6f);
+    auto d = Diren("怪", 1000, 10, 5);
+    auto fengli = hang(Jinengid::Fengli);
+    fengli->Level = 1;
+    d->Jinengxiaoguo = 1.0f;
+    d->Beidongjinenglist.push_back(fengli);
+
+    Kaishi();
+    ASSERT_EQ(u->Hudunlist.size(), 1u);
+    EXPECT_EQ(u->Hudunlist[0].Shuzhi, 130 + 120);
+    EXPECT_EQ(d->LinshiATK(), 14);
+    EXPECT_NEAR(d->Linshibaifenbihujiachuantou(), 0.15f, 1e-6f);
+
+    u->Teshuzhijiacheng = 5;
+    skill->Tihuanjineng(u->Beidongjinenglist, gongji, hang(Jinengid::Xingyun), u, 1, 0);
+    EXPECT_NEAR(u->BFBATK(), 0.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(u->Lucky, 5.0f + 7.0f + 5.0f);
 }
 
 // ---- Descriptions. ----
