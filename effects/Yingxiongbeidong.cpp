@@ -103,11 +103,11 @@ void Shuzhixiuzheng(int64_t x, int64_t& baoliu, Yingyong&& yingyong) {
     baoliu = Bh::Jia(baoliu, d);
 }
 
-// A kept amount that learning grants and a fight start corrects to `x`; raises and
-// removals keep the learn-time bookkeeping.
+// A kept amount that learning grants (and a removal takes back) and that a raise or a
+// fight start brings to `x`.
 template <class Liang, class Yingyong>
 void Xuexihuokaishi(Beidongzhixing& c, Liang x, Liang& baoliu, Yingyong&& yingyong) {
-    if (c.chufa != Chufa::Zhandoukaishi) return c.Xuexizengyi(x, baoliu, yingyong);
+    if (c.chufa == Chufa::Xuexijineng) return c.Xuexizengyi(x, baoliu, yingyong);
     if constexpr (std::is_same_v<Liang, float>)
         Baifenbixiuzheng(x, baoliu, yingyong);
     else
@@ -159,7 +159,8 @@ void Shengguangguize(Beidongzhixing& c) {
     j.BaoliuZhudongxishu = c.s > 0 ? 1 : 0;
 }
 
-// The stacks of the unit's first 圣光, as the round corrections of 147 and 148 read them.
+// 5 % per stack of the unit's first 圣光: what the round corrections of 光之力 and 光之盾
+// bring their kept share to.
 float Shengguangfen(const Shuxing& u) {
     return 0.05f * static_cast<float>(Shifang::Cengshuliang(Shifang::Shouge(u, Zhuangtaiid::Shengguang)));
 }

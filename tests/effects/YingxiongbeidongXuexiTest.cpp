@@ -29,14 +29,14 @@ using SL = Shanghaileixing;
 using Danwei = std::shared_ptr<Shuxing>;
 using Ceng = std::map<std::string, double>;
 
-// The sum of the unit's permanent damage reductions, and how many entries they are.
+// The sum of the unit's permanent damage reductions.
 double Jianshanghe(const Shuxing& u) {
     double he = 0.0;
     for (const float j : u.Jianshang) he += j;
     return he;
 }
 
-// Stones kept of 圣光 when a fight ends, by the unit's rules.
+// The stacks of 圣光 the unit's rules keep when a fight ends.
 int64_t Shengguangbaoliu(const Shuxing& u) {
     for (const auto& g : u.Ewaibiandongzhuangtailist)
         if (g.Id == Zhuangtaiid::Shengguang) return g.Baoliucengshu;
