@@ -253,7 +253,7 @@ void Linshibiandong(Shuxing& u, SX leixing, int64_t shuzhi, float baifenbi = 0.0
     u.Biandongshuxing(leixing, shuzhi, baifenbi, false, 1, false, false);
 }
 
-// A permanent flat gain with the base layer's bonus (multiplier +1).
+// A permanent flat gain on the base layer, which the percentage layer scales (multiplier +1).
 void Yongjiushuzhi(Shuxing& u, SX leixing, int64_t shuzhi) {
     u.Biandongshuxing(leixing, shuzhi, 0.0f, true, 1, false, false);
 }
@@ -265,7 +265,7 @@ void Zhandouhudun(Beidongzhixing& c, int64_t shuzhi, int64_t huihe) {
 }
 
 // A lasting, dispellable status on `mubiao` from the owner.
-void Zijizhuangtai(Beidongzhixing& c, Shuxing& mubiao, int32_t id, int64_t mag) {
+void Chixuzhuangtai(Beidongzhixing& c, Shuxing& mubiao, int32_t id, int64_t mag) {
     mubiao.Tianjiabuff(
         std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = id, .mag = mag, .gongjizhe = c.jichu}));
 }
@@ -439,9 +439,9 @@ void Xingdongjieshu(Beidongzhixing& c) {
             break;
         case Jinengid::Nuhuo:  // 怒火(被动)
             if (!c.Chenggong(0.5f)) break;
-            Zijizhuangtai(c, u, Zhuangtaiid::Longzhili, Bh::Jia(c.T(), 2));
-            Zijizhuangtai(c, u, Zhuangtaiid::Nuhuo,
-                          c.Gongshi(Bh::Cheng(15, c.L), Shifang::Bei(0.2f, u.DQATK())));
+            Chixuzhuangtai(c, u, Zhuangtaiid::Longzhili, Bh::Jia(c.T(), 2));
+            Chixuzhuangtai(c, u, Zhuangtaiid::Nuhuo,
+                           c.Gongshi(Bh::Cheng(15, c.L), Shifang::Bei(0.2f, u.DQATK())));
             break;
         default:
             break;
@@ -511,7 +511,7 @@ void Shuangzhixinmingzhong(Beidongzhixing& c) {
     if (m.Danwei == nullptr || m.Jieguo == nullptr || st < 1) return;
     const std::vector<Fanhuishuju> jilu = *m.Jieguo;
     for (const Fanhuishuju& f : jilu)
-        if (!f.Chixushanghai && !f.Fanshang) Zijizhuangtai(c, *m.Danwei, Zhuangtaiid::Dongshang, st);
+        if (!f.Chixushanghai && !f.Fanshang) Chixuzhuangtai(c, *m.Danwei, Zhuangtaiid::Dongshang, st);
 }
 
 void Xuezhixinmingzhong(Beidongzhixing& c) {
@@ -519,7 +519,7 @@ void Xuezhixinmingzhong(Beidongzhixing& c) {
     const int64_t st = c.Gongshi(0, Shifang::Bei(0.05f, c.jichu->DQMAG()));
     if (m.Danwei == nullptr || m.Jieguo == nullptr || m.Jieguo->empty() || st < 1) return;
     const std::size_t n = m.Jieguo->size();
-    for (std::size_t i = 0; i < n; ++i) Zijizhuangtai(c, *c.jichu, Zhuangtaiid::Bingzhiyin, st);
+    for (std::size_t i = 0; i < n; ++i) Chixuzhuangtai(c, *c.jichu, Zhuangtaiid::Bingzhiyin, st);
 }
 
 void Jinengxiaoguo(Beidongzhixing& c) {
