@@ -16,8 +16,11 @@ std::optional<Fanhuishuju> Beidong::Chufabeidong(Chufa chufa, const std::shared_
                                                  Jineng* gudingjineng) {
     if (jichu == nullptr) return std::nullopt;
     const int32_t s = chufa == Chufa::Xuexijineng && yichujineng ? -1 : 1;
-    for (const auto& z : jichu->Zhuangtailist)
-        if (z != nullptr && z->Id == Zhuangtaiid::Fengyin) return std::nullopt;
+    // A removal gets past the seal: it takes back only what is kept, which is what was
+    // put into effect, so a skill replaced while sealed leaves no grant behind.
+    if (s > 0)
+        for (const auto& z : jichu->Zhuangtailist)
+            if (z != nullptr && z->Id == Zhuangtaiid::Fengyin) return std::nullopt;
 
     std::optional<Fanhuishuju> A;
     if (gudingjineng != nullptr) {

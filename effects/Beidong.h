@@ -21,7 +21,8 @@ public:
     // the trigger and are not cooling down; `yichujineng` takes a learn-time grant back.
     // Answers none when no case answered, and none at all while `jichu` is sealed
     // (Zhuangtaiid::Fengyin), so that a sealed unit's passives add nothing, learn-time
-    // bookkeeping included.
+    // and level-up bookkeeping included. A removal still runs under the seal: it takes
+    // back the kept amounts, no more.
     virtual std::optional<Fanhuishuju> Chufabeidong(Chufa chufa, const std::shared_ptr<Shuxing>& jichu,
                                                     const Mubiao& mubiao = {}, bool yichujineng = false,
                                                     Jineng* gudingjineng = nullptr);

@@ -53,22 +53,38 @@ struct Beidongzhixing {
     // back, for the full amount x at the current level and T. `baoliu` is the kept amount
     // (the skill's Shengxiaoshuzhi or Shengxiaobaifenbi); `yingyong(amount, xiuzheng)`
     // puts an amount into effect with a sign multiplier.
-    //   learnt:    x with +1, kept += x;
-    //   raised:    x - kept with +1, kept = x, so a raise over several levels applies the
-    //              difference once;
-    //   taken back: x with -1, kept -= x. x is the amount for the level and T of now, not
-    //              the kept one: when T changed since the learning, the kept amount stays
-    //              off zero.
+    //   learnt:     x with +1, kept += x;
+    //   raised:     x - kept with +1, kept = x, so a raise over several levels applies the
+    //               difference once;
+    //   taken back: the kept amount with -1, kept = 0. What goes is what is in effect, so
+    //               a grant learnt at another level or T leaves nothing behind.
     // Any other trigger changes nothing.
     template <class Liang, class Yingyong>
     void Xuexizengyi(Liang x, Liang& baoliu, Yingyong&& yingyong) const {
-        if (chufa == Chufa::Xuexijineng) {
-            yingyong(x, s);
-            baoliu = Jia(baoliu, s < 0 ? Fu(x) : x);
+        if (chufa == Chufa::Xuexijineng && s < 0) {
+            const Liang zai = baoliu;
+            baoliu = Liang{};
+            yingyong(zai, -1);
+        } else if (chufa == Chufa::Xuexijineng) {
+            yingyong(x, 1);
+            baoliu = Jia(baoliu, x);
         } else if (chufa == Chufa::Shengjijineng) {
             yingyong(Jia(x, Fu(baoliu)), 1);
             baoliu = x;
         }
+    }
+
+    // The same bookkeeping for a grant held as one entry of a list, which only an equal
+    // amount takes out again (the damage reductions): a raise takes the kept entry out and
+    // puts x in, and an amount of 0 is no entry at all.
+    template <class Yingyong>
+    void Xuexitihuan(float x, float& baoliu, Yingyong&& yingyong) const {
+        const bool yichu = chufa == Chufa::Xuexijineng && s < 0;
+        if (chufa != Chufa::Shengjijineng && chufa != Chufa::Xuexijineng) return;
+        if (!yichu && x == baoliu) return;
+        if (baoliu != 0.0f) yingyong(baoliu, -1);
+        baoliu = yichu ? 0.0f : x;
+        if (baoliu != 0.0f) yingyong(baoliu, 1);
     }
 
 private:

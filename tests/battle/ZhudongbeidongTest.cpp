@@ -574,6 +574,26 @@ TEST_F(Zhudongbeidong, BreakingSlashGrantsArmourPenetrationWhileHeld) {
     EXPECT_EQ(pokong->Shengxiaoshuzhi, 0);
 }
 
+// A raise the skill missed while cooling down leaves its kept amount as it was, and a
+// replacement takes back exactly that: the hero's own armour penetration stays.
+TEST_F(Zhudongbeidong, BreakingSlashReplacedAfterAMissedRaiseTakesBackWhatItGave) {
+    Xinzhandou();
+    yingxiong->SetGDHJCT(10);
+    SkillClass* skill = SkillClass::Instance();
+    const std::shared_ptr<::Jineng> pokong =
+        skill->Tianjiajineng(yingxiong, Jineng(Jinengid::Pokongzhan, 1), 1, 1, 0, true, false);
+    EXPECT_EQ(yingxiong->HJCT(), 37);
+    pokong->DQcd = 2;
+    skill->Tianjiajineng(yingxiong, Jineng(Jinengid::Pokongzhan, 1), 2, 1, 0, true, false);
+    EXPECT_EQ(pokong->Level, 3);
+    EXPECT_EQ(yingxiong->HJCT(), 37);
+    pokong->DQcd = 0;
+
+    skill->Tihuanjineng(yingxiong->Zhudongjinenglist, pokong, Jineng(Jinengid::Xuenu, 1), yingxiong, 1, 0);
+    EXPECT_EQ(yingxiong->HJCT(), 10);
+    EXPECT_EQ(pokong->Shengxiaoshuzhi, 0);
+}
+
 // A skill on cooldown does nothing at learning either: no grant to take back later.
 TEST_F(Zhudongbeidong, BreakingSlashOnCooldownGrantsNothing) {
     Xinzhandou();

@@ -187,8 +187,8 @@ TEST_F(BeidongDispatch, TheAnswerFollowsTheCasesInOrder) {
 
 // The learn-time bookkeeping of one grant, step by step, with the amount X = T + L x
 // (T + 2) + 5 written into a field of the unit: a raise over two levels applies the
-// difference once, and a removal after T changed takes back the amount for the T of now,
-// leaving the kept amount off zero.
+// difference once, and a removal after T changed takes back the kept amount, whatever X
+// would be now, so nothing of the grant is left.
 TEST_F(BeidongDispatch, LearnRaiseAndRemovalKeepOneAccount) {
     beidong->anli[103] = [](Beidongzhixing& x) {
         const int64_t X = x.T() + x.L * (x.T() + 2) + 5;
@@ -222,7 +222,7 @@ TEST_F(BeidongDispatch, LearnRaiseAndRemovalKeepOneAccount) {
         {C::Shengjijineng, false, 3, 0, 11, 11, 0.2f, 0.2f},  // +4 once; 38 does not grow with L
         {C::Shengjijineng, false, 3, 0, 11, 11, 0.2f, 0.2f},
         {C::Zhandoukaishi, false, 3, 0, 11, 11, 0.2f, 0.2f},  // not a bookkeeping trigger
-        {C::Xuexijineng, true, 3, 5, -20, -20, -0.05f, -0.05f},
+        {C::Xuexijineng, true, 3, 5, 0, 0, 0.0f, 0.0f},       // X would be 31 and 0.25 at T 5
     };
     for (std::size_t i = 0; i < bu.size(); ++i) {
         const Bu& b = bu[i];
