@@ -510,7 +510,7 @@ TEST_F(JinengbiaoTest, SampleRowsFieldByField) {
          "对目标造成90+(20*技能等级)+<color=#0066FF>(75%法术强度)</color>的火焰伤害\n"
          "附加(12*技能等级)+<color=#0066FF>(20%法术强度)</color>的[燃烧]"},
         {5, "重击", 25, 1, K::Zhudong, {G::Qianpai}, {S::Wuli}, {C::Moren}, {W::Tongyong}, {L::Gongjijineng},
-         ""},
+         "对目标造成60+(30*技能等级)+<color=#5E13D2>(80%适应加成)</color>的适应伤害\n该伤害的暴击率提升20%"},
         {7, "强大体魄(被动)", 0, 1, K::Beidong, {G::Qianpai}, {S::Wuli}, {C::Gongji}, {W::Tongyong}, {L::Gongjijineng},
          "每次普通攻击额外造成20+(5*技能等级)+<color=#3FA941>(1%最大生命值)</color>的适应伤害\n"
          "每次升级该技能本次游戏提升(100*属性成长率)最大生命值"},
@@ -597,7 +597,8 @@ TEST_F(JinengbiaoTest, NamesAndDescriptions) {
         Union({Ids("0, 7, 25, 65, 109, 124, 152, 186, 1000-1086"),
                Ids("1, 2, 3, 19, 20, 21, 23, 24, 26, 28, 31, 32, 33, 34, 35, 36, 37, 43, 50, 51, 52, 53, 54, "
                    "56, 57, 61, 62, 64, 79, 87, 88, 89, 90, 91, 92, 94, 97, 98, 99, 106, 108, 112, 114, "
-                   "117, 120, 134, 135, 149, 170")}));
+                   "117, 120, 134, 135, 149, 170"),
+               Ids("5, 9, 13, 14, 17, 22, 27, 44, 47, 48, 59, 63, 82, 84, 86, 96, 102, 118, 119")}));
 }
 
 TEST_F(JinengbiaoTest, CopiesAreIndependentOfTheRow) {
