@@ -601,6 +601,19 @@ TEST_F(GongjijinengTest, BladeThrustRaisesFromTheAttackWithoutTemporaryChanges) 
     Bijiao(*yingxiong, {{Z::Gongjishangsheng, 15, 3, false}}, yingxiong);
 }
 
+// 淬毒匕首 held by the hero as a learnt hybrid: its cast leaves 慢性毒素 at the hit, and its
+// trigger-time side then adds 中毒 of 3·2 + ⌊0.05 × 100⌋ for the physical hit.
+TEST_F(GongjijinengTest, PoisonedDaggerCastAlsoPoisonsThroughItsTriggerTimeSide) {
+    Zhunbei(0, 1);
+    auto j = Jineng(Jinengid::Cuidubishou, 2);
+    yingxiong->Zhudongjinenglist.push_back(j);
+    yingxiong->Zhudongbeidongjineng.push_back(j);
+    ctx.GetRandom().SetGameplayScript({0.9f});
+    EXPECT_TRUE(Chongfang(j));
+    EXPECT_EQ(daji, (std::vector<Daji>{{"怪1", S::Wuli, 150, false}}));
+    Bijiao(*diren[0], {{Z::Manxingdusu, 25}, {Z::Zhongdu, 11}}, yingxiong);
+}
+
 // The descriptions of the family: each names its figures as the effect has them, level
 // terms in the catalogue's form and scaling terms in their colours; 神枪 keeps its text.
 TEST_F(GongjijinengTest, DescriptionsNameEveryFigure) {
