@@ -49,6 +49,7 @@ inline constexpr int32_t Qiege = 66;               // 切割(被动)
 inline constexpr int32_t Mofagongji = 67;          // 魔法攻击(被动)
 inline constexpr int32_t Wulichongji = 69;         // 物理冲击(被动)
 inline constexpr int32_t Fashuchongji = 70;        // 法术冲击(被动)
+inline constexpr int32_t Shengmingzhiyuan = 71;    // 生命之源(被动)
 inline constexpr int32_t Lieyanfengbao = 79;       // 烈焰风暴
 inline constexpr int32_t Wulihudun = 87;           // 物理护盾
 inline constexpr int32_t Bingshi = 88;             // 冰蚀

@@ -24,6 +24,7 @@
 #include "skills/Choujiang.h"
 #include "skills/Jineng.h"
 #include "skills/Jinengid.h"
+#include "skills/SkillClass.h"
 #include "tests/battle/Zhandoujiaju.h"
 
 namespace {
@@ -105,7 +106,8 @@ std::vector<std::shared_ptr<Zhuangtai>> Zhuangtai_(const Shuxing& s, int32_t zid
 class YingxiongbeidongTest : public Zhandoujiaju {
 protected:
     YingxiongbeidongTest()
-        : Zhandoujiaju([](engine::Scene& scene) { scene.CreateObject("GameManager")->AddComponent<Jilubeidong>(); }) {
+        : Zhandoujiaju(
+              [](engine::Scene& scene) { scene.CreateObject("GameManager")->AddComponent<Jilubeidong>(); }) {
         beidong = dynamic_cast<Jilubeidong*>(Beidong::Instance());
     }
 
@@ -138,7 +140,8 @@ protected:
     }
 
     // One firing of one skill through the passive dispatcher.
-    static std::optional<Fanhuishuju> Fa(Chufa chufa, const Danwei& jichu, Jineng& j, const Danwei& mubiao = nullptr,
+    static std::optional<Fanhuishuju> Fa(Chufa chufa, const Danwei& jichu, Jineng& j,
+                                         const Danwei& mubiao = nullptr,
                                          std::vector<Fanhuishuju>* jieguo = nullptr) {
         return Beidong::Instance()->Chufabeidong(chufa, jichu, Mubiao{mubiao, jieguo}, false, &j);
     }
@@ -231,8 +234,13 @@ TEST_F(YingxiongbeidongTest, AttackPassives) {
          {},
          {{"怪", SL::Heian, 22 + 8}, {"怪", SL::Heian, 30}},
          shiji(60)},
-        {"29 without a shield: k = 1", id::Chuanci, {{}, {}}, {}, {},
-         {{"怪", SL::Zhenshi, 16 + 2}, {"怪", SL::Zhenshi, 18}}, shiji(36)},
+        {"29 without a shield: k = 1",
+         id::Chuanci,
+         {{}, {}},
+         {},
+         {},
+         {{"怪", SL::Zhenshi, 16 + 2}, {"怪", SL::Zhenshi, 18}},
+         shiji(36)},
         {"29 against a huge shield: k stops at 30",
          id::Chuanci,
          {{}},
@@ -280,8 +288,12 @@ TEST_F(YingxiongbeidongTest, AttackPassives) {
          {{}, {.gongjixiaoguo = false}, {}},
          {},
          {},
-         {{"怪", SL::Wuli, 22}, {"怪", SL::Fashu, 22}, {"怪", SL::Zhenshi, 22}, {"怪", SL::Wuli, 22},
-          {"怪", SL::Fashu, 22}, {"怪", SL::Zhenshi, 22}},
+         {{"怪", SL::Wuli, 22},
+          {"怪", SL::Fashu, 22},
+          {"怪", SL::Zhenshi, 22},
+          {"怪", SL::Wuli, 22},
+          {"怪", SL::Fashu, 22},
+          {"怪", SL::Zhenshi, 22}},
          shiji(66)},
         {"66: bleeding G(12L, 10 % ATK) per physical record",
          id::Qiege,
@@ -366,7 +378,12 @@ TEST_F(YingxiongbeidongTest, AttackPassives) {
          },
          {},
          [](Shuxing&, Shuxing& m, const Jineng&, const auto&) { EXPECT_EQ(m.LinshiDEF(), -12); }},
-        {"181 without a scar", id::Cishang, {{}}, {}, {}, {},
+        {"181 without a scar",
+         id::Cishang,
+         {{}},
+         {},
+         {},
+         {},
          [](Shuxing&, Shuxing& m, const Jineng&, const auto&) { EXPECT_EQ(m.LinshiDEF(), 0); }},
     };
     for (const Gongjihang& h : biao) {
@@ -455,7 +472,9 @@ struct Jinenghang {
 };
 
 TEST_F(YingxiongbeidongTest, SkillHitPassives) {
-    auto shiji = [](int64_t v) { return [v](Shuxing&, Shuxing&, const std::optional<Fanhuishuju>& a) { Shiji(a, v); }; };
+    auto shiji = [](int64_t v) {
+        return [v](Shuxing&, Shuxing&, const std::optional<Fanhuishuju>& a) { Shiji(a, v); };
+    };
     auto wu = [](Shuxing&, Shuxing&, const std::optional<Fanhuishuju>& a) { EXPECT_FALSE(a.has_value()); };
     const std::vector<J> sici = {{}, {}, {}, {}};
     const std::vector<Jinenghang> biao = {
@@ -490,7 +509,9 @@ TEST_F(YingxiongbeidongTest, SkillHitPassives) {
         {"70 against a shield with C = 5: the cooldown is cut to 1",
          id::Fashuchongji,
          {{}, {}},
-         [](Shuxing&, Shuxing& m) { m.Tianjiahudun(100000, 3, false, Hudunchixu::Zhandoujieshuqingkong, false); },
+         [](Shuxing&, Shuxing& m) {
+             m.Tianjiahudun(100000, 3, false, Hudunchixu::Zhandoujieshuqingkong, false);
+         },
          {{"怪", SL::Fashu, 150 + 48}},
          1,
          shiji(0)},
@@ -602,8 +623,8 @@ TEST_F(YingxiongbeidongTest, CooldownPassivesSpendNothingOnATargetTheHitKilled) 
         int32_t jid;
         Chufa chufa;
     };
-    for (const Hang& h : {Hang{id::Wulichongji, Chufa::Jinengxiaoguo}, Hang{id::Fashuchongji, Chufa::Jinengxiaoguo},
-                          Hang{id::Silie, Chufa::Gongji}}) {
+    for (const Hang& h : {Hang{id::Wulichongji, Chufa::Jinengxiaoguo},
+                          Hang{id::Fashuchongji, Chufa::Jinengxiaoguo}, Hang{id::Silie, Chufa::Gongji}}) {
         SCOPED_TRACE(h.jid);
         Qingkong();
         Danwei u = Zhuren();
@@ -737,7 +758,10 @@ TEST_F(YingxiongbeidongTest, SpaceTransferChancesFallWithEachTransfer) {
         std::vector<bool> zhuanyi;  // which of the hits were sent back
     };
     const std::vector<Hang> biao = {
-        {"three transfers just under 0.3, 0.2308 and 0.1875", 0.0f, {0.29f, 0.23f, 0.18f}, {true, true, true}},
+        {"three transfers just under 0.3, 0.2308 and 0.1875",
+         0.0f,
+         {0.29f, 0.23f, 0.18f},
+         {true, true, true}},
         {"the first draw at 0.3 fails", 0.0f, {0.3f, 0.29f, 0.23f}, {false, true, true}},
         {"the second chance is already lower", 0.0f, {0.29f, 0.24f, 0.23f}, {true, false, true}},
         {"the third chance is 0.1875", 0.0f, {0.29f, 0.23f, 0.19f}, {true, true, false}},
@@ -791,10 +815,8 @@ TEST_F(YingxiongbeidongTest, WarpLightTurnsHealsIntoLight) {
         int64_t guang;  // 0: no light
     };
     const std::vector<Hang> biao = {
-        {"100 with 30 missing: 70 + 9", 970, 100, 79},
-        {"20 with 30 missing: 30 % of 20", 970, 20, 6},
-        {"at full health all of it", 1000, 100, 100},
-        {"above the maximum: 30 %", 1100, 100, 30},
+        {"100 with 30 missing: 70 + 9", 970, 100, 79},  {"20 with 30 missing: 30 % of 20", 970, 20, 6},
+        {"at full health all of it", 1000, 100, 100},   {"above the maximum: 30 %", 1100, 100, 30},
         {"3 with 30 missing gives nothing", 970, 3, 0},
     };
     for (const Hang& h : biao) {
@@ -936,6 +958,61 @@ TEST_F(YingxiongbeidongTest, PoisonFogPoisonsEveryLivingEnemy) {
     }
     EXPECT_TRUE(e2->Zhuangtailist.empty());
     EXPECT_TRUE(u->Zhuangtailist.empty());
+}
+
+// ---- Through the bus, in a fight. ----
+
+// A hero learns a passive whose learning raises its hit points and an attack passive
+// through the skill window's own code; an enemy holds the player's poison attack. The fight
+// starts and the hero attacks through the fight loop's entry points: the fight start
+// raises the hero's critical rate, which the attack's critical roll needs, the critical hit
+// sets off the extra hit, and the enemy's own turn, run by the hand-on, poisons the hero.
+TEST_F(YingxiongbeidongTest, OneFightThroughTheBus) {
+    Danwei u = Yingxiong("勇者", 1000, 100, 10);
+    u->shuxingchengzhanglv = 1.0f;
+    u->Jinengxiaoguo = 1.0f;
+    u->beidongshangxian = 5;
+    u->Pershangxian = 1.0f;
+    u->Perqshangxian = 2.0f;
+    u->SetGDPERQ(2.0f);
+    Danwei e = Diren("蛇", 10000, 50, 5);
+    e->Jinengxiaoguo = 1.0f;
+    Gei(*e, id::Dugongji, 2);
+
+    SkillClass* skill = SkillClass::Instance();
+    auto xin = [](int32_t jid) {
+        auto j = std::make_shared<Jineng>(*Choujiang::Instance()->Huoqujineng(jid));
+        j->Juwaishengji = 0;
+        return j;
+    };
+    // Learnt, then raised: the raise brings the per-level gain.
+    skill->Tianjiajineng(u, xin(id::Shengmingzhiyuan), 1, 1, 0, true, false);
+    skill->Tianjiajineng(u, xin(id::Shengmingzhiyuan), 1, 1, 0, true, false);
+    skill->Tianjiajineng(u, xin(id::Qiangxiaobaoji), 1, 1, 0, true, false);
+    EXPECT_EQ(u->HP(), 1240);
+    ASSERT_EQ(u->Beidongjinenglist.size(), 2u);
+
+    Kaishi();
+    EXPECT_FLOAT_EQ(u->LinshiPER(), 0.1f);
+    ASSERT_EQ(Dangqian(), u);
+
+    beidong->daji.clear();
+    Jiaoben({0.05f});  // the hero's critical roll: below the 10 % the fight start gave
+    zhandou->Putonggongji(u);
+    Jiaoben({});
+
+    ASSERT_GE(beidong->daji.size(), 3u);
+    EXPECT_EQ(beidong->daji[0], (Daji{"蛇", SL::Wuli, 200, true}));  // the critical hit itself
+    // 6 at level 1: G(15 + 20, 20 % of 100).
+    EXPECT_EQ(beidong->daji[1], (Daji{"蛇", SL::Wuli, 55}));
+    EXPECT_EQ(e->DQHP(), 10000 - 200 - 55);
+    EXPECT_TRUE(Youhang("勇者使用了[普通攻击]造成255伤害"));
+    // The enemy's attack, then its poison: G(10 x 2 + 10, 10 % of 1.25 x 50).
+    EXPECT_EQ(beidong->daji[2], (Daji{"勇者", SL::Wuli, 50, true}));
+    const auto z = Zhuangtai_(*u, Zhuangtaiid::Zhongdu);
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_EQ(z[0]->Gongjizhe.lock(), e);
+    EXPECT_EQ(z[0]->MaxMag, 30 + 6);
 }
 
 }  // namespace
