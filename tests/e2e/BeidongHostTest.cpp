@@ -27,9 +27,10 @@ TEST_F(BeidongHostTest, TheSnakesPoisonAttackPoisonsTheHero) {
     std::vector<e2e::Step> steps = e2e::RoadToTheFirstFight();
     steps.back().shows = {"[1] 蛇\n"};
     steps.back().hides = {"中毒"};
-    steps.push_back({"click {普通攻击}",
-                     {"莉薇安使用了[普通攻击]造成38伤害\n蛇使用了[普通攻击]造成8伤害\n", "[3] 设置\n中毒19\n"},
-                     {}});
+    steps.push_back(
+        {"click {普通攻击}",
+         {"莉薇安使用了[普通攻击]造成38伤害\n蛇使用了[普通攻击]造成8伤害\n", "[3] 设置\n中毒19\n"},
+         {}});
     e2e::PlaySteps(game, steps);
 }
 

@@ -1015,4 +1015,97 @@ TEST_F(YingxiongbeidongTest, OneFightThroughTheBus) {
     EXPECT_EQ(z[0]->MaxMag, 30 + 6);
 }
 
+// ---- Descriptions. ----
+
+// Each text names the figures its case uses at a special-value bonus of 0, in the
+// catalogue's colours; the passives that only grow by level tell that gain.
+TEST_F(YingxiongbeidongTest, DescriptionsNameTheFiguresTheyUse) {
+    const char* gong = "<color=#FF6500>";
+    const char* fa = "<color=#0066FF>";
+    const char* shi = "<color=#5E13D2>";
+    const char* sheng = "<color=#3FA941>";
+    struct Hang {
+        int32_t jid;
+        std::vector<std::string> you;
+    };
+    const std::vector<Hang> biao = {
+        {id::Qiangxiaobaoji,
+         {"10%暴击率", "20+(15*技能等级)", std::string(gong) + "(20%攻击力)</color>", "物理伤害"}},
+        {id::Molibaofa,
+         {"10%暴击率", "20+(15*技能等级)", std::string(shi) + "(12%适应加成)</color>", "法术伤害"}},
+        {id::Cuihuiwuqi, {"35%", "(2*技能等级)+(3%目标攻击力)的攻击力"}},
+        {id::Fushi, {"10+(4*技能等级)", std::string(fa) + "(10%法术强度)</color>", "黑暗伤害"}},
+        {id::Lveduo, {"(1*技能等级)的金币", "双倍", "10+(3*技能等级)的金币"}},
+        {id::Fashujingtong, {"20%法术强度和20%法术穿透", "(1*属性成长率)的法术强度"}},
+        {id::Chuanci, {"10+(2*技能等级)", std::string(shi) + "(2%适应加成)</color>", "真实伤害", "最多30倍"}},
+        {id::Fashuchuanci,
+         {"25%百分比法术穿透", "10+(2*技能等级)的法术穿透", "(50%目标法术抗性)的法术伤害",
+          "\n每次升级该技能本次游戏提升(3*属性成长率)法术穿透"}},
+        {id::Mofajian,
+         {"(5*技能等级)+", std::string(shi) + "(6%适应加成)</color>", "物理伤害、法术伤害和真实伤害"}},
+        {id::Qiege, {"(12*技能等级)+", std::string(gong) + "(10%攻击力)</color>", "[流血]"}},
+        {id::Mofagongji, {std::string(fa) + "(1%最大法力值)</color>", "法术伤害"}},
+        {id::Wulichongji,
+         {"60+(30*技能等级)", std::string(gong) + "(80%攻击力)</color>", "50%", "翻倍", "冷却5回合"}},
+        {id::Fashuchongji,
+         {"60+(30*技能等级)", std::string(fa) + "(60%法术强度)</color>", "冷却5回合", "护盾", "1回合"}},
+        {id::Shengmingzhiyuan, {"每次升级该技能本次游戏提升(240*属性成长率)最大生命值"}},
+        {72, {"(200*属性成长率)最大法力值"}},
+        {73, {"(10*属性成长率)攻击力"}},
+        {74, {"(16*属性成长率)法术强度"}},
+        {75, {"(5*属性成长率)防御"}},
+        {76, {"(5*属性成长率)法术抗性"}},
+        {77, {"1%暴击率和2%暴击伤害"}},
+        {78, {"20%技能效果"}},
+        {100, {"20%属性成长率"}},
+        {id::Silie,
+         {"15+(5*技能等级)", std::string(gong) + "(10%攻击力)</color>", "10%", "3[伤痕]", "冷却5回合"}},
+        {id::Shengminghuifu, {"5+(3*技能等级)", std::string(shi) + "(10%适应加成)</color>", "生命值"}},
+        {id::Duxingshenqu,
+         {"10+(3*技能等级)的中毒抗性", "10+(5*技能等级)", std::string(sheng) + "(1%最大生命值)</color>",
+          "[中毒]"}},
+        {id::Jiancifangyu, {"30+(15*技能等级)+(40%防御)", "(20%该伤害)"}},
+        {id::Duwu,
+         {"行动结束", "所有敌人", "10+(10*技能等级)", std::string(fa) + "(10%法术强度)</color>", "[中毒]"}},
+        {id::Dugongji, {"10+(10*技能等级)", std::string(shi) + "(10%适应加成)</color>", "[中毒]"}},
+        {id::Zhuoshao, {"10+(10*技能等级)", std::string(shi) + "(8%适应加成)</color>", "[燃烧]", "翻倍"}},
+        {id::Huoliyazhi, {"2%的免伤"}},
+        {id::Juneng, {"(技能等级)的热能"}},
+        {id::Linghunhongxi,
+         {"5+(5*技能等级)", std::string(sheng) + "(5%最大生命值)</color>", "5+(3*技能等级)",
+          std::string(fa) + "(5%最大法力值)</color>"}},
+        {id::Zheyuezhiguang, {"随机一名敌人", "光明伤害", "30%", "溢出"}},
+        {id::Moliqinshi, {"[魔力侵蚀]", "3回合"}},
+        {id::Menghuanshijie,
+         {"3%当前生命值", std::string(fa) + "(300%法术强度)</color>",
+          std::string(fa) + "(10%法术强度)</color>的[虚幻伤害]"}},
+        {id::Kongjianzhuanyi, {"30%", "30%/(1+0.3*n)"}},
+        {id::Kongjiansilie, {"10+(25*技能等级)", std::string(shi) + "(10%适应加成)</color>", "真实伤害"}},
+        {id::Cishang, {"([伤痕]层数*技能等级)的防御"}},
+    };
+    const Choujiang* choujiang = Choujiang::Instance();
+    for (const Hang& h : biao) {
+        SCOPED_TRACE(h.jid);
+        const Jineng* hang = choujiang->Chazhaojineng(h.jid);
+        ASSERT_NE(hang, nullptr);
+        for (const std::string& you : h.you)
+            EXPECT_NE(hang->Miaoshu.find(you), std::string::npos) << you << " in " << hang->Miaoshu;
+        // Every colour opened is closed.
+        std::size_t kai = 0, guan = 0;
+        for (std::size_t at = hang->Miaoshu.find("<color="); at != std::string::npos;
+             at = hang->Miaoshu.find("<color=", at + 1))
+            ++kai;
+        for (std::size_t at = hang->Miaoshu.find("</color>"); at != std::string::npos;
+             at = hang->Miaoshu.find("</color>", at + 1))
+            ++guan;
+        EXPECT_EQ(kai, guan);
+    }
+    // 12 tells only of its attack, 107 of the targets it picks itself.
+    EXPECT_EQ(choujiang->Chazhaojineng(id::Cuihuiwuqi)->Miaoshu.find("战斗开始"), std::string::npos);
+    // Row 7 keeps its own text.
+    EXPECT_EQ(choujiang->Chazhaojineng(id::Qiangdatipo)->Miaoshu,
+              "每次普通攻击额外造成20+(5*技能等级)+<color=#3FA941>(1%最大生命值)</color>的适应伤害\n"
+              "每次升级该技能本次游戏提升(100*属性成长率)最大生命值");
+}
+
 }  // namespace
