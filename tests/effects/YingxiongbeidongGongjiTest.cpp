@@ -600,20 +600,33 @@ TEST_F(YingxiongbeidongTest, SkillHitPassives) {
     }
 }
 
-// 69 waits out its cooldown: the dispatcher passes it over until the owner's actions
-// have counted it down.
-TEST_F(YingxiongbeidongTest, ImpactWaitsForItsCooldown) {
-    Danwei u = Zhuren();
-    Danwei m = Duishou();
-    auto j = Gei(*u, id::Wulichongji);
-    std::vector<Fanhuishuju> jilu = {Jilu(J{})};
-    Fa(Chufa::Jinengxiaoguo, u, *j, m, &jilu);
-    EXPECT_EQ(j->DQcd, 5);
-    beidong->daji.clear();
-    EXPECT_FALSE(Fa(Chufa::Jinengxiaoguo, u, *j, m, &jilu).has_value());
-    EXPECT_TRUE(beidong->daji.empty());
-    j->DQcd = 0;
-    Shiji(Fa(Chufa::Jinengxiaoguo, u, *j, m, &jilu), 460);
+// 69 and 70 wait out their cooldown: the dispatcher passes them over until the owner's
+// actions have counted it down; 70's cut against a shield makes it ready after one.
+TEST_F(YingxiongbeidongTest, ImpactsWaitForTheirCooldown) {
+    struct Hang {
+        int32_t jid;
+        bool hudun;
+        int32_t xingdong;  // actions until it acts again
+    };
+    for (const Hang& h : {Hang{id::Wulichongji, false, 5}, Hang{id::Fashuchongji, true, 1}}) {
+        SCOPED_TRACE(h.jid);
+        Qingkong();
+        Danwei u = Zhuren();
+        Danwei m = Duishou();
+        if (h.hudun) m->Tianjiahudun(100000000, 3, false, Hudunchixu::Zhandoujieshuqingkong, false);
+        auto j = Gei(*u, h.jid);
+        std::vector<Fanhuishuju> jilu = {Jilu(J{})};
+        ASSERT_TRUE(Fa(Chufa::Jinengxiaoguo, u, *j, m, &jilu).has_value());
+        for (int32_t i = 0; i < h.xingdong; ++i) {
+            beidong->daji.clear();
+            EXPECT_FALSE(Fa(Chufa::Jinengxiaoguo, u, *j, m, &jilu).has_value()) << i;
+            EXPECT_TRUE(beidong->daji.empty());
+            zhandou->Cdgengxin(u);
+        }
+        beidong->daji.clear();
+        EXPECT_TRUE(Fa(Chufa::Jinengxiaoguo, u, *j, m, &jilu).has_value());
+        EXPECT_EQ(beidong->daji.size(), 1u);
+    }
 }
 
 // The hit that set the trigger off killed the target: the extra hit is refused by the
