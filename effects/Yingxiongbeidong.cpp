@@ -384,6 +384,20 @@ void Chongji(Beidongzhixing& c, Shuxing& m, const std::vector<Fanhuishuju>& jilu
     c.Zuihoudaan(chansheng);
 }
 
+// 160: a share of the target's current hit points, capped by spell power, and illusory
+// damage with each hit; nothing at all once the share is below 1.
+void Menghuanshijie(Beidongzhixing& c, Shuxing& m, const std::vector<Fanhuishuju>& jilu) {
+    const int64_t mag = c.jichu->DQMAG();
+    const int64_t d = std::min(Bei(0.03f, m.DQHP()), Bei(3.0f, mag)), st = Bei(0.1f, mag);
+    if (d < 1) return;
+    std::vector<Fanhuishuju> chansheng;
+    for (std::size_t i = 0; i < jilu.size(); ++i) {
+        chansheng.push_back(Chunshanghai(c, m, d, SL::Fashu));
+        if (st >= 1) Zhuangtaigei(c, m, {.id = Zhuangtaiid::Xuhuanshanghai, .mag = st, .kequsan = false});
+    }
+    c.Hebingdaan(chansheng);
+}
+
 void Jinengxiaoguo(Beidongzhixing& c) {
     if (c.mubiao.Danwei == nullptr || c.mubiao.Jieguo == nullptr) return;
     Shuxing& m = *c.mubiao.Danwei;
@@ -405,19 +419,9 @@ void Jinengxiaoguo(Beidongzhixing& c) {
                                   .chixu = false,
                                   .wenbenxianshi = Wenbenxianshi::Time});
             break;
-        case id::Menghuanshijie: {  // 梦幻世界(被动)
-            const int64_t mag = c.jichu->DQMAG();
-            const int64_t d = std::min(Bei(0.03f, m.DQHP()), Bei(3.0f, mag)), st = Bei(0.1f, mag);
-            if (d < 1) break;
-            std::vector<Fanhuishuju> chansheng;
-            for (std::size_t i = 0; i < jilu.size(); ++i) {
-                chansheng.push_back(Chunshanghai(c, m, d, SL::Fashu));
-                if (st >= 1)
-                    Zhuangtaigei(c, m, {.id = Zhuangtaiid::Xuhuanshanghai, .mag = st, .kequsan = false});
-            }
-            c.Hebingdaan(chansheng);
+        case id::Menghuanshijie:  // 梦幻世界(被动)
+            Menghuanshijie(c, m, jilu);
             break;
-        }
         default:
             break;
     }
