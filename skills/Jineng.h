@@ -138,7 +138,8 @@ public:
     std::weak_ptr<::Jinenganniu> Jinenganniu;
     bool ZhandoujieshubaoliuCd = false;
     bool Baoliushengxiaozhong = false;
-    // Set while a hybrid skill's trigger-time code re-casts it; never saved.
+    // Set while a hybrid skill's trigger-time code re-casts it, and while a passive's own
+    // damage runs when that damage could set the passive off again; never saved.
     bool Beidongchufazhong = false;
     bool Difangjineng = false;
     bool Changyongjineng = false;
