@@ -243,8 +243,9 @@ TEST_F(ShikongbingleiTest, FreezeComesWithTheDoubledHitOrNotAtAll) {
     ctx.GetRandom().SetGameplayScript({0.41f, 0.39f, 0.9f});
     EXPECT_TRUE(Fang(Jinengid::Dongjieshu));
     EXPECT_EQ(ctx.GetRandom().ScriptRemaining(), 0u);
-    EXPECT_EQ(daji, (std::vector<Daji>{
-                        {"怪1", S::Bing, 270, false}, {"怪1", S::Bing, 540, false}, {"怪1", S::Bing, 270, false}}));
+    EXPECT_EQ(daji,
+              (std::vector<Daji>{
+                  {"怪1", S::Bing, 270, false}, {"怪1", S::Bing, 540, false}, {"怪1", S::Bing, 270, false}}));
     Bijiao(*diren[0], {{Z::Hanshuang, 5}, {Z::Bingdong, 0, 2, false}});
 }
 
@@ -295,7 +296,7 @@ TEST_F(ShikongbingleiTest, SnowCrystalIsRefusedAfterItsOneUse) {
     EXPECT_EQ(j->Zhudongxishu1, 1);
     EXPECT_EQ(yingxiong->DQMP(), 950);
     ASSERT_EQ(Dangqian(), yingxiong);  // the enemy acted, the hero's turn again
-    j->DQcd = 0;                        // off cooldown: only the once-per-fight rule is left
+    j->DQcd = 0;                       // off cooldown: only the once-per-fight rule is left
     daji.clear();
     zhandou->messageQueue.clear();
 
@@ -343,12 +344,17 @@ TEST_F(ShikongbingleiTest, CardSkillsBySuit) {
         {"爆破牌, hearts", Jinengid::Baopopai, {{Z::Hongtao}}, {fa, huo, fa}},
         {"爆破牌, diamonds", Jinengid::Baopopai, {{Z::Fangkuai}}, {fa, huo, fa}},
         {"爆破牌, spades", Jinengid::Baopopai, {{Z::Heitao}}, {fa}},
-        {"爆破牌, flagged hearts before clubs", Jinengid::Baopopai, {{Z::Hongtao, 0, 0, true, true}, {Z::Meihua}}, {fa}},
+        {"爆破牌, flagged hearts before clubs",
+         Jinengid::Baopopai,
+         {{Z::Hongtao, 0, 0, true, true}, {Z::Meihua}},
+         {fa}},
         {"暗影牌, no suit", Jinengid::Anyingpai, {}, {{"怪1", S::Heian, 140, false}}},
         {"暗影牌, clubs", Jinengid::Anyingpai, {{Z::Meihua}}, {{"怪1", S::Heian, 840, false}}},
         {"暗影牌, spades", Jinengid::Anyingpai, {{Z::Heitao}}, {{"怪1", S::Heian, 840, false}}},
         {"暗影牌, hearts", Jinengid::Anyingpai, {{Z::Hongtao}}, {{"怪1", S::Heian, 140, false}}},
-        {"暗影牌, flagged spades before diamonds", Jinengid::Anyingpai, {{Z::Heitao, 0, 0, true, true}, {Z::Fangkuai}},
+        {"暗影牌, flagged spades before diamonds",
+         Jinengid::Anyingpai,
+         {{Z::Heitao, 0, 0, true, true}, {Z::Fangkuai}},
          {{"怪1", S::Heian, 140, false}}},
         {"魔法牌, hearts", Jinengid::Mofapai, {{Z::Hongtao}}, {fa}},
     };
@@ -445,12 +451,12 @@ TEST_F(ShikongbingleiTest, ReapingScytheCutsByTheShareLost) {
         Daji daji;
     };
     const std::vector<Hang> biao = {
-        {25000, 0.9f, {"怪1", S::Wuli, 437, false}},     // 1.75 × 250
-        {100000, 0.9f, {"怪1", S::Wuli, 250, false}},    // full health
-        {1, 0.9f, {"怪1", S::Wuli, 499, false}},         // 1.99999 × 250
-        {100000, 0.29f, {"怪1", S::Wuli, 250, true}},    // under 0.3: critical
-        {100000, 0.31f, {"怪1", S::Wuli, 250, false}},   // over it
-        {120000, 0.9f, {"怪1", S::Wuli, 200, false}},    // above the maximum: 0.8
+        {25000, 0.9f, {"怪1", S::Wuli, 437, false}},    // 1.75 × 250
+        {100000, 0.9f, {"怪1", S::Wuli, 250, false}},   // full health
+        {1, 0.9f, {"怪1", S::Wuli, 499, false}},        // 1.99999 × 250
+        {100000, 0.29f, {"怪1", S::Wuli, 250, true}},   // under 0.3: critical
+        {100000, 0.31f, {"怪1", S::Wuli, 250, false}},  // over it
+        {120000, 0.9f, {"怪1", S::Wuli, 200, false}},   // above the maximum: 0.8
     };
     for (const Hang& h : biao) {
         SCOPED_TRACE(h.dqhp);
@@ -499,6 +505,25 @@ TEST_F(ShikongbingleiTest, SoulScytheMovesAmplificationAndReduction) {
     }
 }
 
+// 疾风突袭's own hit may set off its recast (15 %), which hits again and sets off nothing
+// more.
+TEST_F(ShikongbingleiTest, GaleStrikeRecastsFromItsOwnHit) {
+    for (const float touzi : {0.1f, 0.2f}) {
+        SCOPED_TRACE(touzi);
+        Zhunbei();
+        auto j = Jineng(Jinengid::Jifengtuxi, 2);
+        yingxiong->Zhudongjinenglist.push_back(j);
+        yingxiong->Zhudongbeidongjineng.push_back(j);
+        // The hit's critical roll, the recast roll, then the recast hit's critical roll.
+        ctx.GetRandom().SetGameplayScript({0.9f, touzi, 0.9f});
+        EXPECT_TRUE(Chongfang(j));
+        const Daji feng{"怪1", S::Wuli, 80, false};
+        EXPECT_EQ(daji, (touzi < 0.15f ? std::vector<Daji>{feng, feng} : std::vector<Daji>{feng}));
+        EXPECT_EQ(Jishu("勇者使用了[疾风突袭]造成80伤害"), touzi < 0.15f ? 2 : 1);
+        EXPECT_FALSE(j->Beidongchufazhong);
+    }
+}
+
 // ---- Descriptions ----
 
 const std::string kLan = "<color=#0066FF>";
@@ -522,7 +547,8 @@ TEST(ShikongbingleiMiaoshuTest, EachDescriptionNamesTheFiguresOfItsEffect) {
     };
     const std::vector<Hang> biao = {
         {166, {"20+(10*技能等级)", Fa(30), "冰冻伤害", "[冻伤]", "1[寒霜]"}},
-        {168, {"60+(25*技能等级)", Fa(80), "冰冻伤害", "10%", "60%", "[寒霜]", "+5", "翻倍", "[冰冻]", "2回合"}},
+        {168,
+         {"60+(25*技能等级)", Fa(80), "冰冻伤害", "10%", "60%", "[寒霜]", "+5", "翻倍", "[冰冻]", "2回合"}},
         {169, {"中排", "前排", Fa(70), "[冻伤]层数", "冰冻伤害", "(1+[寒霜]层数)", "清空"}},
         {171, {"4[寒霜]"}},
         {172, {"100+(50*技能等级)", Fa(150), "冰冻伤害", "20+(10*技能等级)+" + Fa(25), "5次"}},

@@ -77,7 +77,11 @@ TEST_F(HuaseTest, DrawingASuitNeverGivesTheOneHeld) {
          Renwuid::Huanqi,
          0.0f,
          Z::Hongtao},
-        {"every suit flagged: as none", {{Z::Heitao, true}, {Z::Meihua, true}}, Renwuid::Lilisi, 0.3f, Z::Heitao},
+        {"every suit flagged: as none",
+         {{Z::Heitao, true}, {Z::Meihua, true}},
+         Renwuid::Lilisi,
+         0.3f,
+         Z::Heitao},
     };
     for (const Hang& h : biao) {
         SCOPED_TRACE(h.ming);
@@ -101,7 +105,8 @@ TEST_F(HuaseTest, DrawingASuitNeverGivesTheOneHeld) {
         EXPECT_EQ(z.Mag, 0);
         EXPECT_EQ(z.Time, 1);
         EXPECT_TRUE(z.Chixu);
-        EXPECT_EQ(z.Yongjiu, h.renwu == Renwuid::Huanqi ? Zhuangtaiyongjiu::Chixu : Zhuangtaiyongjiu::Qingkong);
+        EXPECT_EQ(z.Yongjiu,
+                  h.renwu == Renwuid::Huanqi ? Zhuangtaiyongjiu::Chixu : Zhuangtaiyongjiu::Qingkong);
         EXPECT_TRUE(z.Buxianshiwenben);
         EXPECT_TRUE(z.Kequsan);
         EXPECT_FALSE(z.Qingchu);
@@ -164,7 +169,10 @@ TEST_F(HuaseTest, TheOtherSuitsActInOrder) {
         {7, {{"伤", 0, false}, {"状", 0, false}, {"状", 1, true}}, {Z::Mianshangxiajiang, Z::Xuanyun}, true},
         {Z::Hongtao, {{"状", 0, false}, {"状", 1, true}}, {Z::Mianshangxiajiang, Z::Xuanyun}, true},
         {Z::Heitao, {{"伤", 0, false}, {"状", 0, true}}, {Z::Xuanyun}, true},
-        {Z::Fangkuai, {{"伤", 0, false}, {"状", 0, false}, {"状", 1, false}}, {Z::Mianshangxiajiang, Z::Xuanyun}, false},
+        {Z::Fangkuai,
+         {{"伤", 0, false}, {"状", 0, false}, {"状", 1, false}},
+         {Z::Mianshangxiajiang, Z::Xuanyun},
+         false},
         {Z::Meihua, {{"伤", 0, false}, {"状", 0, false}}, {Z::Mianshangxiajiang}, true},
     };
     for (const Hang& h : biao) {
@@ -207,14 +215,24 @@ TEST_F(HuaseTest, HeartsHitsEveryLivingEnemyOnce) {
         std::vector<bool> cunhuo;
     };
     const std::vector<Hang> biao = {
-        {"three enemies", 10000, {100000, 100000, 100000},
-         {{"怪1", S::Zhenshi, 2000, false}, {"怪2", S::Zhenshi, 2000, false}, {"怪3", S::Zhenshi, 2000, false}},
+        {"three enemies",
+         10000,
+         {100000, 100000, 100000},
+         {{"怪1", S::Zhenshi, 2000, false},
+          {"怪2", S::Zhenshi, 2000, false},
+          {"怪3", S::Zhenshi, 2000, false}},
          {true, true, true}},
         {"0.8 truncates to nothing", 4, {100000, 100000}, {}, {true, true}},
-        {"the first dies of it", 10000, {1500, 100000, 100000},
-         {{"怪1", S::Zhenshi, 2000, false}, {"怪2", S::Zhenshi, 2000, false}, {"怪3", S::Zhenshi, 2000, false}},
+        {"the first dies of it",
+         10000,
+         {1500, 100000, 100000},
+         {{"怪1", S::Zhenshi, 2000, false},
+          {"怪2", S::Zhenshi, 2000, false},
+          {"怪3", S::Zhenshi, 2000, false}},
          {false, true, true}},
-        {"one dead before", 10000, {100000, 0, 100000},
+        {"one dead before",
+         10000,
+         {100000, 0, 100000},
          {{"怪1", S::Zhenshi, 2000, false}, {"怪3", S::Zhenshi, 2000, false}},
          {true, false, true}},
     };
@@ -285,8 +303,8 @@ TEST_F(HuaseTest, SpadesClubsAndDiamonds) {
         float jiacheng;
         int64_t hudun;
     };
-    for (const Hang& h : {Hang{10000, 1.0f, 0}, Hang{9999, 1.0f, 1}, Hang{6000, 1.0f, 4000}, Hang{6000, 1.5f, 6000},
-                          Hang{12000, 1.0f, 0}}) {
+    for (const Hang& h : {Hang{10000, 1.0f, 0}, Hang{9999, 1.0f, 1}, Hang{6000, 1.0f, 4000},
+                          Hang{6000, 1.5f, 6000}, Hang{12000, 1.0f, 0}}) {
         SCOPED_TRACE(h.dqhp);
         Zhunbei();
         yingxiong->SetDQHP(h.dqhp);
