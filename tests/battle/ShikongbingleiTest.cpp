@@ -288,10 +288,11 @@ TEST_F(ShikongbingleiTest, SnowfallWeakensOverSixCasts) {
 }
 
 // 雪晶化法术 is cast once per fight: the second use is refused with a tip, nothing paid,
-// the turn kept.
+// the turn kept. The mark is on the hero's own copy, which a won fight's reset clears.
 TEST_F(ShikongbingleiTest, SnowCrystalIsRefusedAfterItsOneUse) {
     Zhunbei();
     auto j = Jineng(Jinengid::Xuejinghuafashu, 2);
+    yingxiong->Zhudongjinenglist.push_back(j);
     EXPECT_TRUE(Zhudong(j));
     EXPECT_EQ(j->Zhudongxishu1, 1);
     EXPECT_EQ(yingxiong->DQMP(), 950);
@@ -307,6 +308,11 @@ TEST_F(ShikongbingleiTest, SnowCrystalIsRefusedAfterItsOneUse) {
     EXPECT_EQ(Dangqian(), yingxiong);
     EXPECT_TRUE(zhandou->messageQueue.empty());
     Bijiao(*yingxiong, {{Z::Bingzhiyin, 50}});
+
+    zhandou->Shuzhichongzhi(yingxiong);
+    EXPECT_EQ(j->Zhudongxishu1, 0);
+    EXPECT_TRUE(Zhudong(j));
+    EXPECT_EQ(daji.front(), (Daji{"怪1", S::Bing, 330, false}));
 }
 
 // 冰刺蔷薇 draws its extra hits once per cast: every target takes N + r hits, r from 0 to 3.
