@@ -1402,3 +1402,107 @@ void Shuxing::Wendugengxin() {
     if (engine::Text* text = Teshutext.Get())
         text->text = engine::Format::Compose("热能:{0}/{1}", Wendu, _wendushangxian);
 }
+
+// ---- Card suits. ----
+
+namespace {
+
+constexpr int32_t kHuase[] = {Zhuangtaiid::Hongtao, Zhuangtaiid::Heitao, Zhuangtaiid::Fangkuai,
+                              Zhuangtaiid::Meihua};
+// Talent 75 makes a new suit set off the other three.
+constexpr int32_t kHuasetianfu = 75;
+
+bool Shihuase(int32_t id) {
+    return std::find(std::begin(kHuase), std::end(kHuase), id) != std::end(kHuase);
+}
+
+// The enemies alive now, as a snapshot: an effect may kill one, and a dying enemy leaves
+// the live list.
+std::vector<std::shared_ptr<Shuxing>> Cunhuodiren() {
+    std::vector<std::shared_ptr<Shuxing>> out;
+    const Enemy* enemy = Enemy::Instance();
+    if (enemy == nullptr) return out;
+    for (const std::shared_ptr<Shuxing>& d : enemy->shuxinglist)
+        if (d != nullptr && d->Cunhuo) out.push_back(d);
+    return out;
+}
+
+}  // namespace
+
+int32_t Shuxing::Dangqianhuase() const {
+    for (const std::shared_ptr<Zhuangtai>& z : Zhuangtailist)
+        if (z != nullptr && !z->Qingchu && Shihuase(z->Id)) return z->Id;
+    return 0;
+}
+
+void Shuxing::Chouhuase() {
+    const int32_t dangqian = Dangqianhuase();
+    std::vector<int32_t> houxuan;
+    for (const int32_t id : kHuase)
+        if (id != dangqian) houxuan.push_back(id);
+
+    for (const std::shared_ptr<Zhuangtai>& z : Zhuangtailist)
+        if (z != nullptr && Shihuase(z->Id)) z->Qingchu = true;
+    Yichubuff();
+
+    const int32_t xin =
+        houxuan[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(houxuan.size())))];
+    // The card hero keeps its suit from fight to fight; anyone else loses it.
+    const Zhuangtaiyongjiu yongjiu =
+        Id == Renwuid::Huanqi ? Zhuangtaiyongjiu::Chixu : Zhuangtaiyongjiu::Qingkong;
+    Tianjiabuff(std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = xin,
+                                                            .mag = 0,
+                                                            .time = 1,
+                                                            .chixu = true,
+                                                            .yongjiu = yongjiu,
+                                                            .buxianshiwenben = true,
+                                                            .kequsan = true,
+                                                            .gongjizhe = weak_from_this()}));
+    if (Huoqutianfudengji(kHuasetianfu) > 0) Chufahuasequanbu(xin);
+}
+
+void Shuxing::Chufahuasequanbu(int32_t dangqianhuase) {
+    using Xiaoguo = void (Shuxing::*)();
+    struct Hang {
+        int32_t id;
+        Xiaoguo xiaoguo;
+    };
+    static constexpr Hang kXiaoguo[] = {{Zhuangtaiid::Hongtao, &Shuxing::Hongtao},
+                                        {Zhuangtaiid::Heitao, &Shuxing::Heitao},
+                                        {Zhuangtaiid::Fangkuai, &Shuxing::Fangkuai},
+                                        {Zhuangtaiid::Meihua, &Shuxing::Meihua}};
+    for (const Hang& h : kXiaoguo)
+        if (h.id != dangqianhuase) (this->*h.xiaoguo)();
+}
+
+void Shuxing::Hongtao() {
+    const int64_t shanghai = Trunc(0.2f * static_cast<float>(HP()));
+    if (shanghai < 1) return;
+    const std::shared_ptr<Shuxing> self = weak_from_this().lock();
+    for (const std::shared_ptr<Shuxing>& d : Cunhuodiren())
+        if (d->Cunhuo) d->Zaochengshanghai(shanghai, ::Shanghaileixing::Zhenshi, self);
+}
+
+void Shuxing::Heitao() {
+    for (const std::shared_ptr<Shuxing>& d : Cunhuodiren())
+        if (d->Cunhuo)
+            d->Tianjiabuff(
+                std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = Zhuangtaiid::Mianshangxiajiang,
+                                                            .mag = 50,
+                                                            .time = 1,
+                                                            .chixu = true,
+                                                            .zhuangtaidiejia = Zhuangtaidiejia::Qiangdudiejia,
+                                                            .kequsan = true,
+                                                            .wenbenxianshi = Wenbenxianshi::Mag,
+                                                            .gongjizhe = weak_from_this()}));
+}
+
+void Shuxing::Fangkuai() {
+    const int64_t queshi = Baohejisuan::Jia(HP(), Baohejisuan::Cheng(_dqHP, -1));
+    if (queshi >= 1) Tianjiahudun(queshi, 6, false, ::Hudunchixu::Zhandoujieshuqingkong, true);
+}
+
+void Shuxing::Meihua() {
+    for (const std::shared_ptr<Shuxing>& d : Cunhuodiren())
+        if (d->Cunhuo) d->Tianjiakongzhi(1.0f, 3, ::Kongzhileixing::Xuanyun);
+}

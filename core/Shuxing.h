@@ -494,6 +494,27 @@ public:
     // The heat text of the special-resource label, while a cap above 0 is set.
     void Wendugengxin();
 
+    // ---- Card suits (statuses 91 hearts, 92 spades, 93 diamonds, 94 clubs). ----
+    // The suit the unit holds: the first suit status not flagged for removal, else 0.
+    int32_t Dangqianhuase() const;
+    // Draws a suit other than the one held: every suit status goes first, the new one is
+    // one of the other three, uniformly; with talent 75 the three suits other than the
+    // new one act at once.
+    void Chouhuase();
+    // The effects of every suit but `dangqianhuase`, hearts, spades, diamonds, clubs in
+    // that order; all four for a value that is no suit.
+    void Chufahuasequanbu(int32_t dangqianhuase);
+    // The four suit effects. Hearts, spades and clubs act on the enemy side (nothing
+    // without it), each enemy tested alive when its turn comes.
+    // Hearts: true damage of a fifth of this unit's maximum hit points to every enemy.
+    void Hongtao();
+    // Spades: 50 免伤下降 for one turn on every enemy.
+    void Heitao();
+    // Diamonds: a shield of the hit points this unit is missing, for 6 turns.
+    void Fangkuai();
+    // Clubs: a stun attempt of 3 turns on every enemy.
+    void Meihua();
+
     // ---- Healing, shields and control. ----
     // Heals hit points (or mana with huifump) by shuzhi plus baifenbi of the maximum.
     // zhiliaoxiaoguo: the healing trigger and the unit's effectiveness (+ zhiliaoxiuzheng)
