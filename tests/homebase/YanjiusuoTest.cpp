@@ -362,4 +362,37 @@ TEST_F(YanjiusuoTest, TheConfirmResearchesTheKindItWasOpenedForInTheListOfNow) {
     EXPECT_EQ(Held(Wupinid::Mojingshi), 995);
 }
 
+// An entry that asks for research points (no catalogue row does) takes them from the open
+// plot's energy, and is refused while the plot holds too few.
+TEST_F(YanjiusuoTest, ResearchPointsComeFromTheOpenPlotsEnergy) {
+    Give(Wupinid::Mojingshi, 100);
+    OpenList();
+    Entry(Y::Wujin).Xiaohaonengliang = 10;
+    Kongdi* lab = jiayuan->DQkongdi();
+    ASSERT_NE(lab, nullptr);
+    lab->Nengliang = 9;
+    yanjiusuo->Zhizuo(Y::Wujin);
+    EXPECT_EQ(Tip(), "研究点不足");
+    EXPECT_EQ(Entry(Y::Wujin).Level, 0);
+    EXPECT_EQ(Held(Wupinid::Mojingshi), 100);
+    EXPECT_EQ(lab->Nengliang, 9);
+
+    lab->Nengliang = 25;
+    yanjiusuo->Zhizuo(Y::Wujin);
+    EXPECT_EQ(Tip(), "研究成功");
+    EXPECT_EQ(Entry(Y::Wujin).Level, 1);
+    EXPECT_EQ(Held(Wupinid::Mojingshi), 95);
+    EXPECT_EQ(jiayuan->DQkongdi()->Nengliang, 15);
+}
+
+// A detail opened for an entry without a name or description shows its catalogue row's.
+TEST_F(YanjiusuoTest, TheDetailFallsBackOnTheCatalogueForAnEmptyNameOrDescription) {
+    Yanjiulei y = yanjiusuo->yanjiuzidian.Find(Y::Yijianshengji)->Fuzhi();
+    y.Name.clear();
+    y.Miaoshu.clear();
+    y.Level = 1;
+    yanjiusuo->Dakaixinjianchuangkou(y);
+    EXPECT_EQ(Detail(), "一键升级\n解锁技能一键升级,可消耗刷新次数和技能点连续升级\n所需材料:[魔晶石*150]");
+}
+
 }  // namespace
