@@ -391,12 +391,12 @@ TEST_F(ZhizuogongchangTest, ThePanelShowsTitleDescriptionAndEnergyByKind) {
         {Kongdiid::Xikuangchang, 1, 1, "洗矿厂1", std::string("洗矿厂可以定向洗练并提纯矿石") + kShengji,
          "能量值1/1000"},
         {Kongdiid::Huishouji, 1, 50, "回收机", "回收机可以销毁所有输入的物品\n并转化为废料", ""},
-        // The laboratory writes its own title and description: the furnace's stay.
-        {Kongdiid::Shiyanshi, 1, 7, "熔炉3", a, "能量值7/1000"},
+        // The laboratory writes its own texts over the crafting panel's, energy line too.
+        {Kongdiid::Shiyanshi, 1, 7, "实验室", "实验室可以研究一些独特的科技", ""},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) Plot(cases[i].kind, cases[i].level, cases[i].nengliang);
     // The laboratory follows the recycler, which writes its own texts: reopen the furnace
-    // first so the laboratory row shows what it leaves alone.
+    // first so the laboratory row shows that it replaces all three.
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].kind);
         if (cases[i].kind == Kongdiid::Shiyanshi) Open(0);
