@@ -53,15 +53,6 @@ void Chixuhuihe(const Shifang& s, Shuxing& u, int32_t id, int32_t time) {
     s.Tianjiabuff(u, Zhuangtaicanshu{.id = id, .time = time, .chixu = false});
 }
 
-// Effects that come once for each chosen target, however many hits the cast has.
-void Meigemubiao(Shifang& s, const std::function<void(Shuxing& mubiao)>& xiaoguo) {
-    // By index over held targets: an effect may reach back into the list.
-    for (std::size_t i = 0; i < s.mubiaoliebiao.size(); ++i) {
-        const Danwei m = s.mubiaoliebiao[i].mubiao;
-        if (m) xiaoguo(*m);
-    }
-}
-
 // 破空斩: the strike, then a hit from the target's own armour, read at every hit, that can
 // never be critical. A special-value bonus below -100 gives a hit of 0: a hit never heals.
 void Pokongzhan(Shifang& s, int64_t v) {
@@ -174,7 +165,7 @@ void Fengmorenou(Shifang& s, int64_t L) {
             Zhuangtaicanshu{.id = Zhuangtaiid::Fengyin, .time = 5, .chixu = false, .gongjizhe = jichu}));
         u.Zaochengshanghai(K, S::Fashu, jichu);
     };
-    Meigemubiao(s, [A, &jipo](Shuxing& m) {
+    s.Meigemubiao([A, &jipo](Shuxing& m) {
         const int64_t liang = Bh::Jia(A, Bei(0.2f, m.HP()));
         if (liang >= 1) m.Tianjiahudun(liang, 5, true, Hudunchixu::Zhandoujieshuqingkong, true, {}, {}, jipo);
     });
@@ -225,8 +216,8 @@ bool Fenpai(Shifang& s) {
             return true;
         case Jinengid::Huanxiangzhidun: {  // 幻想之盾: one illusory shield per target, whatever the hits
             const int64_t v = s.Gongshi(60 * L + 100, Bei(2.0f, MAG));
-            Meigemubiao(
-                s, [v](Shuxing& m) { m.Tianjiahudun(v, 8, true, Hudunchixu::Zhandoujieshuqingkong, true); });
+            s.Meigemubiao(
+                [v](Shuxing& m) { m.Tianjiahudun(v, 8, true, Hudunchixu::Zhandoujieshuqingkong, true); });
             return true;
         }
         default:

@@ -41,20 +41,12 @@ void Liushi(const Shifang& s, Shuxing& mubiao, float f) {
     mubiao.Zaochengshanghai(Shifang::Bei(f, mubiao.DQHP()), Shanghaileixing::Shengmingliushi, s.jichu);
 }
 
-// The space skills act on each target once, whatever the hits, and record nothing, so
-// the log line names no damage. Each target is held while it is struck: a death takes it
-// off its side's list.
-void Meigemubiao(const Shifang& s, const std::function<void(Shuxing& mubiao)>& xiaoguo) {
-    for (std::size_t i = 0; i < s.mubiaoliebiao.size(); ++i)
-        if (const std::shared_ptr<Shuxing> m = s.mubiaoliebiao[i].mubiao) xiaoguo(*m);
-}
-
 // 空间传送: a boss keeps its place and loses half its life; anything else is gone at once,
 // with its death abilities silent, so nothing brings it back. Its killer still answers
 // the kill, and it still drops its loot.
 void Kongjianchuansong(const Shifang& s) {
     const bool bosszhan = Zhandou::Instance()->bosszhan;
-    Meigemubiao(s, [&s, bosszhan](Shuxing& m) {
+    s.Meigemubiao([&s, bosszhan](Shuxing& m) {
         if (bosszhan)
             Liushi(s, m, 0.5f);
         else
@@ -224,7 +216,7 @@ bool Fenpai(Shifang& s) {
             return true;
         case Jinengid::Bufenchuansong: {  // 部分传送: a fifth of what is left in a boss fight, else half
             const float f = Zhandou::Instance()->bosszhan ? 0.2f : 0.5f;
-            Meigemubiao(s, [&s, f](Shuxing& m) { Liushi(s, m, f); });
+            s.Meigemubiao([&s, f](Shuxing& m) { Liushi(s, m, f); });
             return true;
         }
         case Jinengid::Shijiancaokong:  // 时间操控

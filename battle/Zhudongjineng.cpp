@@ -231,6 +231,11 @@ void Zhudongjineng::Shifang::Meici(const std::function<void(Shuxing& mubiao)>& x
     });
 }
 
+void Zhudongjineng::Shifang::Meigemubiao(const std::function<void(Shuxing& mubiao)>& xiaoguo) const {
+    for (std::size_t i = 0; i < mubiaoliebiao.size(); ++i)
+        if (const std::shared_ptr<Shuxing> m = mubiaoliebiao[i].mubiao) xiaoguo(*m);
+}
+
 std::shared_ptr<Zhuangtai> Zhudongjineng::Shifang::Shouge(const Shuxing& u, int32_t id) {
     for (const std::shared_ptr<::Zhuangtai>& z : u.Zhuangtailist)
         if (z && z->Id == id) return z;

@@ -125,6 +125,10 @@ public:
         void Meiciji(int64_t shuzhi, ::Shanghaileixing leixing, const Ewai& ewai = {});
         // A per-target effect without damage, at every hit on every target.
         void Meici(const std::function<void(Shuxing& mubiao)>& xiaoguo);
+        // A per-target effect once for each chosen target, however many hits the cast
+        // has, recording nothing. Each target is held while it is reached: an effect may
+        // take it off its side's list.
+        void Meigemubiao(const std::function<void(Shuxing& mubiao)>& xiaoguo) const;
 
         // The first status of an id on a unit, held as a shared record: a hit in between
         // may add, remove or reorder the unit's statuses. None when it has none.

@@ -39,6 +39,44 @@ using SL = Shanghaileixing;
 using SX = shuxingleixing;
 using YL = Shuxingyuansu::Leixing;
 
+// ---- The arithmetic and steps every case uses. ----
+
+int64_t Zhi(float v) {
+    return engine::TruncToInt64(v);
+}
+
+// k x an amount, truncated: the scaling terms of the formulas.
+int64_t Bei(float k, int64_t x) {
+    return Zhi(k * static_cast<float>(x));
+}
+
+// (T + k) / 100, the rate the passives grow with the special-value bonus.
+float Tbili(const Beidongzhixing& c, int64_t k) {
+    return static_cast<float>(Baohejisuan::Jia(c.T(), k)) / 100.0f;
+}
+
+// k x level + b, saturating.
+int64_t KL(const Beidongzhixing& c, int64_t k, int64_t b = 0) {
+    return Baohejisuan::Jia(Baohejisuan::Cheng(k, c.L), b);
+}
+
+// A change of this fight: the temporary layer, applied once. A lowering is passed as a
+// negative amount, so that a unit immune to lowering that attribute keeps it.
+void Linshi(Shuxing& danwei, SX leixing, int64_t shuzhi, float baifenbi = 0.0f) {
+    danwei.Biandongshuxing(leixing, shuzhi, baifenbi, false, 1, false, false);
+}
+
+// A status from the skill's owner; the fields not named come from the catalogue.
+void Zhuangtaigei(const Beidongzhixing& c, Shuxing& mubiao, Zhuangtaicanshu canshu) {
+    canshu.gongjizhe = c.jichu;
+    mubiao.Tianjiabuff(std::make_shared<Zhuangtai>(canshu));
+}
+
+// The run's gold, which the party shares.
+void Jiajinbi(int64_t shuzhi) {
+    if (Player* player = Player::Instance()) player->SetGOLD(Baohejisuan::Jia(player->GOLD(), shuzhi));
+}
+
 // ---- Learn-time grants: learnt, raised and taken back. ----
 
 // Percentages that change by less than this are left alone (the fight-start and round
@@ -183,7 +221,7 @@ void Guangzhili(Beidongzhixing& c) {
     if (c.chufa == Chufa::Huihekaishi)
         return Baifenbixiuzheng(Shengguangfen(u), j.Shengxiaobaifenbi, guangming);
     Shengguangguize(c);
-    const int64_t X = Shifang::Zhi(static_cast<float>(u.HP()) * (static_cast<float>(c.T()) + 2.5f) / 100.0f);
+    const int64_t X = Zhi(static_cast<float>(u.HP()) * (static_cast<float>(c.T()) + 2.5f) / 100.0f);
     Xuexihuokaishi(c, X, j.Shengxiaoshuzhi, [&u](int64_t liang, int32_t xiuzheng) {
         u.Biandongshuxing(SX::Atk, liang, 0.0f, true, xiuzheng, false, true);
     });
@@ -254,47 +292,6 @@ void Xuexi(Beidongzhixing& c) {
 
 // ---- Fight start, rounds, actions and fight end. ----
 
-int64_t Zhi(float v) {
-    return engine::TruncToInt64(v);
-}
-
-// k x an amount, truncated: the scaling terms of the formulas.
-int64_t Bei(float k, int64_t x) {
-    return Zhi(k * static_cast<float>(x));
-}
-
-// (T + k) / 100, the rate the passives grow with the special-value bonus.
-float Tbili(const Beidongzhixing& c, int64_t k) {
-    return static_cast<float>(Baohejisuan::Jia(c.T(), k)) / 100.0f;
-}
-
-// k x level + b, saturating.
-int64_t KL(const Beidongzhixing& c, int64_t k, int64_t b = 0) {
-    return Baohejisuan::Jia(Baohejisuan::Cheng(k, c.L), b);
-}
-
-// A change of this fight: the temporary layer, applied once. A lowering is passed as a
-// negative amount, so that a unit immune to lowering that attribute keeps it.
-void Linshi(Shuxing& danwei, SX leixing, int64_t shuzhi, float baifenbi = 0.0f) {
-    danwei.Biandongshuxing(leixing, shuzhi, baifenbi, false, 1, false, false);
-}
-
-// A status from the skill's owner; the fields not named come from the catalogue.
-void Zhuangtaigei(const Beidongzhixing& c, Shuxing& mubiao, Zhuangtaicanshu canshu) {
-    canshu.gongjizhe = c.jichu;
-    mubiao.Tianjiabuff(std::make_shared<Zhuangtai>(canshu));
-}
-
-// The run's gold, which the party shares.
-void Jiajinbi(int64_t shuzhi) {
-    if (Player* player = Player::Instance()) player->SetGOLD(Baohejisuan::Jia(player->GOLD(), shuzhi));
-}
-
-// A change of this fight's layer (multiplier +1), gone at the next fight start.
-void Linshibiandong(Shuxing& u, SX leixing, int64_t shuzhi, float baifenbi = 0.0f) {
-    u.Biandongshuxing(leixing, shuzhi, baifenbi, false, 1, false, false);
-}
-
 // A permanent flat gain on the base layer, which the percentage layer scales (multiplier +1).
 void Yongjiushuzhi(Shuxing& u, SX leixing, int64_t shuzhi) {
     u.Biandongshuxing(leixing, shuzhi, 0.0f, true, 1, false, false);
@@ -306,15 +303,9 @@ void Zhandouhudun(Beidongzhixing& c, int64_t shuzhi, int64_t huihe) {
     c.jichu->Tianjiahudun(shuzhi, Bh::Int32(huihe), false, Hudunchixu::Zhandoujieshuqingkong, true);
 }
 
-// A lasting, dispellable status on `mubiao` from the owner.
-void Chixuzhuangtai(Beidongzhixing& c, Shuxing& mubiao, int32_t id, int64_t mag) {
-    mubiao.Tianjiabuff(
-        std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = id, .mag = mag, .gongjizhe = c.jichu}));
-}
-
 // Growth with the run: trunc(growth rate x k).
 int64_t Chengzhang(const Shuxing& u, int64_t k) {
-    return Shifang::Zhi(u.shuxingchengzhanglv * static_cast<float>(k));
+    return Zhi(u.shuxingchengzhanglv * static_cast<float>(k));
 }
 
 bool Bosszhan() {
@@ -357,7 +348,7 @@ bool Kaishilinshi(Beidongzhixing& c) {
             const int64_t shuzhi = b.a == 0 && b.b == 0 ? 0 : c.Gongshi(Bh::Jia(Bh::Cheng(b.a, c.L), b.b), 0);
             float baifenbi = b.baifenbi ? Shifang::Bi(Bh::Jia(c.T(), b.jiao)) : 0.0f;
             if (b.dengji) baifenbi += static_cast<float>(c.L) * Shifang::Bi(Bh::Jia(c.T(), b.meiji));
-            Linshibiandong(*c.jichu, b.leixing, shuzhi, baifenbi);
+            Linshi(*c.jichu, b.leixing, shuzhi, baifenbi);
         }
         return true;
     }
@@ -369,9 +360,9 @@ bool Kaishilinshi(Beidongzhixing& c) {
 void Nengliangtiaohe(Beidongzhixing& c) {
     Shuxing& u = *c.jichu;
     const float hp = static_cast<float>(u.HP()), mp = static_cast<float>(u.MP());
-    Zhandouhudun(c, c.Gongshi(0, Shifang::Zhi(0.05f * hp + 0.05f * mp)), Bh::Jia(c.T(), 3));
-    Linshibiandong(u, SX::Atk, Shifang::Baifen(Bh::Jia(c.T(), 25), u.DEF()));
-    Linshibiandong(u, SX::Mag, Shifang::Baifen(Bh::Jia(c.T(), 25), u.RES()));
+    Zhandouhudun(c, c.Gongshi(0, Zhi(0.05f * hp + 0.05f * mp)), Bh::Jia(c.T(), 3));
+    Linshi(u, SX::Atk, Shifang::Baifen(Bh::Jia(c.T(), 25), u.DEF()));
+    Linshi(u, SX::Mag, Shifang::Baifen(Bh::Jia(c.T(), 25), u.RES()));
 }
 
 // 精英杀手 in a boss fight: a shield, more damage with every fight won so far (capped),
@@ -379,10 +370,10 @@ void Nengliangtiaohe(Beidongzhixing& c) {
 void Jingyingshashou(Beidongzhixing& c) {
     if (!Bosszhan()) return;
     Shuxing& u = *c.jichu;
-    Zhandouhudun(c, Shifang::Bei(0.2f, u.HP()), 10);
+    Zhandouhudun(c, Bei(0.2f, u.HP()), 10);
     const float zeng = std::min(0.01f * static_cast<float>(c.jineng.BaoliuBeidongxishu), 2.0f) + 0.15f;
-    Linshibiandong(u, SX::Zengshang, 0, zeng);
-    Linshibiandong(u, SX::Jianshang, 0, 0.2f);
+    Linshi(u, SX::Zengshang, 0, zeng);
+    Linshi(u, SX::Jianshang, 0, 0.2f);
 }
 
 // 绝境之力, at fight start or when about to take damage (the hit points before the hit):
@@ -391,7 +382,7 @@ void Juejingzhili(Beidongzhixing& c) {
     Shuxing& u = *c.jichu;
     if (c.jineng.Zhudongxishu1 != 0) return;
     if (static_cast<float>(u.DQHP()) > 0.25f * static_cast<float>(u.HP())) return;
-    Linshibiandong(u, SX::Zengshang, 0, Shifang::Bi(Bh::Jia(c.T(), 100)));
+    Linshi(u, SX::Zengshang, 0, Shifang::Bi(Bh::Jia(c.T(), 100)));
     c.jineng.Zhudongxishu1 = 1;
 }
 
@@ -410,7 +401,7 @@ void Zhandoukaishi(Beidongzhixing& c) {
             Linshi(u, SX::Fsct, 0, Tbili(c, 20));
             break;
         case id::Chongnengpingzhang:  // 充能屏障(被动)
-            Zhandouhudun(c, c.Gongshi(Bh::Jia(Bh::Cheng(30, c.L), 100), Shifang::Bei(0.12f, u.HP())),
+            Zhandouhudun(c, c.Gongshi(Bh::Jia(Bh::Cheng(30, c.L), 100), Bei(0.12f, u.HP())),
                          Bh::Jia(c.T(), 5));
             break;
         case id::Fashuchuanci:  // 法术穿刺(被动)
@@ -453,7 +444,7 @@ void Zhandoukaishi(Beidongzhixing& c) {
             break;
         case id::Heianzhihun:  // 黑暗之魂(被动)
             u.Huoquyuansu(SL::Heian).Biandongshuxing(YL::Zengshang, 0, 0.2f, false, 1, false);
-            Linshibiandong(u, SX::Atk, 0, 0.2f);
+            Linshi(u, SX::Atk, 0, 0.2f);
             break;
         default:
             break;
@@ -500,9 +491,8 @@ void Xingdongjieshu(Beidongzhixing& c) {
     switch (c.jineng.Id) {
         case id::Pingzhang:  // 屏障(被动)
             if (c.Chenggong(0.3f))
-                Zhandouhudun(
-                    c, c.Gongshi(Bh::Jia(Bh::Cheng(10, c.L), 30), Shifang::Bei(0.15f, c.Shiyingjiacheng())),
-                    Bh::Jia(c.T(), 3));
+                Zhandouhudun(c, c.Gongshi(Bh::Jia(Bh::Cheng(10, c.L), 30), Bei(0.15f, c.Shiyingjiacheng())),
+                             Bh::Jia(c.T(), 3));
             break;
         case id::Faliningju:  // 法力凝聚(被动)
             u.Zhiliao(c.Gongshi(Bh::Cheng(3, c.L), 0), 0.0f, false, 0.0f, true);
@@ -512,9 +502,9 @@ void Xingdongjieshu(Beidongzhixing& c) {
             break;
         case id::Nuhuo:  // 怒火(被动)
             if (!c.Chenggong(0.5f)) break;
-            Chixuzhuangtai(c, u, Zhuangtaiid::Longzhili, Bh::Jia(c.T(), 2));
-            Chixuzhuangtai(c, u, Zhuangtaiid::Nuhuo,
-                           c.Gongshi(Bh::Cheng(15, c.L), Shifang::Bei(0.2f, u.DQATK())));
+            Zhuangtaigei(c, u, {.id = Zhuangtaiid::Longzhili, .mag = Bh::Jia(c.T(), 2)});
+            Zhuangtaigei(
+                c, u, {.id = Zhuangtaiid::Nuhuo, .mag = c.Gongshi(Bh::Cheng(15, c.L), Bei(0.2f, u.DQATK()))});
             break;
         case id::Duwu:  // 毒雾(被动)
             Duwu(c);
@@ -540,9 +530,8 @@ void Suijichengzhang(Beidongzhixing& c) {
     Shuxing& u = *c.jichu;
     const SX x = kSuijichengzhang[static_cast<std::size_t>(
         engine::Random::Range(0, static_cast<int>(kSuijichengzhang.size())))];
-    Yongjiushuzhi(u, x,
-                  Shifang::Zhi(u.shuxingchengzhanglv * static_cast<float>(Bh::Jia(c.T(), 1)) *
-                               static_cast<float>(c.L)));
+    Yongjiushuzhi(
+        u, x, Zhi(u.shuxingchengzhanglv * static_cast<float>(Bh::Jia(c.T(), 1)) * static_cast<float>(c.L)));
 }
 
 void Zhandoujieshu(Beidongzhixing& c) {
@@ -798,19 +787,20 @@ void Gongji(Beidongzhixing& c) {
 // frost mark on the owner for every record.
 void Shuangzhixinmingzhong(Beidongzhixing& c) {
     const Mubiao& m = c.mubiao;
-    const int64_t st = c.Gongshi(0, Shifang::Bei(0.1f, c.jichu->DQMAG()));
+    const int64_t st = c.Gongshi(0, Bei(0.1f, c.jichu->DQMAG()));
     if (m.Danwei == nullptr || m.Jieguo == nullptr || st < 1) return;
     const std::vector<Fanhuishuju> jilu = *m.Jieguo;
     for (const Fanhuishuju& f : jilu)
-        if (!f.Chixushanghai && !f.Fanshang) Chixuzhuangtai(c, *m.Danwei, Zhuangtaiid::Dongshang, st);
+        if (!f.Chixushanghai && !f.Fanshang)
+            Zhuangtaigei(c, *m.Danwei, {.id = Zhuangtaiid::Dongshang, .mag = st});
 }
 
 void Xuezhixinmingzhong(Beidongzhixing& c) {
     const Mubiao& m = c.mubiao;
-    const int64_t st = c.Gongshi(0, Shifang::Bei(0.05f, c.jichu->DQMAG()));
+    const int64_t st = c.Gongshi(0, Bei(0.05f, c.jichu->DQMAG()));
     if (m.Danwei == nullptr || m.Jieguo == nullptr || m.Jieguo->empty() || st < 1) return;
     const std::size_t n = m.Jieguo->size();
-    for (std::size_t i = 0; i < n; ++i) Chixuzhuangtai(c, *c.jichu, Zhuangtaiid::Bingzhiyin, st);
+    for (std::size_t i = 0; i < n; ++i) Zhuangtaigei(c, *c.jichu, {.id = Zhuangtaiid::Bingzhiyin, .mag = st});
 }
 
 // 69 and 70: one strong hit per cooldown, on the first record of a firing.
@@ -890,7 +880,7 @@ void Zhanyi(Beidongzhixing& c) {
     Jineng& j = c.jineng;
     if (j.Beidongxishu1 < Bh::Jia(j.BaoliuBeidongxishu, 10)) {
         j.Beidongxishu1 = Bh::Jia(j.Beidongxishu1, 1);
-        return Linshibiandong(u, SX::Atk, Bh::Jia(c.T(), Bh::Cheng(2, c.L)));
+        return Linshi(u, SX::Atk, Bh::Jia(c.T(), Bh::Cheng(2, c.L)));
     }
     if (j.Shengxiaozhong) return;
     j.Shengxiaozhong = true;
