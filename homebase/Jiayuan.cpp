@@ -920,10 +920,14 @@ void Jiayuan::Tongyongshezhi() {
 }
 
 engine::Button* Jiayuan::Gongxianghang(const std::string& name) {
+    return Gongxianghang(name, name);
+}
+
+engine::Button* Jiayuan::Gongxianghang(const std::string& name, const std::string& label) {
     engine::Object* content = jiayuanxinjiancontent.Get();
     if (content == nullptr) return nullptr;
     const engine::Vec2 p = Liebiaoweizhi(objliebiao.size());
-    engine::Object* row = Xinanniu(content, name, name, p.x, p.y);
+    engine::Object* row = Xinanniu(content, name, label, p.x, p.y);
     objliebiao.emplace_back(row);
     Shezhigaodu(jiayuanxinjiancontent, Liebiaogaodu(objliebiao.size()));
     return Anniuzujian(row, "按钮Button");

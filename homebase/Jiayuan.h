@@ -170,6 +170,8 @@ public:
     // the 3-per-row layout; the content grows to hold it. Its button, or none without
     // the window in the scene.
     engine::Button* Gongxianghang(const std::string& name);
+    // The same row with its own label.
+    engine::Button* Gongxianghang(const std::string& name, const std::string& label);
     // Refreshes the building panels of the open plot.
     void Jiayuangengxin();
     // The one-click harvest of the current world's producing plots.

@@ -287,6 +287,14 @@ bool Wupin::Chiyou(int32_t id, int64_t k, int32_t level) {
 }
 
 bool Wupin::Xiaohaowupin(int32_t id, int64_t index, int32_t level) {
+    return Nazou(id, index, level, true);
+}
+
+bool Wupin::Nachuwupin(int32_t id, int64_t index, int32_t level) {
+    return Nazou(id, index, level, false);
+}
+
+bool Wupin::Nazou(int32_t id, int64_t index, int32_t level, bool gei) {
     if (index <= 0) return false;
     // The check and the payment count the same stacks, so a caller that found enough
     // pays all of it, and by-products are given only for what was really taken.
@@ -308,7 +316,7 @@ bool Wupin::Xiaohaowupin(int32_t id, int64_t index, int32_t level) {
             ++i;
             continue;
         }
-        if (first) {
+        if (first && gei) {
             chanwu = entry.Xiaohaochanwu;
             first = false;
         }

@@ -129,6 +129,9 @@ public:
     bool Xiaohaowupin(int32_t id, int64_t index, int32_t level = -1);
     // The same for an entry's id (any level); nothing without an entry.
     bool Xiaohaowupin(const Wupinshuxing* wupin, int64_t index);
+    // Takes index units of id as Xiaohaowupin does, but gives no by-products: the items
+    // are moved elsewhere (into the rocket's cargo), not used up.
+    bool Nachuwupin(int32_t id, int64_t index, int32_t level = -1);
 
     // Rebuilds every entry of the current world's bag from its catalogue row, keeping its
     // quantity, level, quick-use flag and used share; restores formulas lost by saving.
@@ -196,6 +199,8 @@ protected:
 private:
     // What one unit did: took effect, had no effect (an id without a case, or a case
     // acting on a unit when there is none), or was refused with its message shown.
+    // Takes the units; the by-products of the first stack taken when `gei` is set.
+    bool Nazou(int32_t id, int64_t index, int32_t level, bool gei);
     enum class Yingyongjieguo { Shengxiao, Wuxiao, Jujue };
     // The effect of one unit of item `id` on `jichu` (none: nothing acts on a unit).
     Yingyongjieguo Yingyong(int32_t id, int32_t level, const std::shared_ptr<Shuxing>& jichu, float yaoxiao);

@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "homebase/Caikuangchang.h"
+#include "homebase/Huojian.h"
 #include "homebase/Jiayuan.h"
 #include "homebase/Kongbaijiayuan.h"
 #include "homebase/Nongtian.h"
@@ -180,7 +181,8 @@ void Jiayuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     engine::Object* shuijing = Chuangkou(scene, jiayuanbeijing, "水井背景");
     jiayuan->shuijingobj = shuijing;
     jiayuan->chuansongmenobj = Chuangkou(scene, jiayuanbeijing, "传送门背景");
-    jiayuan->huojianobj = Chuangkou(scene, jiayuanbeijing, "火箭背景");
+    engine::Object* huojian = Chuangkou(scene, jiayuanbeijing, "火箭背景");
+    jiayuan->huojianobj = huojian;
     Kongbaijiayuan::Instance()->Kongbaijiemian = Chuangkou(scene, jiayuanbeijing, "空白背景");
 
     // The farm: level, crop, growth, the last harvest, and one of its three buttons.
@@ -214,6 +216,15 @@ void Jiayuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     engine::Button* xuanze = Anniu(scene, zhizuogongchang, "选择配方Button", "选择配方");
     zhizuoguanli->xuanzepeifangobj = xuanze->GetObject();
     zhizuoguanli->xuanzepeifangbutton = xuanze;
+
+    // The rocket: title, fuel and cargo line, and its buttons.
+    Huojian* huojianguanli = Huojian::Instance();
+    huojianguanli->zhizuogongchangdengjitext = Wenben(scene, huojian, "火箭等级Text");
+    huojianguanli->nengliangtext = Wenben(scene, huojian, "燃料Text");
+    huojianguanli->xuanzepeifangobj = Anniu(scene, huojian, "填充燃料Button", "填充燃料")->GetObject();
+    huojianguanli->xiedaiwupinobj = Anniu(scene, huojian, "携带物品Button", "携带物品")->GetObject();
+    huojianguanli->chakanxingtuobj = Anniu(scene, huojian, "查看星图Button", "查看星图")->GetObject();
+    huojianguanli->quchuwupinbutton = Anniu(scene, huojian, "取出物品Button", "取出物品");
 
     // The mastery list borrows the lottery panel's list area: the button shows it.
     Zhihuijinengliebiao* zhihui = Zhihuijinengliebiao::Instance();
