@@ -197,10 +197,10 @@ protected:
     void Start() override;
 
 private:
-    // What one unit did: took effect, had no effect (an id without a case, or a case
-    // acting on a unit when there is none), or was refused with its message shown.
     // Takes the units; the by-products of the first stack taken when `gei` is set.
     bool Nazou(int32_t id, int64_t index, int32_t level, bool gei);
+    // What one unit did: took effect, had no effect (an id without a case, or a case
+    // acting on a unit when there is none), or was refused with its message shown.
     enum class Yingyongjieguo { Shengxiao, Wuxiao, Jujue };
     // The effect of one unit of item `id` on `jichu` (none: nothing acts on a unit).
     Yingyongjieguo Yingyong(int32_t id, int32_t level, const std::shared_ptr<Shuxing>& jichu, float yaoxiao);
