@@ -25,9 +25,9 @@ constexpr float kMeibu = 0.1f;  // seconds between two steps
 constexpr int32_t kJingyan = 50;
 constexpr float kYuJilv = 0.8f;
 // What a cast brings up when it is not a fish, each equally likely.
-constexpr std::array<int32_t, 6> kLaji = {Wupinid::Mucai, Wupinid::Pobu,
-                                          Wupinid::Yingke, Wupinid::Gutou,
-                                          Wupinid::Shengxiudechilun, Wupinid::Feiliao};
+constexpr std::array<int32_t, 6> kLaji = {
+    Wupinid::Mucai,  Wupinid::Pobu, Wupinid::Yingke, Wupinid::Gutou, Wupinid::Shengxiudechilun,
+    Wupinid::Feiliao};
 
 // The slot's mastery of the action's kind, the last entry of that kind counting; looked
 // up at each use, since a load can replace the list while an action runs.
@@ -73,7 +73,9 @@ void Diaoyu::Dashui() {
     Kaishidiaoyu(Dongzuo::dashui);
 }
 
-void Diaoyu::Kaishidiaoyu(Chitangdongzuo dongzuo) { StartRoutine(Diaoyujishi(dongzuo)); }
+void Diaoyu::Kaishidiaoyu(Chitangdongzuo dongzuo) {
+    StartRoutine(Diaoyujishi(dongzuo));
+}
 
 int32_t Diaoyu::Buchang(int32_t level) {
     const float bu = (static_cast<float>(level) * 0.1f + 1.0f) * 2.0f;
@@ -105,7 +107,8 @@ void Diaoyu::Jiesuan(Chitangdongzuo dongzuo) {
         wupin->Tianjiawupin(Wupinid::Shui, shuliang, 0);
         Xianshi(engine::Format::Compose("打水结束\n收获[水]*{0}\n加速时间增加{1}", shuliang, t));
     } else {
-        const int32_t laji = kLaji[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(kLaji.size())))];
+        const int32_t laji =
+            kLaji[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(kLaji.size())))];
         if (engine::Random::Value() < kYuJilv) {
             wupin->Tianjiawupin(Wupinid::Yu, shuliang, 0);
             Xianshi(engine::Format::Compose("钓鱼结束\n收获[鱼]*{0}\n加速时间增加{1}", shuliang, t));

@@ -34,9 +34,13 @@ namespace {
 using L = Zhihuileixing;
 
 // A draw that makes Range(5, 16) give t.
-float TDraw(int32_t t) { return (static_cast<float>(t - 5) + 0.5f) / 11.0f; }
+float TDraw(int32_t t) {
+    return (static_cast<float>(t - 5) + 0.5f) / 11.0f;
+}
 // A draw that makes Range(0, 6) give the junk index i.
-float IndexDraw(int32_t i) { return (static_cast<float>(i) + 0.5f) / 6.0f; }
+float IndexDraw(int32_t i) {
+    return (static_cast<float>(i) + 0.5f) / 6.0f;
+}
 
 class DiaoyuTest : public SaveFixture {
 protected:
@@ -101,13 +105,13 @@ TEST_F(DiaoyuTest, TheStepFollowsTheMasteryAndEveryActionEnds) {
     struct Case {
         const char* name;
         std::vector<int32_t> levels;  // water masteries in list order; empty: none
-        int32_t step, count;  // count -1: a damaged level, whose yield is not pinned here
+        int32_t step, count;          // count -1: a damaged level, whose yield is not pinned here
     };
     const std::vector<Case> cases = {
-        {"none", {}, 2, 1},          {"level 1", {1}, 2, 1},        {"level 5", {5}, 3, 1},
-        {"level 10", {10}, 4, 1},    {"level 19", {19}, 5, 1},      {"level 20", {20}, 6, 2},
-        {"level 40", {40}, 10, 3},   {"level 60", {60}, 10, 4},     {"last counts", {40, 1}, 2, 1},
-        {"negative", {-30}, 2, -1},  {"huge", {2147483647}, 10, -1},
+        {"none", {}, 2, 1},         {"level 1", {1}, 2, 1},         {"level 5", {5}, 3, 1},
+        {"level 10", {10}, 4, 1},   {"level 19", {19}, 5, 1},       {"level 20", {20}, 6, 2},
+        {"level 40", {40}, 10, 3},  {"level 60", {60}, 10, 4},      {"last counts", {40, 1}, 2, 1},
+        {"negative", {-30}, 2, -1}, {"huge", {2147483647}, 10, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,7 +126,8 @@ TEST_F(DiaoyuTest, TheStepFollowsTheMasteryAndEveryActionEnds) {
         EXPECT_EQ(frames, steps);
         ASSERT_EQ(static_cast<int32_t>(shown.size()), steps - 1);
         for (int32_t k = 0; k + 1 < steps; ++k)
-            EXPECT_EQ(shown[static_cast<std::size_t>(k)], "打水进行中\n" + std::to_string((k + 1) * c.step) + "%");
+            EXPECT_EQ(shown[static_cast<std::size_t>(k)],
+                      "打水进行中\n" + std::to_string((k + 1) * c.step) + "%");
         if (c.count > 0) {
             EXPECT_EQ(Text(), "打水结束\n收获[水]*" + std::to_string(c.count) + "\n加速时间增加7");
         }
@@ -173,13 +178,23 @@ TEST_F(DiaoyuTest, TheCatchFollowsTheDraws) {
         {D::diaoyu, {TDraw(6), IndexDraw(1), 0.9f}, Wupinid::Pobu, "钓鱼结束\n收获[破布]*2\n加速时间增加6"},
         {D::diaoyu, {TDraw(6), IndexDraw(2), 0.9f}, Wupinid::Yingke, "钓鱼结束\n收获[硬壳]*2\n加速时间增加6"},
         {D::diaoyu, {TDraw(6), IndexDraw(3), 0.9f}, Wupinid::Gutou, "钓鱼结束\n收获[骨头]*2\n加速时间增加6"},
-        {D::diaoyu, {TDraw(6), IndexDraw(4), 0.9f}, Wupinid::Shengxiudechilun,
+        {D::diaoyu,
+         {TDraw(6), IndexDraw(4), 0.9f},
+         Wupinid::Shengxiudechilun,
          "钓鱼结束\n收获[生锈的齿轮]*2\n加速时间增加6"},
-        {D::diaoyu, {TDraw(6), IndexDraw(5), 0.99f}, Wupinid::Feiliao, "钓鱼结束\n收获[废料]*2\n加速时间增加6"},
+        {D::diaoyu,
+         {TDraw(6), IndexDraw(5), 0.99f},
+         Wupinid::Feiliao,
+         "钓鱼结束\n收获[废料]*2\n加速时间增加6"},
     };
-    const std::vector<int32_t> every = {Wupinid::Shui,   Wupinid::Yu,    Wupinid::Mucai,
-                                        Wupinid::Pobu,   Wupinid::Yingke, Wupinid::Gutou,
-                                        Wupinid::Shengxiudechilun, Wupinid::Feiliao};
+    const std::vector<int32_t> every = {Wupinid::Shui,
+                                        Wupinid::Yu,
+                                        Wupinid::Mucai,
+                                        Wupinid::Pobu,
+                                        Wupinid::Yingke,
+                                        Wupinid::Gutou,
+                                        Wupinid::Shengxiudechilun,
+                                        Wupinid::Feiliao};
     Mastery(L::Diaoyujingtong, 20);
     Mastery(L::Dashuijingtong, 20);
     for (const Case& c : cases) {
@@ -204,7 +219,10 @@ TEST_F(DiaoyuTest, TicksAccelerationAndExperienceFromOneAction) {
         bool mastery;
     };
     const std::vector<Case> cases = {
-        {5, 0, 5, true}, {12, 100, 112, true}, {15, 86395, 86400, true}, {11, 86400, 86400, false},
+        {5, 0, 5, true},
+        {12, 100, 112, true},
+        {15, 86395, 86400, true},
+        {11, 86400, 86400, false},
     };
     Kongdi& mine = Jiayuan::Instance()->Xinjiankongdi();
     mine.Id = Kongdiid::Caikuangchang;
