@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "homebase/Diaoyu.h"
 #include "runs/Kaijujinyongscripts.h"
 #include "runs/Waichu.h"
 #include "scene/Jiemiangongju.h"
@@ -32,7 +33,13 @@ void Waichujiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     engine::Object* chitang = Wuti(scene, canvas, "池塘背景");
     waichu->chitangbeijing = chitang;
     Wenben(scene, chitang, "池塘Text", "池塘");
-    jiemian::Guanbi(Anniu(scene, chitang, "池塘返回Button", "返回"), chitang);
+    Diaoyu* diaoyu = Diaoyu::Instance();
+    diaoyu->diaoyubutton = Anniu(scene, chitang, "钓鱼Button", "钓鱼");
+    diaoyu->dashuibutton = Anniu(scene, chitang, "打水Button", "打水");
+    diaoyu->chitangshouhuotext = Wenben(scene, chitang, "收获Text");
+    engine::Button* chitangfanhui = Anniu(scene, chitang, "池塘返回Button", "返回");
+    jiemian::Guanbi(chitangfanhui, chitang);
+    diaoyu->chitangfanhuibutton = chitangfanhui;
 
     auto* jinyong = scene.CreateObject("开局禁用")->AddComponent<Kaijujinyongscripts>();
     jinyong->obj = {caidan, shenxiang, chitang};

@@ -65,7 +65,7 @@ TEST_F(WaichuHostTest, TheFirstWorldOffersTheStatueThePondAndTheShop) {
         {"click {外出}", {caidan}, {}},
         {"click {神像}", {caidan + "神像\n[13] 关闭\n"}, {"池塘\n[13]"}},
         {"click {关闭}", {caidan}, {"关闭"}},
-        {"click {池塘}", {caidan + "池塘\n[13] 返回\n"}, {"神像\n[13]"}},
+        {"click {池塘}", {caidan + "池塘\n[13] 钓鱼\n[14] 打水\n[15] 返回\n"}, {"神像\n[13]"}},
         {"click {返回#2}", {caidan}, {"[13]"}},
         // Closed and opened again: one set of entries.
         {"click {返回}", {"[7] 外出\n[8] 用户\n"}, {"神像", "池塘", "商店"}},
