@@ -30,7 +30,9 @@ constexpr int kManhang = 7;
 
 // A weight as the whole number every cost is counted in: saved weights can be anything
 // a file holds, NaN and values past the 32-bit range included.
-int32_t Zhengshu(float quanzhong) { return engine::TruncToInt32(quanzhong); }
+int32_t Zhengshu(float quanzhong) {
+    return engine::TruncToInt32(quanzhong);
+}
 
 engine::Object* Fuzhi(engine::Object* muban, engine::Object* parent, const char* shenme) {
     engine::Scene* scene = engine::Scene::Current();
@@ -178,9 +180,8 @@ void Guanghuijitan::Dakaijiemian(Kongdi& kongdi) {
             shuru->contentType = engine::InputContentType::IntegerNumber;
             shuru->characterLimit = 6;
             shuru->SetTextWithoutNotify(std::to_string(Zhengshu(difang->Quanzhong)));
-            shuru->onValueChanged.AddListener([this, id, shururef](const std::string& text) {
-                Shuru(id, shururef.Get(), text);
-            });
+            shuru->onValueChanged.AddListener(
+                [this, id, shururef](const std::string& text) { Shuru(id, shururef.Get(), text); });
         }
         if (auto* b = row->FindComponent<engine::Button>("增加button"))
             b->onClick.AddListener([this, id, shururef] { Buzhi(id, shururef.Get(), 1); });

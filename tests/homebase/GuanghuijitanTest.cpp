@@ -17,8 +17,8 @@
 #include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/ScrollRect.h"
 #include "engine/Scene.h"
+#include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "homebase/Guanghuijitan.h"
 #include "homebase/Jiayuan.h"
@@ -108,6 +108,7 @@ struct Gaibian {
 
 TEST_F(GuanghuijitanTest, EveryChangePaysItsDistanceFromTheCatalogueWeight) {
     const Gaibian cases[] = {
+        // clang-format off
         {.name = "raise at the catalogue weight without points", .quanzhong = 10, .nengliang = 0, .dongzuo = "+", .xinquanzhong = 10, .xinnengliang = 0, .shuru = "10"},
         {.name = "raise at the catalogue weight", .quanzhong = 10, .nengliang = 1, .dongzuo = "+", .xinquanzhong = 11, .xinnengliang = 0, .shuru = "11"},
         {.name = "lower a raised weight refunds", .quanzhong = 12, .nengliang = 0, .dongzuo = "-", .xinquanzhong = 11, .xinnengliang = 1, .shuru = "11"},
@@ -124,6 +125,7 @@ TEST_F(GuanghuijitanTest, EveryChangePaysItsDistanceFromTheCatalogueWeight) {
         {.name = "the field emptied", .quanzhong = 12, .nengliang = 3, .dongzuo = "", .xinquanzhong = 12, .xinnengliang = 3, .shuru = ""},
         {.name = "minus at weight 1", .quanzhong = 1, .nengliang = 5, .dongzuo = "-", .xinquanzhong = 1, .xinnengliang = 5, .shuru = "1"},
         {.name = "plus at weight 1", .quanzhong = 1, .nengliang = 0, .dongzuo = "+", .xinquanzhong = 2, .xinnengliang = 1, .shuru = "2"},
+        // clang-format on
     };
     Pools({ids[0]}, {}, {});
     CatalogueRow(ids[0]).Quanzhong = 10.0f;
@@ -266,6 +268,7 @@ TEST_F(GuanghuijitanTest, ARowLooksItsRecordUpWhenUsed) {
 // numbers (NaN as 0) and never leave the points' range.
 TEST_F(GuanghuijitanTest, DamagedWeightsAndPointsNeverWrap) {
     const Gaibian cases[] = {
+        // clang-format off
         {.name = "NaN weight is 0, a step to 1 nears 10", .quanzhong = std::nanf(""), .nengliang = 0, .dongzuo = "+", .xinquanzhong = 1, .xinnengliang = 1, .shuru = "1"},
         {.name = "NaN weight cannot go below 0", .quanzhong = std::nanf(""), .nengliang = 9, .dongzuo = "-", .xinquanzhong = std::nanf(""), .xinnengliang = 9, .shuru = "0"},
         {.name = "plus at a saturated weight stays there", .quanzhong = 1e10f, .nengliang = 0, .dongzuo = "+", .xinquanzhong = static_cast<float>(kMax), .xinnengliang = 0, .shuru = "2147483647"},
@@ -273,6 +276,7 @@ TEST_F(GuanghuijitanTest, DamagedWeightsAndPointsNeverWrap) {
         {.name = "a refund at full points stays full", .quanzhong = 11, .nengliang = kMax, .dongzuo = "-", .xinquanzhong = 10, .xinnengliang = kMax, .shuru = "10"},
         {.name = "a huge refund is clamped", .quanzhong = 1e10f, .nengliang = kMax - 5, .dongzuo = "10", .xinquanzhong = 10, .xinnengliang = kMax, .shuru = "10"},
         {.name = "negative weight, step toward the catalogue", .quanzhong = -5, .nengliang = 0, .dongzuo = "+", .xinquanzhong = -5, .xinnengliang = 0, .shuru = "-5"},
+        // clang-format on
     };
     Pools({ids[0]}, {}, {});
     CatalogueRow(ids[0]).Quanzhong = 10.0f;
