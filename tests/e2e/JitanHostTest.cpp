@@ -39,7 +39,9 @@ TEST_F(JitanHostTest, RaisingAWeightSpendsAHolyPointAndLoweringItRefundsIt) {
     const std::string slime = "  史莱姆\n  [7] -\n  [8] 输入框(整数): \"";
     const std::vector<e2e::Step> steps = {
         {"click {家园}", {"光辉祭坛 Level:1"}, {}},
-        {"click {光辉祭坛 Level:1}", {"剩余神圣点:3\n可调整敌方出现的权重\n", slime + "10\"\n  [9] +\n", "黄金史莱姆"}, {"机械天使", "巫妖", "熔岩精灵"}},
+        {"click {光辉祭坛 Level:1}",
+         {"剩余神圣点:3\n可调整敌方出现的权重\n", slime + "10\"\n  [9] +\n", "黄金史莱姆"},
+         {"机械天使", "巫妖", "熔岩精灵"}},
         {"click {+}", {"剩余神圣点:2\n", slime + "11\"\n"}, {"剩余神圣点:3"}},
         {"click {+}", {"剩余神圣点:1\n", slime + "12\"\n"}, {"剩余神圣点:2"}},
         {"click {-}", {"剩余神圣点:2\n", slime + "11\"\n"}, {"剩余神圣点:1"}},
