@@ -4,6 +4,7 @@
 #include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/Scene.h"
+#include "engine/ScrollRect.h"
 #include "scene/Jiemiangongju.h"
 
 void Wenjianmuban::Jianli(engine::Scene& scene) {
@@ -24,4 +25,22 @@ void Wenjianmuban::Jianli(engine::Scene& scene) {
     jiemian::Anniu(scene, tupian, "按钮Button", "", "名称Text");
     jiemian::Wuti(scene, tupian, "图片Image")->AddComponent<engine::Image>();
     wenjian->tupian = tupian;
+    // The shared scroll view: the rows go in "Viewport/Content".
+    engine::Object* gundong = scene.CreateTemplate("滚动视图");
+    gundong->GetTransform().EnsureRect();
+    auto* rect = gundong->AddComponent<engine::ScrollRect>();
+    engine::Object* viewport = jiemian::Wuti(scene, gundong, "Viewport");
+    rect->viewport = viewport;
+    rect->content = jiemian::Wuti(scene, viewport, "Content");
+    wenjian->gundongshitu = gundong;
+    // The shared stepper: a name, a whole-number field between a plus and a minus button.
+    engine::Object* jiajianshuru = scene.CreateTemplate("加减输入");
+    jiajianshuru->GetTransform().EnsureRect();
+    jiemian::Wenben(scene, jiajianshuru, "名称text");
+    jiemian::Anniu(scene, jiajianshuru, "减少button", "-");
+    auto* shuru = jiemian::Wuti(scene, jiajianshuru, "自定义数量")->AddComponent<engine::InputField>();
+    shuru->contentType = engine::InputContentType::IntegerNumber;
+    shuru->characterLimit = 6;
+    jiemian::Anniu(scene, jiajianshuru, "增加button", "+");
+    wenjian->jiajianshuru = jiajianshuru;
 }
