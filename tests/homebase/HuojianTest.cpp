@@ -162,9 +162,16 @@ TEST_F(HuojianTest, TheRefreshShowsCapacitiesAndWeightOfTheOpenRocket) {
     };
     const std::vector<Case> cases = {
         {"bare", {}, 0, 0, "燃料储备:0/0\n物品容量:0/0\n重量:3000"},
-        {"one of each, parts weigh nothing", {{0, 1}, {1, 1}, {2, 1}, {3, 1}}, 40, 7,
+        {"one of each, parts weigh nothing",
+         {{0, 1}, {1, 1}, {2, 1}, {3, 1}},
+         40,
+         7,
          "燃料储备:40/1000\n物品容量:7/1000\n重量:3307"},
-        {"levels summed over modules", {{0, 2}, {0, 3}, {1, 4}}, 0, 0, "燃料储备:0/5000\n物品容量:0/4000\n重量:4350"},
+        {"levels summed over modules",
+         {{0, 2}, {0, 3}, {1, 4}},
+         0,
+         0,
+         "燃料储备:0/5000\n物品容量:0/4000\n重量:4350"},
         // Past what 32 bits hold: three tanks at the cap, and a full cargo weight.
         {"past 32 bits",
          {{0, 1000000}, {0, 1000000}, {0, 1000000}},
@@ -209,7 +216,14 @@ TEST_F(HuojianTest, FillingTakesWhatTheTankHoldsAndWastesOnlyTheLastUnit) {
         {"a negative count is 1", {1}, 0, 5, "-5", 100, 4, "已填充燃料"},
         {"an unreadable count is 1", {1}, 0, 5, "abc", 100, 4, "已填充燃料"},
         {"a stack smaller than wanted", {5}, 0, 3, "10", 300, 0, "已填充燃料"},
-        {"clamped into the field", {1000000, 1000000, 1000000}, 2147483600, 5, "2", 2147483647, 3, "已填充燃料"},
+        {"clamped into the field",
+         {1000000, 1000000, 1000000},
+         2147483600,
+         5,
+         "2",
+         2147483647,
+         3,
+         "已填充燃料"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -388,8 +402,8 @@ TEST_F(HuojianTest, TheCargoListShowsEveryCarriableEntryWithItsQuantity) {
     wupin->Tianjiawupin(kRanliao, 3);
     OpenPlot(0);
     ASSERT_TRUE(Click(huojian->xiedaiwupinobj));
-    EXPECT_EQ(RowLabels(), (std::vector<std::string>{Name(Wupinid::Yingmu) + "\n4", Name(Wupinid::Yingmu) + "\n2",
-                                                     Name(kRanliao) + "\n3"}));
+    EXPECT_EQ(RowLabels(), (std::vector<std::string>{Name(Wupinid::Yingmu) + "\n4",
+                                                     Name(Wupinid::Yingmu) + "\n2", Name(kRanliao) + "\n3"}));
     EXPECT_TRUE(jiayuan->jiayuanxinjianbeijing->activeSelf());
 }
 
@@ -415,7 +429,9 @@ TEST_F(HuojianTest, UnloadingReturnsEveryRecordAtItsLevel) {
         std::string tip;
     };
     const std::vector<Case> cases = {
-        {"with cargo", {{Wupinid::Yingmu, 0}, {Wupinid::Yingmu, 4}, {Wupinid::Mucai, 1}}, "已取出所有货仓物品"},
+        {"with cargo",
+         {{Wupinid::Yingmu, 0}, {Wupinid::Yingmu, 4}, {Wupinid::Mucai, 1}},
+         "已取出所有货仓物品"},
         {"without cargo", {}, "暂无物品可取出"},
     };
     for (const Case& c : cases) {
