@@ -175,7 +175,8 @@ void Guanghuijitan::Dakaijiemian(Kongdi& kongdi) {
         row->GetTransform().SetAnchoredPosition({0.0f, 70.0f - static_cast<float>(n) * kHangju});
         if (engine::Text* t = row->FindComponent<engine::Text>("名称text")) t->text = hang->Name;
         engine::InputField* shuru = row->FindComponent<engine::InputField>("自定义数量");
-        const engine::Ref<engine::InputField> shururef = shuru;
+        // Weak: the field's own listener holds it, and a strong handle there would keep the row alive.
+        const engine::WeakRef<engine::InputField> shururef = shuru;
         if (shuru != nullptr) {
             shuru->contentType = engine::InputContentType::IntegerNumber;
             shuru->characterLimit = 6;
