@@ -67,15 +67,6 @@ protected:
 
     bool Fang(int32_t id, int32_t level = 2) { return Chongfang(Jineng(id, level)); }
 
-    // The hits the enemies took, in order (an active use hands on, and the enemies' own
-    // attacks on the hero follow).
-    std::vector<Daji> Direndaji() const {
-        std::vector<Daji> out;
-        for (const Daji& d : daji)
-            if (d.mubiao != yingxiong->Name) out.push_back(d);
-        return out;
-    }
-
     // Something to do at every hit an enemy takes, after it is recorded (until the next
     // Zhunbei).
     void Shoushang(std::function<void()> f) {

@@ -92,6 +92,15 @@ protected:
         return Zhudongjineng::Instance()->Jineng(nullptr, yingxiong, j, true);
     }
 
+    // The hits the enemies took, in order (an active use hands on, and the enemies' own
+    // attacks on the hero follow).
+    std::vector<Daji> Direndaji() const {
+        std::vector<Daji> out;
+        for (const Daji& d : daji)
+            if (d.mubiao != yingxiong->Name) out.push_back(d);
+        return out;
+    }
+
     std::string Zuihou() const { return zhandou->messageQueue.empty() ? "" : zhandou->messageQueue.back(); }
     std::string Tishi() const {
         return zhandou->Tishibeijingobj->activeSelf() ? zhandou->Tishitext->text : std::string();
