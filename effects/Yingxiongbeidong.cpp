@@ -677,6 +677,18 @@ int64_t Shanghencengshu(const Shuxing& m) {
     return 0;
 }
 
+// 灼烧: burning on the target for every record that dealt damage, twice as much after a
+// fire hit.
+void Zhuoshao(Beidongzhixing& c, Shuxing& m, const std::vector<Fanhuishuju>& jilu, int64_t sj) {
+    for (const Fanhuishuju& r : jilu) {
+        if (r.Shiji < 1) continue;
+        const int64_t k = r.Shanghaileixing == SL::Huo ? 2 : 1;
+        const int64_t mag = c.Gongshi(Baohejisuan::Cheng(k, KL(c, 10, 10)),
+                                      Zhi(static_cast<float>(k) * 0.08f * static_cast<float>(sj)));
+        Zhuangtaigei(c, m, {.id = Zhuangtaiid::Ranshao, .mag = mag});
+    }
+}
+
 void Gongji(Beidongzhixing& c) {
     if (c.mubiao.Danwei == nullptr || c.mubiao.Jieguo == nullptr) return;
     Shuxing& u = *c.jichu;
@@ -753,13 +765,7 @@ void Gongji(Beidongzhixing& c) {
                         c, m, {.id = Zhuangtaiid::Zhongdu, .mag = c.Gongshi(KL(c, 10, 10), Bei(0.1f, sj))});
             break;
         case id::Zhuoshao:  // 灼烧(被动)
-            for (const Fanhuishuju& r : jilu) {
-                if (r.Shiji < 1) continue;
-                const int64_t k = r.Shanghaileixing == SL::Huo ? 2 : 1;
-                const int64_t mag3 = c.Gongshi(Baohejisuan::Cheng(k, KL(c, 10, 10)),
-                                               Zhi(static_cast<float>(k) * 0.08f * static_cast<float>(sj)));
-                Zhuangtaigei(c, m, {.id = Zhuangtaiid::Ranshao, .mag = mag3});
-            }
+            Zhuoshao(c, m, jilu, sj);
             break;
         case id::Huoliyazhi:  // 火力压制(被动)
             for (std::size_t i = 0; i < jilu.size(); ++i) Linshi(m, SX::Jianshang, 0, -Tbili(c, 2));
@@ -801,6 +807,18 @@ void Xuezhixinmingzhong(Beidongzhixing& c) {
     if (m.Danwei == nullptr || m.Jieguo == nullptr || m.Jieguo->empty() || st < 1) return;
     const std::size_t n = m.Jieguo->size();
     for (std::size_t i = 0; i < n; ++i) Zhuangtaigei(c, *c.jichu, {.id = Zhuangtaiid::Bingzhiyin, .mag = st});
+}
+
+// 魔力侵蚀: a timed mark for every direct record that dealt damage.
+void Moliqinshi(Beidongzhixing& c, Shuxing& m, const std::vector<Fanhuishuju>& jilu) {
+    for (const Fanhuishuju& r : jilu)
+        if (r.Shiji >= 1 && !r.Chixushanghai && !r.Fanshang)
+            Zhuangtaigei(c, m,
+                         {.id = Zhuangtaiid::Moliqinshi,
+                          .mag = 0,
+                          .time = Baohejisuan::Int32(Baohejisuan::Jia(c.T(), 3)),
+                          .chixu = false,
+                          .wenbenxianshi = Wenbenxianshi::Time});
 }
 
 // 69 and 70: one strong hit per cooldown, on the first record of a firing.
@@ -850,14 +868,7 @@ void Jinengxiaoguo(Beidongzhixing& c) {
             Chongji(c, m, jilu, true);
             break;
         case id::Moliqinshi:  // 魔力侵蚀(被动)
-            for (const Fanhuishuju& r : jilu)
-                if (r.Shiji >= 1 && !r.Chixushanghai && !r.Fanshang)
-                    Zhuangtaigei(c, m,
-                                 {.id = Zhuangtaiid::Moliqinshi,
-                                  .mag = 0,
-                                  .time = Baohejisuan::Int32(Baohejisuan::Jia(c.T(), 3)),
-                                  .chixu = false,
-                                  .wenbenxianshi = Wenbenxianshi::Time});
+            Moliqinshi(c, m, jilu);
             break;
         case id::Menghuanshijie:  // 梦幻世界(被动)
             Menghuanshijie(c, m, jilu);
