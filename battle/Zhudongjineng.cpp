@@ -12,7 +12,9 @@
 #include "battle/Fashujineng.h"
 #include "battle/Fuzhujineng.h"
 #include "battle/Gongjijineng.h"
+#include "battle/Renengjineng.h"
 #include "battle/Shengguangjineng.h"
+#include "battle/Sheshoujineng.h"
 #include "battle/Shikongjineng.h"
 #include "battle/Xingtaijineng.h"
 #include "battle/Zhandou.h"
@@ -351,9 +353,9 @@ bool Zhudongjineng::Jineng(const std::shared_ptr<Jinenganniu>& jinenganniu,
 bool Zhudongjineng::Jinengfenpai(Shifang& shifang) {
     // Each family of the heroes' skills answers for its own ids; the skills only enemies
     // hold keep their cases together after them.
-    for (bool (*fenpai)(Shifang&) :
-         {Fashujineng::Fenpai, Shengguangjineng::Fenpai, Fuzhujineng::Fenpai, Xingtaijineng::Fenpai,
-          Gongjijineng::Fenpai, Dajijineng::Fenpai, Shikongjineng::Fenpai})
+    for (bool (*fenpai)(Shifang&) : {Fashujineng::Fenpai, Shengguangjineng::Fenpai, Fuzhujineng::Fenpai,
+                                     Xingtaijineng::Fenpai, Gongjijineng::Fenpai, Dajijineng::Fenpai,
+                                     Shikongjineng::Fenpai, Sheshoujineng::Fenpai, Renengjineng::Fenpai})
         if (fenpai(shifang)) return true;
     return Direnzhudong::Fenpai(shifang);
 }
