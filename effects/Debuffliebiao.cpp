@@ -6,7 +6,9 @@
 #include "core/Chabiao.h"
 #include "core/Player.h"
 #include "core/Shuxing.h"
+#include "effects/Fanyingzhuangtai.h"
 #include "effects/Zhuangtaibiao.h"
+#include "effects/Zhuangtaiid.h"
 #include "engine/Button.h"
 #include "engine/Format.h"
 #include "engine/Object.h"
@@ -108,6 +110,58 @@ void Debuffliebiao::Zhuangtaixiaoguo(Zhuangtaizhixing& zhixing) {
     switch (zhixing.z.Id) {
         // One case per status id, in id order, each written in the operations of
         // Zhuangtaizhixing. An id without a case has no effect of its own.
+        case Zhuangtaiid::Chanrao:
+            return Fanyingzhuangtai::Chanrao(zhixing);
+        case Zhuangtaiid::Busi:
+            return Fanyingzhuangtai::Busi(zhixing);
+        case Zhuangtaiid::Shengguang:
+            return Fanyingzhuangtai::Shengguang(zhixing);
+        case Zhuangtaiid::Zuzhou:
+            return Fanyingzhuangtai::Zuzhou(zhixing);
+        case Zhuangtaiid::Xuenu:
+            return Fanyingzhuangtai::Xuenu(zhixing);
+        case Zhuangtaiid::Fuhuo:
+            return Fanyingzhuangtai::Fuhuo(zhixing);
+        case Zhuangtaiid::Qianglisheji:
+            return Fanyingzhuangtai::Qianglisheji(zhixing);
+        case Zhuangtaiid::Binsiqiyong:
+            return Fanyingzhuangtai::Binsi(zhixing);
+        case Zhuangtaiid::Wuligongji:
+            return Fanyingzhuangtai::Ewaigongji(zhixing);
+        case Zhuangtaiid::Fashugongji:
+            return Fanyingzhuangtai::Ewaigongji(zhixing);
+        case Zhuangtaiid::Zhenshigongji:
+            return Fanyingzhuangtai::Ewaigongji(zhixing);
+        case Zhuangtaiid::Zhongshang:
+            return Fanyingzhuangtai::Zhongshang(zhixing);
+        case Zhuangtaiid::Xuhuanshanghai:
+            return Fanyingzhuangtai::Xuhuanshanghai(zhixing);
+        case Zhuangtaiid::Nuhuo:
+            return Fanyingzhuangtai::Nuhuo(zhixing);
+        case Zhuangtaiid::Fennu:
+            return Fanyingzhuangtai::Fennu(zhixing);
+        case Zhuangtaiid::Cuiruo:
+            return Fanyingzhuangtai::Cuiruo(zhixing);
+        case Zhuangtaiid::Zhiliaoyizhi:
+            return Fanyingzhuangtai::Zhiliaoyizhi(zhixing);
+        case Zhuangtaiid::Xuhuanshengming:
+            return Fanyingzhuangtai::Xuhuanshengming(zhixing);
+        case Zhuangtaiid::Huanguangjiandun:
+            return Fanyingzhuangtai::Huanguangjiandun(zhixing);
+        case Zhuangtaiid::Shengdun:
+            return Fanyingzhuangtai::Shengdun(zhixing);
+        case Zhuangtaiid::Hongtao:
+            return Fanyingzhuangtai::Huase(zhixing);
+        case Zhuangtaiid::Heitao:
+            return Fanyingzhuangtai::Huase(zhixing);
+        case Zhuangtaiid::Fangkuai:
+            return Fanyingzhuangtai::Huase(zhixing);
+        case Zhuangtaiid::Meihua:
+            return Fanyingzhuangtai::Huase(zhixing);
+        case Zhuangtaiid::Yinlei:
+            return Fanyingzhuangtai::Yinlei(zhixing);
+        case Zhuangtaiid::Leidianhuti:
+            return Fanyingzhuangtai::Leidianhuti(zhixing);
         default:
             break;
     }
