@@ -105,8 +105,9 @@ constexpr int32_t kHuaseyingxiong = 18;
 void Chanrao(Zhuangtaizhixing& zx) {
     // Its stacks are its Time: the longer it holds, the harder an attack pulls.
     const float f = zx.z.Time < 2 ? 1.0f : 0.2f * static_cast<float>(zx.z.Time) + 0.8f;
-    const Fanhuishuju r = zx.Shanghai(
-        zx.jichu, {.shuzhi = Zhuangtaizhixing::Quzheng(f * static_cast<float>(zx.z.Mag)), .leixing = Shanghaileixing::Wuli});
+    const Fanhuishuju r =
+        zx.Shanghai(zx.jichu, {.shuzhi = Zhuangtaizhixing::Quzheng(f * static_cast<float>(zx.z.Mag)),
+                               .leixing = Shanghaileixing::Wuli});
     zx.z.Time = B::Int32(static_cast<int64_t>(zx.z.Time) - 3);
     Rizhi("缠绕造成" + std::to_string(r.Shiji) + "点伤害");
 }
@@ -114,15 +115,18 @@ void Chanrao(Zhuangtaizhixing& zx) {
 void Shengguang(Zhuangtaizhixing& zx) {
     const std::shared_ptr<Shuxing>& mubiao = zx.mubiao.Danwei;
     if (mubiao == nullptr || zx.mubiao.Jieguo == nullptr) return;
-    const bool wangling =
-        std::find(mubiao->Zhonglei.begin(), mubiao->Zhonglei.end(), Xilie::wangling) != mubiao->Zhonglei.end();
+    const bool wangling = std::find(mubiao->Zhonglei.begin(), mubiao->Zhonglei.end(), Xilie::wangling) !=
+                          mubiao->Zhonglei.end();
     std::vector<Fanhuishuju> jieguo;
     for (const Fanhuishuju& r : Jilu(zx)) {
         const float mag = static_cast<float>(zx.z.Mag);
-        const float f = !wangling ? 0.0f : r.Shanghaileixing == Shanghaileixing::Guangming ? mag * 0.1f : mag * 0.01f;
+        const float f = !wangling                                         ? 0.0f
+                        : r.Shanghaileixing == Shanghaileixing::Guangming ? mag * 0.1f
+                                                                          : mag * 0.01f;
         // A 0 amount still goes through the damage step, as every extra hit does.
-        jieguo.push_back(zx.Shanghai(
-            mubiao, {.shuzhi = Zhuangtaizhixing::Quzheng(f * static_cast<float>(r.Shiji)), .leixing = r.Shanghaileixing}));
+        jieguo.push_back(
+            zx.Shanghai(mubiao, {.shuzhi = Zhuangtaizhixing::Quzheng(f * static_cast<float>(r.Shiji)),
+                                 .leixing = r.Shanghaileixing}));
     }
     zx.Fanhui(Shuxing::Hebingfanhuizhi(jieguo));
 }
@@ -135,8 +139,9 @@ void Xuenu(Zhuangtaizhixing& zx) {
         // The target may have died from the previous result's extra hit.
         if (!mubiao->Cunhuo) return;
         const int64_t xiaohao = Zhuangtaizhixing::Quzheng(static_cast<float>(zx.jichu->DQHP()) *
-                                                         static_cast<float>(zx.z.Time) / 100.0f);
-        zx.Shanghai(zx.jichu, {.shuzhi = xiaohao, .leixing = Shanghaileixing::Shengmingliushi, .wushihudun = true});
+                                                          static_cast<float>(zx.z.Time) / 100.0f);
+        zx.Shanghai(zx.jichu,
+                    {.shuzhi = xiaohao, .leixing = Shanghaileixing::Shengmingliushi, .wushihudun = true});
         zx.Shanghai(mubiao, {.shuzhi = B::Cheng(zx.z.Mag, xiaohao) / 100, .leixing = Shanghaileixing::Wuli});
     }
 }
@@ -172,7 +177,8 @@ void Nuhuo(Zhuangtaizhixing& zx) {
 void Fennu(Zhuangtaizhixing& zx) {
     Fentan(zx);
     // Fed also by an attack without a target.
-    zx.Paidui({.id = Zhuangtaiid::Nuhuo, .mag = Zhuangtaizhixing::Quzheng(static_cast<float>(zx.z.Mag) * 0.1f)});
+    zx.Paidui(
+        {.id = Zhuangtaiid::Nuhuo, .mag = Zhuangtaizhixing::Quzheng(static_cast<float>(zx.z.Mag) * 0.1f)});
 }
 
 void Xuhuanshanghai(Zhuangtaizhixing& zx) {
@@ -215,9 +221,8 @@ void Huanguangjiandun(Zhuangtaizhixing& zx) {
     int64_t zong = 0;
     for (Fanhuishuju& r : *zx.mubiao.Jieguo) {
         if (r.Yuanshi < 1) continue;
-        const int64_t shangxian =
-            Zhuangtaizhixing::Quzheng(static_cast<float>(zx.Shiyingjiacheng()) * 0.5f +
-                                      static_cast<float>(zx.jichu->HP()) * 0.05f);
+        const int64_t shangxian = Zhuangtaizhixing::Quzheng(static_cast<float>(zx.Shiyingjiacheng()) * 0.5f +
+                                                            static_cast<float>(zx.jichu->HP()) * 0.05f);
         const int64_t jian = std::min(r.Yuanshi, shangxian);
         r.Yuanshi = B::Jia(r.Yuanshi, B::Cheng(jian, -1));
         zong = B::Jia(zong, jian);
@@ -257,15 +262,18 @@ void Leidianhuti(Zhuangtaizhixing& zx) {
         // A reflected hit is not answered again, or two such units would shock each
         // other for ever.
         if (r.Yuanshi < 1 || r.Fanshang) continue;
-        zx.Shanghai(gongjizhe,
-                    {.shuzhi = zx.z.Mag, .leixing = Shanghaileixing::Leidian, .gongjizhe = zx.jichu, .fanshang = true});
+        zx.Shanghai(gongjizhe, {.shuzhi = zx.z.Mag,
+                                .leixing = Shanghaileixing::Leidian,
+                                .gongjizhe = zx.jichu,
+                                .fanshang = true});
         gongjizhe->Tianjiabuff(std::make_shared<Zhuangtai>(
             Zhuangtaicanshu{.id = Zhuangtaiid::Yinlei, .mag = 1, .gongjizhe = zx.jichu}));
     }
 }
 
 void Zuzhou(Zhuangtaizhixing& zx) {
-    Jianzhiliao(zx, [](int64_t zhiliao) { return Zhuangtaizhixing::Quzheng(static_cast<float>(zhiliao) * 0.99f); });
+    Jianzhiliao(
+        zx, [](int64_t zhiliao) { return Zhuangtaizhixing::Quzheng(static_cast<float>(zhiliao) * 0.99f); });
 }
 
 void Zhongshang(Zhuangtaizhixing& zx) {
