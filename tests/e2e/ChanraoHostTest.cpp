@@ -28,17 +28,19 @@ using ChanraoHostTest = e2e::DataFolderTest;
 // first turn; the skip's end of action takes one, so the attack pulls at time 4.
 TEST_F(ChanraoHostTest, TheTreeSpiritsBindHurtsTheAttackingHero) {
     ASSERT_TRUE(e2e::WriteSaveFile(dir / "data", Zhunbeicundang()));
-    e2e::Session game(dir, {"--data", (dir / "data").string(), "--seed", "12", "--utc", std::to_string(kNow)});
+    e2e::Session game(dir,
+                      {"--data", (dir / "data").string(), "--seed", "12", "--utc", std::to_string(kNow)});
     std::vector<e2e::Step> steps;
     for (const char* label : {"冒险", "地下迷宫", "莉薇安", "常规模式", "难度0", "开始"})
         steps.push_back({std::string("click {") + label + "}", {}, {}});
-    steps.insert(steps.end(),
-                 {
-                     {"click {开始战斗}", {"[1] 树精\n", "[2] 莉薇安\n"}, {"缠绕"}},
-                     {"click {跳过行动}", {"树精使用了[缠绕]\n", "\n缠绕5\n"}, {"缠绕造成"}},
-                     {"click {跳过行动}", {"\n缠绕4\n"}, {"缠绕造成"}},
-                     {"click {普通攻击}", {"第3回合开始\n缠绕造成60点伤害\n莉薇安使用了[普通攻击]造成"}, {"\n缠绕1\n"}},
-                 });
+    steps.insert(steps.end(), {
+                                  {"click {开始战斗}", {"[1] 树精\n", "[2] 莉薇安\n"}, {"缠绕"}},
+                                  {"click {跳过行动}", {"树精使用了[缠绕]\n", "\n缠绕5\n"}, {"缠绕造成"}},
+                                  {"click {跳过行动}", {"\n缠绕4\n"}, {"缠绕造成"}},
+                                  {"click {普通攻击}",
+                                   {"第3回合开始\n缠绕造成60点伤害\n莉薇安使用了[普通攻击]造成"},
+                                   {"\n缠绕1\n"}},
+                              });
     e2e::PlaySteps(game, steps);
 }
 

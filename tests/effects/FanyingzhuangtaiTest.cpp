@@ -115,32 +115,170 @@ TEST_F(Fanyingzhuangtai, OnTheOwnersAttack) {
          .maghou = 100,
          .timehou = 2,
          .rizhi = "缠绕造成180点伤害"},
-        {.ming = "缠绕 at time 1", .id = Z::Chanrao, .mag = 100, .time = 1, .jieguo = yici, .zishen = 100, .maghou = -1, .rizhi = "缠绕造成100点伤害"},
-        {.ming = "圣光, light on the undead", .id = Z::Shengguang, .mag = 10, .jieguo = {{.leixing = S::Guangming, .shiji = 1000}}, .wangling = true, .mubiao = 1000, .daan = 1000, .maghou = 10},
+        {.ming = "缠绕 at time 1",
+         .id = Z::Chanrao,
+         .mag = 100,
+         .time = 1,
+         .jieguo = yici,
+         .zishen = 100,
+         .maghou = -1,
+         .rizhi = "缠绕造成100点伤害"},
+        {.ming = "圣光, light on the undead",
+         .id = Z::Shengguang,
+         .mag = 10,
+         .jieguo = {{.leixing = S::Guangming, .shiji = 1000}},
+         .wangling = true,
+         .mubiao = 1000,
+         .daan = 1000,
+         .maghou = 10},
         // 10 x 0.01 in single precision is just below 0.1: the extra hit truncates to 99.
-        {.ming = "圣光, physical on the undead", .id = Z::Shengguang, .mag = 10, .jieguo = yici, .wangling = true, .mubiao = 99, .daan = 99, .maghou = 10},
-        {.ming = "圣光, light on the living", .id = Z::Shengguang, .mag = 10, .jieguo = {{.leixing = S::Guangming, .shiji = 1000}}, .maghou = 10},
-        {.ming = "血怒, two hits", .id = Z::Xuenu, .mag = 50, .time = 10, .jieguo = {{.shiji = 1}, {.shiji = 1}}, .zishen = 19000, .mubiao = 9500, .maghou = 50, .timehou = 10},
-        {.ming = "血怒, a hit without attack effect", .id = Z::Xuenu, .mag = 50, .time = 10, .jieguo = {{.shiji = 1, .gongjixiaoguo = false}}, .maghou = 50, .timehou = 10},
+        {.ming = "圣光, physical on the undead",
+         .id = Z::Shengguang,
+         .mag = 10,
+         .jieguo = yici,
+         .wangling = true,
+         .mubiao = 99,
+         .daan = 99,
+         .maghou = 10},
+        {.ming = "圣光, light on the living",
+         .id = Z::Shengguang,
+         .mag = 10,
+         .jieguo = {{.leixing = S::Guangming, .shiji = 1000}},
+         .maghou = 10},
+        {.ming = "血怒, two hits",
+         .id = Z::Xuenu,
+         .mag = 50,
+         .time = 10,
+         .jieguo = {{.shiji = 1}, {.shiji = 1}},
+         .zishen = 19000,
+         .mubiao = 9500,
+         .maghou = 50,
+         .timehou = 10},
+        {.ming = "血怒, a hit without attack effect",
+         .id = Z::Xuenu,
+         .mag = 50,
+         .time = 10,
+         .jieguo = {{.shiji = 1, .gongjixiaoguo = false}},
+         .maghou = 50,
+         .timehou = 10},
         // 10^15 x 50000 leaves the 64-bit range: the product saturates before the division.
-        {.ming = "血怒, a huge product", .id = Z::Xuenu, .mag = 1000000000000000, .time = 50, .jieguo = {{.shiji = 1}}, .zishen = 50000, .mubiao = kHP, .maghou = 1000000000000000, .timehou = 50},
-        {.ming = "强力射击", .id = Z::Qianglisheji, .mag = 200, .jieguo = yici, .fali = 20, .mubiao = 200, .maghou = 200},
-        {.ming = "强力射击 without the mana", .id = Z::Qianglisheji, .mag = 200, .jieguo = yici, .zishenfali = 19, .maghou = 200},
-        {.ming = "物理攻击", .id = Z::Wuligongji, .mag = 300, .mubiaofang = 100, .mubiaokang = 300, .mubiao = 150, .maghou = -1},
-        {.ming = "法术攻击", .id = Z::Fashugongji, .mag = 300, .mubiaofang = 100, .mubiaokang = 300, .mubiao = 75, .maghou = -1},
-        {.ming = "真实攻击", .id = Z::Zhenshigongji, .mag = 300, .mubiaofang = 100, .mubiaokang = 300, .mubiao = 300, .maghou = -1},
-        {.ming = "物理攻击 without a target", .id = Z::Wuligongji, .mag = 300, .wumubiao = true, .maghou = 300},
-        {.ming = "怒火 over two hits", .id = Z::Nuhuo, .mag = 9, .jieguo = {{.shiji = 10}, {.shiji = 10}}, .mubiao = 8, .daan = 8, .maghou = 4, .nuhuo = 4},
-        {.ming = "愤怒", .id = Z::Fennu, .mag = 100, .jieguo = yici, .mubiao = 100, .daan = 100, .maghou = 100, .nuhuo = 10},
-        {.ming = "愤怒 without a target", .id = Z::Fennu, .mag = 100, .wumubiao = true, .maghou = 100, .nuhuo = 10},
+        {.ming = "血怒, a huge product",
+         .id = Z::Xuenu,
+         .mag = 1000000000000000,
+         .time = 50,
+         .jieguo = {{.shiji = 1}},
+         .zishen = 50000,
+         .mubiao = kHP,
+         .maghou = 1000000000000000,
+         .timehou = 50},
+        {.ming = "强力射击",
+         .id = Z::Qianglisheji,
+         .mag = 200,
+         .jieguo = yici,
+         .fali = 20,
+         .mubiao = 200,
+         .maghou = 200},
+        {.ming = "强力射击 without the mana",
+         .id = Z::Qianglisheji,
+         .mag = 200,
+         .jieguo = yici,
+         .zishenfali = 19,
+         .maghou = 200},
+        {.ming = "物理攻击",
+         .id = Z::Wuligongji,
+         .mag = 300,
+         .mubiaofang = 100,
+         .mubiaokang = 300,
+         .mubiao = 150,
+         .maghou = -1},
+        {.ming = "法术攻击",
+         .id = Z::Fashugongji,
+         .mag = 300,
+         .mubiaofang = 100,
+         .mubiaokang = 300,
+         .mubiao = 75,
+         .maghou = -1},
+        {.ming = "真实攻击",
+         .id = Z::Zhenshigongji,
+         .mag = 300,
+         .mubiaofang = 100,
+         .mubiaokang = 300,
+         .mubiao = 300,
+         .maghou = -1},
+        {.ming = "物理攻击 without a target",
+         .id = Z::Wuligongji,
+         .mag = 300,
+         .wumubiao = true,
+         .maghou = 300},
+        {.ming = "怒火 over two hits",
+         .id = Z::Nuhuo,
+         .mag = 9,
+         .jieguo = {{.shiji = 10}, {.shiji = 10}},
+         .mubiao = 8,
+         .daan = 8,
+         .maghou = 4,
+         .nuhuo = 4},
+        {.ming = "愤怒",
+         .id = Z::Fennu,
+         .mag = 100,
+         .jieguo = yici,
+         .mubiao = 100,
+         .daan = 100,
+         .maghou = 100,
+         .nuhuo = 10},
+        {.ming = "愤怒 without a target",
+         .id = Z::Fennu,
+         .mag = 100,
+         .wumubiao = true,
+         .maghou = 100,
+         .nuhuo = 10},
         // A target whose death has completed takes no extra hit: nothing is paid or spent.
-        {.ming = "血怒 on the dead", .id = Z::Xuenu, .mag = 50, .time = 10, .jieguo = yici, .mubiaosiwang = true, .maghou = 50, .timehou = 10},
-        {.ming = "强力射击 on the dead", .id = Z::Qianglisheji, .mag = 200, .jieguo = yici, .mubiaosiwang = true, .maghou = 200},
-        {.ming = "物理攻击 on the dead", .id = Z::Wuligongji, .mag = 300, .jieguo = yici, .mubiaosiwang = true, .maghou = 300},
-        {.ming = "法术攻击 on the dead", .id = Z::Fashugongji, .mag = 300, .jieguo = yici, .mubiaosiwang = true, .maghou = 300},
-        {.ming = "真实攻击 on the dead", .id = Z::Zhenshigongji, .mag = 300, .jieguo = yici, .mubiaosiwang = true, .maghou = 300},
-        {.ming = "怒火 on the dead", .id = Z::Nuhuo, .mag = 9, .jieguo = yici, .mubiaosiwang = true, .maghou = 9, .nuhuo = 9},
-        {.ming = "愤怒 on the dead", .id = Z::Fennu, .mag = 100, .jieguo = yici, .mubiaosiwang = true, .maghou = 100, .nuhuo = 10},
+        {.ming = "血怒 on the dead",
+         .id = Z::Xuenu,
+         .mag = 50,
+         .time = 10,
+         .jieguo = yici,
+         .mubiaosiwang = true,
+         .maghou = 50,
+         .timehou = 10},
+        {.ming = "强力射击 on the dead",
+         .id = Z::Qianglisheji,
+         .mag = 200,
+         .jieguo = yici,
+         .mubiaosiwang = true,
+         .maghou = 200},
+        {.ming = "物理攻击 on the dead",
+         .id = Z::Wuligongji,
+         .mag = 300,
+         .jieguo = yici,
+         .mubiaosiwang = true,
+         .maghou = 300},
+        {.ming = "法术攻击 on the dead",
+         .id = Z::Fashugongji,
+         .mag = 300,
+         .jieguo = yici,
+         .mubiaosiwang = true,
+         .maghou = 300},
+        {.ming = "真实攻击 on the dead",
+         .id = Z::Zhenshigongji,
+         .mag = 300,
+         .jieguo = yici,
+         .mubiaosiwang = true,
+         .maghou = 300},
+        {.ming = "怒火 on the dead",
+         .id = Z::Nuhuo,
+         .mag = 9,
+         .jieguo = yici,
+         .mubiaosiwang = true,
+         .maghou = 9,
+         .nuhuo = 9},
+        {.ming = "愤怒 on the dead",
+         .id = Z::Fennu,
+         .mag = 100,
+         .jieguo = yici,
+         .mubiaosiwang = true,
+         .maghou = 100,
+         .nuhuo = 10},
         // An empty result list is no list: nothing to split.
         {.ming = "怒火, no results", .id = Z::Nuhuo, .mag = 9, .maghou = 9, .nuhuo = 9},
         {.ming = "愤怒, no results", .id = Z::Fennu, .mag = 100, .maghou = 100, .nuhuo = 10},
@@ -180,11 +318,23 @@ TEST_F(Fanyingzhuangtai, OnTheOwnersAttack) {
             EXPECT_TRUE(Hanyou(h.rizhi)) << h.rizhi;
         }
         const auto hou = Zhao(*u, h.id);
-        ASSERT_EQ(hou == nullptr, h.maghou < 0);
-        if (hou == nullptr) continue;
+        EXPECT_EQ(hou == nullptr, h.maghou < 0);
+        if (hou == nullptr || h.maghou < 0) continue;
         EXPECT_EQ(hou->Mag, h.maghou);
         EXPECT_EQ(hou->Time, h.timehou);
     }
+}
+
+// 圣光's extra hit of 0 against a living target still goes through the damage step, where
+// the target's own statuses answer it.
+TEST_F(Fanyingzhuangtai, ShengguangsZeroHitStillLands) {
+    Jia(*u, Z::Shengguang, 10);
+    Jia(*m, Z::Xuhuanshanghai, 2 * kHP);
+    std::vector<Fanhuishuju> jieguo(1);
+    jieguo[0].Shiji = 1000;
+    u->Chufajinengxiaoguo(Chufa::Gongji, Mubiao{m, &jieguo});
+    EXPECT_EQ(m->DQHP(), 0);
+    EXPECT_FALSE(m->Cunhuo);
 }
 
 // 缠绕's line is written also when it removes itself.
@@ -219,24 +369,65 @@ struct Shoujihang {
     int64_t shanghai = 100;
     bool yougongjizhe = true;
     int64_t hp = kHP, dqhp = kHP;
-    int64_t shiji = 0;                               // the owner's hit points lost
+    int64_t shiji = 0;                             // the owner's hit points lost
     std::vector<std::pair<int32_t, int64_t>> hou;  // stacks afterwards, -1: gone
 };
 
 TEST_F(Fanyingzhuangtai, OnAHitTaken) {
     const std::vector<Shoujihang> biao = {
-        {.ming = "圣盾 at 2", .zhuangtai = {{Z::Shengdun, 2}}, .shanghai = 500, .shiji = 0, .hou = {{Z::Shengdun, 1}}},
-        {.ming = "圣盾 at 1", .zhuangtai = {{Z::Shengdun, 1}}, .shanghai = 500, .shiji = 0, .hou = {{Z::Shengdun, -1}}},
-        {.ming = "幻光坚盾", .zhuangtai = {{Z::Huanguangjiandun, 3}}, .shanghai = 500, .hp = 1000, .dqhp = 1000, .shiji = 350, .hou = {{Z::Huanguangjiandun, 2}}},
-        {.ming = "幻光坚盾 on a small hit", .zhuangtai = {{Z::Huanguangjiandun, 1}}, .shanghai = 100, .hp = 1000, .dqhp = 1000, .shiji = 0, .hou = {{Z::Huanguangjiandun, -1}}},
+        {.ming = "圣盾 at 2",
+         .zhuangtai = {{Z::Shengdun, 2}},
+         .shanghai = 500,
+         .shiji = 0,
+         .hou = {{Z::Shengdun, 1}}},
+        {.ming = "圣盾 at 1",
+         .zhuangtai = {{Z::Shengdun, 1}},
+         .shanghai = 500,
+         .shiji = 0,
+         .hou = {{Z::Shengdun, -1}}},
+        {.ming = "幻光坚盾",
+         .zhuangtai = {{Z::Huanguangjiandun, 3}},
+         .shanghai = 500,
+         .hp = 1000,
+         .dqhp = 1000,
+         .shiji = 350,
+         .hou = {{Z::Huanguangjiandun, 2}}},
+        {.ming = "幻光坚盾 on a small hit",
+         .zhuangtai = {{Z::Huanguangjiandun, 1}},
+         .shanghai = 100,
+         .hp = 1000,
+         .dqhp = 1000,
+         .shiji = 0,
+         .hou = {{Z::Huanguangjiandun, -1}}},
         {.ming = "脆弱 alone", .zhuangtai = {{Z::Cuiruo, 10}}, .shiji = 110, .hou = {{Z::Cuiruo, 5}}},
-        {.ming = "脆弱 with 伤痕", .zhuangtai = {{Z::Cuiruo, 10}, {Z::Shanghen, 5}}, .shiji = 111, .hou = {{Z::Cuiruo, 5}, {Z::Shanghen, 5}}},
-        {.ming = "脆弱 with 强效脆弱 before 伤痕", .zhuangtai = {{Z::Qiangxiaocuiruo, 3}, {Z::Shanghen, 5}, {Z::Cuiruo, 10}}, .shiji = 111, .hou = {{Z::Cuiruo, 10}, {Z::Qiangxiaocuiruo, 2}}},
-        {.ming = "脆弱 with 伤痕 before 强效脆弱", .zhuangtai = {{Z::Shanghen, 5}, {Z::Qiangxiaocuiruo, 3}, {Z::Cuiruo, 10}}, .shiji = 111, .hou = {{Z::Cuiruo, 5}, {Z::Qiangxiaocuiruo, 3}}},
-        {.ming = "脆弱 without an attacker", .zhuangtai = {{Z::Qiangxiaocuiruo, 3}, {Z::Cuiruo, 10}}, .yougongjizhe = false, .shiji = 100, .hou = {{Z::Cuiruo, 10}, {Z::Qiangxiaocuiruo, 2}}},
+        {.ming = "脆弱 with 伤痕",
+         .zhuangtai = {{Z::Cuiruo, 10}, {Z::Shanghen, 5}},
+         .shiji = 111,
+         .hou = {{Z::Cuiruo, 5}, {Z::Shanghen, 5}}},
+        {.ming = "脆弱 with 强效脆弱 before 伤痕",
+         .zhuangtai = {{Z::Qiangxiaocuiruo, 3}, {Z::Shanghen, 5}, {Z::Cuiruo, 10}},
+         .shiji = 111,
+         .hou = {{Z::Cuiruo, 10}, {Z::Qiangxiaocuiruo, 2}}},
+        {.ming = "脆弱 with 伤痕 before 强效脆弱",
+         .zhuangtai = {{Z::Shanghen, 5}, {Z::Qiangxiaocuiruo, 3}, {Z::Cuiruo, 10}},
+         .shiji = 111,
+         .hou = {{Z::Cuiruo, 5}, {Z::Qiangxiaocuiruo, 3}}},
+        {.ming = "脆弱 without an attacker",
+         .zhuangtai = {{Z::Qiangxiaocuiruo, 3}, {Z::Cuiruo, 10}},
+         .yougongjizhe = false,
+         .shiji = 100,
+         .hou = {{Z::Cuiruo, 10}, {Z::Qiangxiaocuiruo, 2}}},
         // Set to 0 first, the owner dies of the pending hit.
-        {.ming = "虚幻伤害 above the hit points", .zhuangtai = {{Z::Xuhuanshanghai, 600}}, .dqhp = 500, .shiji = 500, .hou = {{Z::Xuhuanshanghai, -1}}},
-        {.ming = "虚幻伤害 below them", .zhuangtai = {{Z::Xuhuanshanghai, 400}}, .dqhp = 500, .shiji = 100, .hou = {{Z::Xuhuanshanghai, 400}}},
+        {.ming = "虚幻伤害 above the hit points",
+         .zhuangtai = {{Z::Xuhuanshanghai, 600}},
+         .dqhp = 500,
+         .shiji = 500,
+         .hou = {{Z::Xuhuanshanghai, -1}}},
+        {.ming = "虚幻伤害 below them",
+         .zhuangtai = {{Z::Xuhuanshanghai, 400}},
+         .dqhp = 500,
+         .shiji = 100,
+         .hou = {{Z::Xuhuanshanghai, 400}}},
     };
     for (const Shoujihang& h : biao) {
         SCOPED_TRACE(h.ming);
@@ -291,29 +482,38 @@ struct Zhiliaohang {
     const char* ming;
     int32_t id;
     int64_t mag;
-    int64_t zhiliao;
+    int64_t zhiliao;  // a heal, or (zaisheng) the regeneration of an action's end
+    bool zaisheng;
     int64_t bianhua;  // the hit points' change
+    int64_t maghou;
 };
 
 TEST_F(Fanyingzhuangtai, OnAHealReceived) {
     const std::vector<Zhiliaohang> biao = {
-        {"诅咒", Z::Zuzhou, 1, 1000, 10},
-        {"重伤", Z::Zhongshang, 300, 1000, 700},
-        {"重伤 above the heal", Z::Zhongshang, 2000, 1000, 0},
-        {"治疗抑制", Z::Zhiliaoyizhi, 300, 1000, 700},
-        // Regeneration under fatigue heals by a negative amount: the life loss stands.
-        {"诅咒 on a negative heal", Z::Zuzhou, 1, -100, -100},
-        {"重伤 on a negative heal", Z::Zhongshang, 300, -100, -100},
-        {"治疗抑制 on a negative heal", Z::Zhiliaoyizhi, 300, -100, -100},
+        {"诅咒", Z::Zuzhou, 1, 1000, false, 10, 1},
+        {"重伤", Z::Zhongshang, 300, 1000, false, 700, 300},
+        {"重伤 above the heal", Z::Zhongshang, 2000, 1000, false, 0, 2000},
+        {"治疗抑制", Z::Zhiliaoyizhi, 300, 1000, false, 700, 300},
+        {"重伤 on regeneration", Z::Zhongshang, 300, 1000, true, 700, 150},
+        // Fatigue turns regeneration negative, and it still heals as a healing effect:
+        // the life loss stands.
+        {"诅咒 on negative regeneration", Z::Zuzhou, 1, -100, true, -100, 1},
+        {"重伤 on negative regeneration", Z::Zhongshang, 300, -100, true, -100, 150},
+        {"治疗抑制 on negative regeneration", Z::Zhiliaoyizhi, 300, -100, true, -100, 300},
     };
     for (const Zhiliaohang& h : biao) {
         SCOPED_TRACE(h.ming);
         u = Danwei("甲");
         u->SetDQHP(50000);
         Jia(*u, h.id, h.mag, 3);
-        u->Zhiliao(h.zhiliao, 0.0f, true, 0.0f, false);
+        if (h.zaisheng) {
+            u->SetLinshiHPH(h.zhiliao);
+            Zhandou::Instance()->Xingdongjieshu(u);
+        } else {
+            u->Zhiliao(h.zhiliao, 0.0f, true, 0.0f, false);
+        }
         EXPECT_EQ(u->DQHP() - 50000, h.bianhua);
-        EXPECT_EQ(Mag(*u, h.id), h.mag);
+        EXPECT_EQ(Mag(*u, h.id), h.maghou);
     }
 }
 
@@ -341,8 +541,16 @@ TEST_F(Fanyingzhuangtai, OnDeath) {
         {"复活 at 250", {{Z::Fuhuo, 250}}, 10000, {{Z::Fuhuo, 150}}, "甲触发复活效果"},
         // 30 x 0.01 in single precision is just below 0.3.
         {"复活 at 30", {{Z::Fuhuo, 30}}, 2999, {{Z::Fuhuo, -1}}, "甲触发复活效果"},
-        {"不死 before 复活", {{Z::Busi, 1}, {Z::Fuhuo, 250}}, 1, {{Z::Busi, -1}, {Z::Fuhuo, 250}}, "甲触发不死效果"},
-        {"复活 before 不死", {{Z::Fuhuo, 250}, {Z::Busi, 1}}, 10000, {{Z::Fuhuo, 150}, {Z::Busi, 1}}, "甲触发复活效果"},
+        {"不死 before 复活",
+         {{Z::Busi, 1}, {Z::Fuhuo, 250}},
+         1,
+         {{Z::Busi, -1}, {Z::Fuhuo, 250}},
+         "甲触发不死效果"},
+        {"复活 before 不死",
+         {{Z::Fuhuo, 250}, {Z::Busi, 1}},
+         10000,
+         {{Z::Fuhuo, 150}, {Z::Busi, 1}},
+         "甲触发复活效果"},
         {"neither", {}, 0, {}, nullptr},
     };
     for (const Siwanghang& h : biao) {
@@ -419,7 +627,8 @@ TEST_F(Fanyingzhuangtai, TheSuitsActOnArrivalForTheCardHeroAndAtEveryFightStart)
     };
     const Huase biao[] = {
         {Z::Hongtao, [](const Shuxing&, const Shuxing& d) { return d.DQHP() == kHP - kHP / 5; }},
-        {Z::Heitao, [](const Shuxing&, const Shuxing& d) { return Zhao(d, Z::Mianshangxiajiang) != nullptr; }},
+        {Z::Heitao,
+         [](const Shuxing&, const Shuxing& d) { return Zhao(d, Z::Mianshangxiajiang) != nullptr; }},
         {Z::Fangkuai, [](const Shuxing& j, const Shuxing&) { return j.Hudun() == kHP / 2; }},
         {Z::Meihua, [](const Shuxing&, const Shuxing& d) { return Zhao(d, Z::Xuanyun) != nullptr; }},
     };
@@ -452,12 +661,13 @@ TEST_F(Fanyingzhuangtai, StatusesWithoutAHandlerAnswerNothing) {
                            Chufa::Xingdongjieshu, Chufa::Siwang,          Chufa::Zhandoukaishi,
                            Chufa::Zhandoujieshu,  Chufa::Zhiliao,         Chufa::Liji};
     const auto zhuangkuang = [](const Shuxing& s) {
-        return engine::Json::ToText(s) + "|" + std::to_string(s.DQATK()) + "," + std::to_string(s.DQMAG()) + "," +
-               std::to_string(s.DQDEF()) + "," + std::to_string(s.DQRES()) + "," + std::to_string(s.DQHPH()) +
-               "," + std::to_string(s.DQMPH()) + "," + std::to_string(s.DQspeed()) + "," +
-               std::to_string(s.DQzengshang()) + "," + std::to_string(s.DQjianshang()) + "," +
-               std::to_string(s.DQzhiliaoxiaoguo()) + "," + std::to_string(s.DQPER()) + "," +
-               std::to_string(s.HP()) + "," + std::to_string(s.MP()) + "," + std::to_string(s.Hudun());
+        return engine::Json::ToText(s) + "|" + std::to_string(s.DQATK()) + "," + std::to_string(s.DQMAG()) +
+               "," + std::to_string(s.DQDEF()) + "," + std::to_string(s.DQRES()) + "," +
+               std::to_string(s.DQHPH()) + "," + std::to_string(s.DQMPH()) + "," +
+               std::to_string(s.DQspeed()) + "," + std::to_string(s.DQzengshang()) + "," +
+               std::to_string(s.DQjianshang()) + "," + std::to_string(s.DQzhiliaoxiaoguo()) + "," +
+               std::to_string(s.DQPER()) + "," + std::to_string(s.HP()) + "," + std::to_string(s.MP()) + "," +
+               std::to_string(s.Hudun());
     };
     for (const int32_t id : ids) {
         SCOPED_TRACE(testing::Message() << "status " << id);
