@@ -234,7 +234,8 @@ TEST_F(FashujinengTest, EveryHitReadsTheStatusAnew) {
          {{Z::Dongshang, 45}}},
         {Jinengid::Suibing, {Z::Dongshang, 45},
          {{"怪1", S::Bing, 200, false}, {"怪1", S::Zhenshi, 47, false}, {"怪1", S::Bing, 200, false}, {"怪1", S::Zhenshi, 0, false}},
-         {{Z::Dongshang, 0}, {Z::Cuiruo, 47}}},
+         // The second cast's two hits meet the 脆弱 the first one gave, which halves twice.
+         {{Z::Dongshang, 0}, {Z::Cuiruo, 11}}},
         {Jinengid::Baoran, {Z::Ranshao, 45},
          {{"怪1", S::Fashu, 220, false}, {"怪1", S::Huo, 92, false}, {"怪1", S::Fashu, 220, false}, {"怪1", S::Huo, 0, false}},
          {{Z::Ranshao, 0}, {Z::Ronghua, 11}}},

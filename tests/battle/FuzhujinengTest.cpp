@@ -97,9 +97,10 @@ TEST_F(FuzhujinengTest, EverySupportSkillOnAFixedCasterAndTarget) {
         {.ming = "冥想 at T = 2", .id = Jinengid::Mingxiang, .T = 2, .zhunbei = Fa(500), .mp = 605, .rizhi = "勇者使用了[冥想]"},
         {.ming = "冥想 at full mana", .id = Jinengid::Mingxiang, .rizhi = "勇者使用了[冥想]"},
         // Half the hit points lost first, then true damage of as much; 再生 and 怒火 of 30 % of 200.
-        {.ming = "血爆", .id = Jinengid::Xuebao, .daji = {{"勇者", S::Shengmingliushi, 5000, false}, {"怪1", S::Zhenshi, 5000, false}}, .hp = 5000, .ziji = {{Zhuangtaiid::Zaisheng, 60, 0, true}, {Zhuangtaiid::Nuhuo, 60, 0, true}}, .rizhi = "勇者使用了[血爆]造成5000伤害"},
-        {.ming = "血爆 with an extra hit", .id = Jinengid::Xuebao, .ewaicishu = 1, .zhunbei = Xue(3001), .daji = {{"勇者", S::Shengmingliushi, 1500, false}, {"怪1", S::Zhenshi, 1500, false}, {"怪1", S::Zhenshi, 1500, false}}, .hp = 1501, .ziji = {{Zhuangtaiid::Zaisheng, 60, 0, true}, {Zhuangtaiid::Nuhuo, 60, 0, true}}, .rizhi = "勇者使用了[血爆]造成3000伤害"},
-        {.ming = "血爆 at 1 HP", .id = Jinengid::Xuebao, .zhunbei = Xue(1), .daji = {{"勇者", S::Shengmingliushi, 0, false}, {"怪1", S::Zhenshi, 0, false}}, .hp = 1, .ziji = {{Zhuangtaiid::Zaisheng, 60, 0, true}, {Zhuangtaiid::Nuhuo, 60, 0, true}}, .rizhi = "勇者使用了[血爆]"},
+        // The cast is an attack: the new 怒火 adds its stacks, split over the hits, and halves.
+        {.ming = "血爆", .id = Jinengid::Xuebao, .daji = {{"勇者", S::Shengmingliushi, 5000, false}, {"怪1", S::Zhenshi, 5000, false}, {"怪1", S::Zhenshi, 60, false}}, .hp = 5000, .ziji = {{Zhuangtaiid::Zaisheng, 60, 0, true}, {Zhuangtaiid::Nuhuo, 30, 0, true}}, .rizhi = "勇者使用了[血爆]造成5060伤害"},
+        {.ming = "血爆 with an extra hit", .id = Jinengid::Xuebao, .ewaicishu = 1, .zhunbei = Xue(3001), .daji = {{"勇者", S::Shengmingliushi, 1500, false}, {"怪1", S::Zhenshi, 1500, false}, {"怪1", S::Zhenshi, 1500, false}, {"怪1", S::Zhenshi, 30, false}, {"怪1", S::Zhenshi, 30, false}}, .hp = 1501, .ziji = {{Zhuangtaiid::Zaisheng, 60, 0, true}, {Zhuangtaiid::Nuhuo, 30, 0, true}}, .rizhi = "勇者使用了[血爆]造成3060伤害"},
+        {.ming = "血爆 at 1 HP", .id = Jinengid::Xuebao, .zhunbei = Xue(1), .daji = {{"勇者", S::Shengmingliushi, 0, false}, {"怪1", S::Zhenshi, 0, false}, {"怪1", S::Zhenshi, 60, false}}, .hp = 1, .ziji = {{Zhuangtaiid::Zaisheng, 60, 0, true}, {Zhuangtaiid::Nuhuo, 30, 0, true}}, .rizhi = "勇者使用了[血爆]造成60伤害"},
         // 90 + 60 % of 200 for T + 5 turns, one per hit.
         {.ming = "法术护盾", .id = Jinengid::Fashuhudun, .hudun = {{210, 5}}, .rizhi = "勇者使用了[法术护盾]"},
         {.ming = "法术护盾 with an extra hit", .id = Jinengid::Fashuhudun, .ewaicishu = 1, .hudun = {{210, 5}, {210, 5}}, .rizhi = "勇者使用了[法术护盾]"},
@@ -197,10 +198,13 @@ TEST_F(FuzhujinengTest, BloodBurstPaysBeforeTheFirstTarget) {
     auto j = Jineng(Jinengid::Xuebao, 1);
     j->Gongjimubiao = {Gongjimubiao::Quanti};
     ASSERT_TRUE(Chongfang(j));
+    // Then the new 怒火 answers the attack on each target in turn, halving after each.
     EXPECT_EQ(daji, (std::vector<D>{{"勇者", S::Shengmingliushi, 5000, false},
                                     {"怪1", S::Zhenshi, 5000, false},
-                                    {"怪2", S::Zhenshi, 5000, false}}));
-    EXPECT_EQ(Zuihou(), "勇者使用了[血爆]造成10000伤害");
+                                    {"怪2", S::Zhenshi, 5000, false},
+                                    {"怪1", S::Zhenshi, 60, false},
+                                    {"怪2", S::Zhenshi, 30, false}}));
+    EXPECT_EQ(Zuihou(), "勇者使用了[血爆]造成10090伤害");
 }
 
 // 治愈之风 reaches every unit of the hero's side but the hero, and no enemy.

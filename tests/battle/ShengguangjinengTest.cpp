@@ -100,22 +100,26 @@ TEST_F(ShengguangjinengTest, EveryHolyLightSkillOnAFixedCasterAndTarget) {
     const D Wu150{"怪1", S::Wuli, 150, false};
     const D Guang75{"怪1", S::Guangming, 75, false};
     const D Lei75{"怪1", S::Leidian, 75, false};
+    // The 圣光 the hero holds when the cast's attack trigger fires answers each of the
+    // cast's records with an extra hit, 0 on a target that is not undead.
+    const D Guang0{"怪1", S::Guangming, 0, false};
+    const D Wu0{"怪1", S::Wuli, 0, false};
     // clang-format off
     const std::vector<Hang> biao = {
         // 80 + 60 % of 200; one 圣光 after the hit.
-        {.ming = "圣光魔法", .id = Jinengid::Shengguangmofa, .daji = {Guang200}, .hou = {1}, .tianjia = {{1, 0}}, .rizhi = "勇者使用了[圣光魔法]造成200伤害"},
-        {.ming = "圣光魔法 with H = 2: one addition after both hits", .id = Jinengid::Shengguangmofa, .ewaicishu = 1, .daji = {Guang200, Guang200}, .hou = {1}, .tianjia = {{2, 0}}, .rizhi = "勇者使用了[圣光魔法]造成400伤害"},
-        {.ming = "圣光魔法 at T = 2 onto 2 stacks", .id = Jinengid::Shengguangmofa, .T = 2, .qian = {2}, .daji = {Guang200}, .hou = {5}, .tianjia = {{1, 0}}, .rizhi = "勇者使用了[圣光魔法]造成200伤害"},
+        {.ming = "圣光魔法", .id = Jinengid::Shengguangmofa, .daji = {Guang200, Guang0}, .hou = {1}, .tianjia = {{1, 0}}, .rizhi = "勇者使用了[圣光魔法]造成200伤害"},
+        {.ming = "圣光魔法 with H = 2: one addition after both hits", .id = Jinengid::Shengguangmofa, .ewaicishu = 1, .daji = {Guang200, Guang200, Guang0, Guang0}, .hou = {1}, .tianjia = {{2, 0}}, .rizhi = "勇者使用了[圣光魔法]造成400伤害"},
+        {.ming = "圣光魔法 at T = 2 onto 2 stacks", .id = Jinengid::Shengguangmofa, .T = 2, .qian = {2}, .daji = {Guang200, Guang0}, .hou = {5}, .tianjia = {{1, 0}}, .rizhi = "勇者使用了[圣光魔法]造成200伤害"},
         // 64 + 100 ATK, physical.
-        {.ming = "圣光弹", .id = Jinengid::Shengguangdan, .daji = {{"怪1", S::Wuli, 164, false}}, .hou = {1}, .tianjia = {{1, 0}}, .rizhi = "勇者使用了[圣光弹]造成164伤害"},
-        {.ming = "圣光弹 with H = 3", .id = Jinengid::Shengguangdan, .ewaicishu = 2, .daji = {{"怪1", S::Wuli, 164, false}, {"怪1", S::Wuli, 164, false}, {"怪1", S::Wuli, 164, false}}, .hou = {1}, .tianjia = {{3, 0}}, .rizhi = "勇者使用了[圣光弹]造成492伤害"},
+        {.ming = "圣光弹", .id = Jinengid::Shengguangdan, .daji = {{"怪1", S::Wuli, 164, false}, Wu0}, .hou = {1}, .tianjia = {{1, 0}}, .rizhi = "勇者使用了[圣光弹]造成164伤害"},
+        {.ming = "圣光弹 with H = 3", .id = Jinengid::Shengguangdan, .ewaicishu = 2, .daji = {{"怪1", S::Wuli, 164, false}, {"怪1", S::Wuli, 164, false}, {"怪1", S::Wuli, 164, false}, Wu0, Wu0, Wu0}, .hou = {1}, .tianjia = {{3, 0}}, .rizhi = "勇者使用了[圣光弹]造成492伤害"},
         // 80 + 70 % of 100 = 150; the extra hits are half of it at T = 0.
         {.ming = "闪击 without 圣光, slower target", .id = Jinengid::Shanji, .daji = {Wu150, Lei75}, .rizhi = "勇者使用了[闪击]造成225伤害"},
         {.ming = "闪击 without 圣光, faster target", .id = Jinengid::Shanji, .sudu = 20, .daji = {Wu150}, .rizhi = "勇者使用了[闪击]造成150伤害"},
         {.ming = "闪击 without 圣光, target as fast", .id = Jinengid::Shanji, .sudu = 10, .daji = {Wu150}, .rizhi = "勇者使用了[闪击]造成150伤害"},
-        {.ming = "闪击 with 圣光, slower target", .id = Jinengid::Shanji, .qian = {3}, .daji = {Wu150, Guang75, Lei75}, .hou = {2}, .rizhi = "勇者使用了[闪击]造成300伤害"},
-        {.ming = "闪击 with 圣光, faster target", .id = Jinengid::Shanji, .qian = {3}, .sudu = 20, .daji = {Wu150, Guang75}, .hou = {2}, .rizhi = "勇者使用了[闪击]造成225伤害"},
-        {.ming = "闪击 at T = 10: 60 % extra", .id = Jinengid::Shanji, .T = 10, .qian = {3}, .daji = {Wu150, {"怪1", S::Guangming, 90, false}, {"怪1", S::Leidian, 90, false}}, .hou = {2}, .rizhi = "勇者使用了[闪击]造成330伤害"},
+        {.ming = "闪击 with 圣光, slower target", .id = Jinengid::Shanji, .qian = {3}, .daji = {Wu150, Guang75, Lei75, Wu0}, .hou = {2}, .rizhi = "勇者使用了[闪击]造成300伤害"},
+        {.ming = "闪击 with 圣光, faster target", .id = Jinengid::Shanji, .qian = {3}, .sudu = 20, .daji = {Wu150, Guang75, Wu0}, .hou = {2}, .rizhi = "勇者使用了[闪击]造成225伤害"},
+        {.ming = "闪击 at T = 10: 60 % extra", .id = Jinengid::Shanji, .T = 10, .qian = {3}, .daji = {Wu150, {"怪1", S::Guangming, 90, false}, {"怪1", S::Leidian, 90, false}, Wu0}, .hou = {2}, .rizhi = "勇者使用了[闪击]造成330伤害"},
         // Two hits on one stack: the second finds it spent; the spent status leaves at
         // the cast's attack trigger.
         {.ming = "闪击 with two hits on one stack", .id = Jinengid::Shanji, .ewaicishu = 1, .qian = {1}, .daji = {Wu150, Guang75, Lei75, Wu150, Lei75}, .rizhi = "勇者使用了[闪击]造成525伤害"},
@@ -125,15 +129,15 @@ TEST_F(ShengguangjinengTest, EveryHolyLightSkillOnAFixedCasterAndTarget) {
         {.ming = "圣光盾 at T = 2", .id = Jinengid::Shengguangdun, .T = 2, .qian = {1}, .hou = {4}, .tianjia = {{0, 144}}, .hudun = 144, .huihe = 6, .rizhi = "勇者使用了[圣光盾]"},
         // 70 + 60 % of 200 = 190; j = 1 + 0.5 × 5 = 3.5 with 5 stacks.
         {.ming = "圣光裁决 without 圣光", .id = Jinengid::Shengguangcaijue, .daji = {{"怪1", S::Guangming, 190, false}}, .rizhi = "勇者使用了[圣光裁决]造成190伤害"},
-        {.ming = "圣光裁决 at 4 stacks: plain, stacks kept", .id = Jinengid::Shengguangcaijue, .qian = {4}, .daji = {{"怪1", S::Guangming, 190, false}}, .hou = {4}, .rizhi = "勇者使用了[圣光裁决]造成190伤害"},
+        {.ming = "圣光裁决 at 4 stacks: plain, stacks kept", .id = Jinengid::Shengguangcaijue, .qian = {4}, .daji = {{"怪1", S::Guangming, 190, false}, Guang0}, .hou = {4}, .rizhi = "勇者使用了[圣光裁决]造成190伤害"},
         {.ming = "圣光裁决 at 5 stacks: emptied", .id = Jinengid::Shengguangcaijue, .qian = {5}, .daji = {{"怪1", S::Guangming, 665, false}}, .rizhi = "勇者使用了[圣光裁决]造成665伤害"},
         {.ming = "圣光裁决 at 5 stacks, H = 2: the same j twice", .id = Jinengid::Shengguangcaijue, .ewaicishu = 1, .qian = {5}, .daji = {{"怪1", S::Guangming, 665, false}, {"怪1", S::Guangming, 665, false}}, .rizhi = "勇者使用了[圣光裁决]造成1330伤害"},
         {.ming = "圣光裁决 at 5 stacks and T = 10: j = 4", .id = Jinengid::Shengguangcaijue, .T = 10, .qian = {5}, .daji = {{"怪1", S::Guangming, 760, false}}, .rizhi = "勇者使用了[圣光裁决]造成760伤害"},
         // The first 圣光 of more than 4 stacks is the one spent.
-        {.ming = "圣光裁决 past a small first 圣光", .id = Jinengid::Shengguangcaijue, .qian = {3, 6}, .daji = {{"怪1", S::Guangming, 760, false}}, .hou = {3}, .rizhi = "勇者使用了[圣光裁决]造成760伤害"},
+        {.ming = "圣光裁决 past a small first 圣光", .id = Jinengid::Shengguangcaijue, .qian = {3, 6}, .daji = {{"怪1", S::Guangming, 760, false}, Guang0}, .hou = {3}, .rizhi = "勇者使用了[圣光裁决]造成760伤害"},
         // 90 + 70 % of 200, whatever 圣光 the hero holds.
         {.ming = "耀阳", .id = Jinengid::Yaoyang, .daji = {{"怪1", S::Guangming, 230, false}}, .rizhi = "勇者使用了[耀阳]造成230伤害"},
-        {.ming = "耀阳 with 圣光", .id = Jinengid::Yaoyang, .T = 3, .qian = {5}, .daji = {{"怪1", S::Guangming, 230, false}}, .hou = {5}, .rizhi = "勇者使用了[耀阳]造成230伤害"},
+        {.ming = "耀阳 with 圣光", .id = Jinengid::Yaoyang, .T = 3, .qian = {5}, .daji = {{"怪1", S::Guangming, 230, false}, Guang0}, .hou = {5}, .rizhi = "勇者使用了[耀阳]造成230伤害"},
     };
     // clang-format on
     for (const Hang& h : biao) {
@@ -234,7 +238,8 @@ TEST_F(ShengguangjinengTest, HolyMagicAddsOneStackOverSeveralTargets) {
     j->Gongjimubiao = {Gongjimubiao::Quanti};
     yingxiong->Gongjicishujiacheng = 1;
     ASSERT_TRUE(Chongfang(j));
-    EXPECT_EQ(daji.size(), 4u);
+    // Four hits, each answered by the new 圣光's extra hit of 0 on a living target.
+    EXPECT_EQ(daji.size(), 8u);
     EXPECT_EQ(tianjia, (std::vector<Tianjia>{{4, 0}}));
     EXPECT_EQ(Shengguangceng(), std::vector<int64_t>{1});
 }

@@ -112,9 +112,12 @@ TEST_F(HuaseTest, DrawingASuitNeverGivesTheOneHeld) {
         EXPECT_FALSE(z.Qingchu);
         EXPECT_EQ(z.Gongjizhe.lock(), yingxiong);
         EXPECT_EQ(yingxiong->Dangqianhuase(), h.xin);
-        // Without the talent no suit acts.
-        EXPECT_TRUE(daji.empty());
-        EXPECT_TRUE(diren[0]->Zhuangtailist.empty());
+        // Without the talent only the card hero's new suit acts, the moment it arrives;
+        // anyone else's waits for a fight's start. (Diamonds gives nothing at full hit
+        // points.)
+        const bool dangji = h.renwu == Renwuid::Huanqi;
+        EXPECT_EQ(!daji.empty(), dangji && h.xin == Z::Hongtao);
+        EXPECT_EQ(!diren[0]->Zhuangtailist.empty(), dangji && (h.xin == Z::Heitao || h.xin == Z::Meihua));
         EXPECT_EQ(yingxiong->Hudun(), 0);
     }
 }
@@ -134,16 +137,17 @@ TEST_F(HuaseTest, TalentSeventyFiveSetsOffTheOtherThreeSuits) {
         yingxiong->Chouhuase();
 
         EXPECT_EQ(yingxiong->Dangqianhuase(), Z::Heitao);
+        // The card hero's spades acts as it arrives, talent or not.
         if (dengji == 0) {
             EXPECT_EQ(ctx.GetRandom().ScriptRemaining(), 1u);
             EXPECT_TRUE(daji.empty());
-            EXPECT_TRUE(diren[0]->Zhuangtailist.empty());
+            EXPECT_EQ(Ids(*diren[0]), (std::vector<int32_t>{Z::Mianshangxiajiang}));
             EXPECT_EQ(yingxiong->Hudun(), 0);
             continue;
         }
         EXPECT_EQ(ctx.GetRandom().ScriptRemaining(), 0u);
         EXPECT_EQ(daji, (std::vector<Daji>{{"怪1", S::Zhenshi, 2000, false}}));
-        EXPECT_EQ(Ids(*diren[0]), (std::vector<int32_t>{Z::Xuanyun}));
+        EXPECT_EQ(Ids(*diren[0]), (std::vector<int32_t>{Z::Mianshangxiajiang, Z::Xuanyun}));
         EXPECT_EQ(yingxiong->Hudun(), 4000);
     }
 }

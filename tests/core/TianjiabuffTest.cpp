@@ -120,8 +120,8 @@ TEST_F(TianjiabuffTest, MergeRules) {
 }
 
 TEST_F(TianjiabuffTest, CatalogueRulesResolveTheMerge) {
-    // Gongjixiajiang: duration adds up; Moliqinshi: duration is reset; Xuhuanshengming:
-    // stacks add up.
+    // Gongjixiajiang: duration adds up; Moliqinshi: duration is reset; Shanghen: stacks add
+    // up (a status without an effect of its own, so that nothing but the merge changes it).
     const struct {
         int32_t id;
         int64_t mag1, mag2;
@@ -130,7 +130,7 @@ TEST_F(TianjiabuffTest, CatalogueRulesResolveTheMerge) {
         int32_t time, maxtime;
     } cases[] = {{Zhuangtaiid::Gongjixiajiang, 0, 0, 2, 3, 0, 5, 5},
                  {Zhuangtaiid::Moliqinshi, 0, 0, 3, 2, 0, 2, 2},
-                 {Zhuangtaiid::Xuhuanshengming, 4, 6, 0, 0, 10, 0, 0}};
+                 {Zhuangtaiid::Shanghen, 4, 6, 0, 0, 10, 0, 0}};
     for (const auto& c : cases) {
         engine::Context local;
         auto unit = std::make_shared<Shuxing>();

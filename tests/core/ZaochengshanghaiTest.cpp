@@ -360,13 +360,14 @@ struct Hudunanli {
     std::vector<int64_t> left;  // shields left, in list order
     int64_t shiji;
     int64_t xuhuanshengming;  // stacks of Zhuangtaiid::Xuhuanshengming afterwards
+    int64_t quhui;            // illusory life taken back when the last illusory shield broke
 };
 
 TEST(ZaochengshanghaiTest, ShieldsInTheirOrder) {
     const Hudunanli cases[] = {
-        {"lower Time first", {{50, 3, false}, {30, 1, false}}, 60, SL::Wuli, false, {20}, 0, 0},
-        {"ties in the order added", {{30, 1, false}, {30, 1, false}}, 40, SL::Wuli, false, {20}, 0, 0},
-        {"through every shield", {{30, 1, false}, {20, 2, false}}, 80, SL::Wuli, false, {}, 30, 0},
+        {"lower Time first", {{50, 3, false}, {30, 1, false}}, 60, SL::Wuli, false, {20}, 0, 0, 0},
+        {"ties in the order added", {{30, 1, false}, {30, 1, false}}, 40, SL::Wuli, false, {20}, 0, 0, 0},
+        {"through every shield", {{30, 1, false}, {20, 2, false}}, 80, SL::Wuli, false, {}, 30, 0, 0},
         {"illusory after every real shield",
          {{50, 1, true}, {20, 5, false}},
          40,
@@ -374,8 +375,10 @@ TEST(ZaochengshanghaiTest, ShieldsInTheirOrder) {
          false,
          {30},
          0,
-         20},
-        {"illusory 50 against 80", {{50, 1, true}}, 80, SL::Wuli, false, {}, 30, 50},
+         20,
+         0},
+        // Its only illusory shield broken, the unit loses the life it lent as well.
+        {"illusory 50 against 80", {{50, 1, true}}, 80, SL::Wuli, false, {}, 30, 0, 50},
         {"life loss ignores shields",
          {{50, 1, false}, {50, 1, true}},
          80,
@@ -383,14 +386,16 @@ TEST(ZaochengshanghaiTest, ShieldsInTheirOrder) {
          false,
          {50, 50},
          80,
+         0,
          0},
-        {"ignoring shields", {{50, 1, false}}, 80, SL::Wuli, true, {50}, 80, 0},
+        {"ignoring shields", {{50, 1, false}}, 80, SL::Wuli, true, {50}, 80, 0, 0},
         {"a spent shield is removed by the next hit",
          {{0, 1, false}, {10, 1, false}},
          5,
          SL::Wuli,
          false,
          {5},
+         0,
          0,
          0},
     };
@@ -403,7 +408,7 @@ TEST(ZaochengshanghaiTest, ShieldsInTheirOrder) {
         for (const Hudunlei& h : d->Hudunlist) left.push_back(h.Shuzhi);
         EXPECT_EQ(left, c.left) << c.name;
         EXPECT_EQ(r.Shiji, c.shiji) << c.name;
-        EXPECT_EQ(d->DQHP(), 1000 - c.shiji) << c.name;
+        EXPECT_EQ(d->DQHP(), 1000 - c.shiji - c.quhui) << c.name;
         int64_t mag = 0;
         for (const auto& z : d->Zhuangtailist)
             if (z->Id == Zhuangtaiid::Xuhuanshengming) mag += z->Mag;

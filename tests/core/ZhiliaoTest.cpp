@@ -205,8 +205,13 @@ TEST(ZhiliaoTest, IllusoryLifeWithoutIllusoryShieldIsClearedAtTheNextUpdate) {
     engine::Context ctx;
     Danwei u = NewUnit(1000, 1000);
     u->Tianjiahudun(50, 5, false, Hudunchixu::Wu, false);
-    u->Tianjiabuff(
-        std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = Zhuangtaiid::Xuhuanshengming, .mag = 25}));
+    // Straight into the list, as a save file holds it: added, it would take its life back
+    // at once for want of an illusory shield.
+    u->Zhuangtailist.push_back(std::make_shared<Zhuangtai>(
+        Zhuangtaicanshu{.id = Zhuangtaiid::Xuhuanshengming,
+                        .mag = 25,
+                        .zhuangtaichufa = {Chufa::Liji},
+                        .zhuangtaiqingchufangshi = {Zhuangtaiqingchufangshi::Mag}}));
     ASSERT_EQ(Xuhuanshengming(*u), 25);
     u->Gengxinhudun(false);
     EXPECT_EQ(Xuhuanshengming(*u), 0);
