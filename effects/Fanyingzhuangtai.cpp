@@ -10,6 +10,7 @@
 #include "battle/Zhandou.h"
 #include "core/Baohejisuan.h"
 #include "core/Fanhuishuju.h"
+#include "core/Renwuid.h"
 #include "core/Shuxing.h"
 #include "effects/Zhuangtaiid.h"
 #include "effects/Zhuangtaizhixing.h"
@@ -95,10 +96,6 @@ constexpr Huasehang kHuase[] = {
     {Zhuangtaiid::Fangkuai, &Shuxing::Fangkuai},
     {Zhuangtaiid::Meihua, &Shuxing::Meihua},
 };
-
-// The hero whose suits act the moment they arrive; for everyone else they wait for the
-// next fight's start.
-constexpr int32_t kHuaseyingxiong = 18;
 
 }  // namespace
 
@@ -337,7 +334,9 @@ void Yinlei(Zhuangtaizhixing& zx) {
 }
 
 void Huase(Zhuangtaizhixing& zx) {
-    if (zx.chufa == Chufa::Liji && zx.jichu->Id != kHuaseyingxiong) return;
+    // The card hero's suits act the moment they arrive; everyone else's wait for the next
+    // fight's start.
+    if (zx.chufa == Chufa::Liji && zx.jichu->Id != Renwuid::Huanqi) return;
     for (const Huasehang& hang : kHuase)
         if (hang.id == zx.z.Id) ((*zx.jichu).*hang.xiaoguo)();
 }

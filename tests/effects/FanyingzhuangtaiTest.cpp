@@ -12,6 +12,7 @@
 
 #include "battle/Zhandou.h"
 #include "core/Fanhuishuju.h"
+#include "core/Renwuid.h"
 #include "core/Shuxing.h"
 #include "effects/Debuffliebiao.h"
 #include "effects/Enemy.h"
@@ -633,7 +634,7 @@ TEST_F(Fanyingzhuangtai, TheSuitsActOnArrivalForTheCardHeroAndAtEveryFightStart)
         {Z::Meihua, [](const Shuxing&, const Shuxing& d) { return Zhao(d, Z::Xuanyun) != nullptr; }},
     };
     for (const Huase& h : biao) {
-        for (const int32_t yingxiong : {18, 0}) {
+        for (const int32_t yingxiong : {Renwuid::Huanqi, Renwuid::Liweian}) {
             SCOPED_TRACE(testing::Message() << h.id << " on hero " << yingxiong);
             u = Danwei("甲");
             m = Danwei("乙");
@@ -642,8 +643,8 @@ TEST_F(Fanyingzhuangtai, TheSuitsActOnArrivalForTheCardHeroAndAtEveryFightStart)
             u->Hudunjiacheng = 1.0f;
             Enemy::Instance()->shuxinglist = {m};
             Jia(*u, h.id, 0);
-            EXPECT_EQ(h.xiaoguo(*u, *m), yingxiong == 18);
-            if (yingxiong == 18) continue;
+            EXPECT_EQ(h.xiaoguo(*u, *m), yingxiong == Renwuid::Huanqi);
+            if (yingxiong == Renwuid::Huanqi) continue;
             u->Chufajinengxiaoguo(Chufa::Zhandoukaishi);
             EXPECT_TRUE(h.xiaoguo(*u, *m));
         }
