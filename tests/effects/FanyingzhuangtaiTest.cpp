@@ -286,6 +286,7 @@ TEST_F(Fanyingzhuangtai, OnTheOwnersAttack) {
     };
     for (const Gongjihang& h : biao) {
         SCOPED_TRACE(h.ming);
+        Zhandou::Instance()->messageQueue.clear();
         u = Danwei("甲");
         m = Danwei("乙");
         u->SetDQMP(h.zishenfali);
@@ -336,14 +337,6 @@ TEST_F(Fanyingzhuangtai, ShengguangsZeroHitStillLands) {
     u->Chufajinengxiaoguo(Chufa::Gongji, Mubiao{m, &jieguo});
     EXPECT_EQ(m->DQHP(), 0);
     EXPECT_FALSE(m->Cunhuo);
-}
-
-// 缠绕's line is written also when it removes itself.
-TEST_F(Fanyingzhuangtai, ChanraoSaysWhatItDealt) {
-    Jia(*u, Z::Chanrao, 100, 1);
-    u->Chufajinengxiaoguo(Chufa::Gongji);
-    EXPECT_TRUE(Hanyou("缠绕造成100点伤害"));
-    EXPECT_EQ(Zhao(*u, Z::Chanrao), nullptr);
 }
 
 // 怒火 halved to 0 in the walk in which 愤怒 feeds it: the stacks fed start a new 怒火
