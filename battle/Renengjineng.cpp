@@ -57,8 +57,8 @@ void Huohunjuexing(Shifang& s) {
 void Renengtunshi(Shifang& s) {
     Shuxing& jichu = *s.jichu;
     const int64_t c = Xiaohaoreneng(s);
-    const int64_t h =
-        c >= 100 ? jichu.HP() : Shifang::Baifen(s.Teshuzhi(15), Bh::Jia(jichu.HP(), -jichu.DQHP()));
+    const int64_t queshi = std::max<int64_t>(0, Bh::Jia(jichu.HP(), Bh::Cheng(jichu.DQHP(), -1)));
+    const int64_t h = c >= 100 ? jichu.HP() : Shifang::Baifen(s.Teshuzhi(15), queshi);
     if (c >= 25) s.zengjiacd = false;
     if (c >= 50) s.jieshuhuihe = false;
     s.Meici([&s, h](Shuxing&) { s.Zhiliao(*s.jichu, h); });

@@ -12,8 +12,8 @@
 #include "core/Shanghaileixing.h"
 #include "core/Shuxing.h"
 #include "core/Shuxingyuansu.h"
-#include "engine/OrderedMap.h"
 #include "effects/Zhuangtaiid.h"
+#include "engine/OrderedMap.h"
 #include "skills/Jineng.h"
 #include "skills/Jinengbiao.h"
 #include "skills/Jinengid.h"
@@ -134,9 +134,9 @@ TEST_F(RenengjinengTest, EveryHeatSkillOnAFixedCaster) {
         EXPECT_EQ(Direndaji(), h.daji);
         // A refusal writes nothing; a cast its line, even when it keeps the turn.
         EXPECT_EQ(Youhang("勇者使用了[" + j->Name + "]" +
-                          (h.daji.empty() ? std::string()
-                                          : "造成" + std::to_string(h.daji[0].yuanshi + h.daji[1].yuanshi) +
-                                                "伤害")),
+                          (h.daji.empty()
+                               ? std::string()
+                               : "造成" + std::to_string(h.daji[0].yuanshi + h.daji[1].yuanshi) + "伤害")),
                   h.tishi.empty());
     }
 }
@@ -195,7 +195,8 @@ TEST(RenengjinengMiaoshuTest, EachDescriptionNamesTheFiguresOfItsEffect) {
         {Jinengid::Qiangxiesheji, Jia(Sheji("制式子弹", 120, 120), {"消耗1颗"})},
         {Jinengid::Liepiansheji, Jia(Sheji("制式子弹", 40, 225), {"消耗1颗", "随机目标"})},
         {Jinengid::Zhongdansheji, Jia(Sheji("制式子弹", 285, 80), {"消耗3颗"})},
-        {Jinengid::Guozaisheji, {"全部能量子弹", "(90%基础效果*消耗子弹数)", "(90%附加效果*消耗子弹数)", "10回合"}},
+        {Jinengid::Guozaisheji,
+         {"全部能量子弹", "(90%基础效果*消耗子弹数)", "(90%附加效果*消耗子弹数)", "10回合"}},
         {Jinengid::Diancisheji, {"消耗1颗能量子弹", "(220%基础效果)", "不造成附加效果"}},
         {Jinengid::Maichongsheji, {"消耗2颗能量子弹", "中排", "(300%附加效果)", "不造成基础效果", "前排"}},
         {Jinengid::Huohunjuexing, {"(75%热能上限)", "100的热能上限", "热能不足"}},
@@ -205,8 +206,9 @@ TEST(RenengjinengMiaoshuTest, EachDescriptionNamesTheFiguresOfItsEffect) {
         {Jinengid::Chiyandun,
          {"(10%当前热能)", xue + "(20%最大生命值)" + jie + "的护盾,持续5回合", "25热能时", "30%火焰减伤",
           "50热能时", "免疫[燃烧]", "100热能时护盾值提升(消耗热能)%"}},
-        {Jinengid::Renengchongji, {"20+(4*技能等级)的热能", shiying + "(70%适应加成)" + jie + "的物理伤害",
-                                   "(40%当前热能)的火焰伤害"}},
+        {Jinengid::Renengchongji,
+         {"20+(4*技能等级)的热能", shiying + "(70%适应加成)" + jie + "的物理伤害",
+          "(40%当前热能)的火焰伤害"}},
     };
     const engine::OrderedMap<int32_t, ::Jineng> cat = Jinengbiao::Jianli();
     for (const auto& [id, yao] : biao) {

@@ -32,9 +32,9 @@ using S = Shanghaileixing;
 using D = Yingxiongjiaju::Daji;
 
 constexpr int32_t kPutong = Wupinid::Putongzidan;  // 普通子弹: 100 + 100 % ATK, physical
-constexpr int32_t kJuji = 189;                     // 标准狙击弹: 300 + 300 % ATK, or 450 + 450 % on the lucky roll
-constexpr int32_t kPojia = 188;                    // 破甲子弹: lowers the target's attack by 4 % of its defence × y
-constexpr int32_t kJiguang = 193;                  // 激光电池: 45 + 70 % ATK physical and spell, burn of 30 % ATK × y
+constexpr int32_t kJuji = 189;     // 标准狙击弹: 300 + 300 % ATK, or 450 + 450 % on the lucky roll
+constexpr int32_t kPojia = 188;    // 破甲子弹: lowers the target's attack by 4 % of its defence × y
+constexpr int32_t kJiguang = 193;  // 激光电池: 45 + 70 % ATK physical and spell, burn of 30 % ATK × y
 constexpr int32_t kDianchi = Wupinid::Nengliangdianchi;  // what a spent energy round leaves
 
 // The fixture's hero as the gunner (hero 8) with a magazine of 6, as its talents give it,
@@ -171,8 +171,7 @@ TEST_F(SheshoujinengTest, EveryShotOnAFixedGunnerAndTarget) {
             EXPECT_TRUE(zhandou->messageQueue.empty());
         } else {
             EXPECT_EQ(jisuan->huiheshu(), huihe + 1);  // the enemy acted and a new round began
-            EXPECT_TRUE(Youhang("勇者使用了[" + j->Name + "]造成" +
-                                std::to_string([&] {
+            EXPECT_TRUE(Youhang("勇者使用了[" + j->Name + "]造成" + std::to_string([&] {
                                     int64_t he = 0;
                                     for (const D& d : h.daji) he += d.yuanshi;
                                     return he;
