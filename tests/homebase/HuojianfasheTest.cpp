@@ -168,7 +168,9 @@ protected:
         ASSERT_EQ(xinxi->Find("文本/文本text")->GetComponent<engine::Text>()->text,
                   "霜泣星\n极寒冰封的星球\n距离:1300\n需要燃料" + std::to_string(kXiaohao));
         ASSERT_TRUE(Click(xinxi, "按钮/按钮Button"));
-        ASSERT_EQ(xinxi->Find("文本/文本text")->GetComponent<engine::Text>()->text.rfind("确定前往目标星球吗", 0), 0u);
+        ASSERT_EQ(
+            xinxi->Find("文本/文本text")->GetComponent<engine::Text>()->text.rfind("确定前往目标星球吗", 0),
+            0u);
         const int64_t reloads = youxi->GetScene().ReloadCount();
         ASSERT_TRUE(Click(xinxi, "按钮/按钮Button"));
         Zhen(2);
@@ -196,9 +198,7 @@ protected:
         for (const Wupinshuxing& w : k.Neizhiwupin) out.emplace_back(w.Id, w.Shuliang.Value(), w.Level);
         return out;
     }
-    std::optional<SaveFile> Saved() {
-        return Parsed(youxi->GetFiles(), Save::Zhucundang);
-    }
+    std::optional<SaveFile> Saved() { return Parsed(youxi->GetFiles(), Save::Zhucundang); }
 
     std::unique_ptr<engine::Context> youxi;
 };
@@ -242,7 +242,8 @@ TEST_F(HuojianfasheTest, AFirstVisitUsesTheLandingModuleAndLandsOnANewPlotInTheS
     Jiayuan* jiayuan = Jiayuan::Instance();
     ASSERT_TRUE(jiayuan->jiayuanbutton->Click());
     ASSERT_EQ(jiayuan->objlist.size(), 1u);
-    EXPECT_EQ(jiayuan->objlist[0]->Find("空地Button/空地Text")->GetComponent<engine::Text>()->text, "火箭发射井");
+    EXPECT_EQ(jiayuan->objlist[0]->Find("空地Button/空地Text")->GetComponent<engine::Text>()->text,
+              "火箭发射井");
 
     // The file holds the flight, and the other slot is as it was.
     const std::optional<SaveFile> file = Saved();
@@ -303,7 +304,7 @@ TEST_F(HuojianfasheTest, AFlightToARocketThereHandsItOverAndKeepsWhatThatRocketH
         EXPECT_EQ(k.Nengliang, c.fuel_after);
         EXPECT_EQ(k.Teshuzhi2, 25);
         EXPECT_EQ(Cargo(k), (std::vector<std::tuple<int32_t, int64_t, int32_t>>{{Wupinid::Mucai, 2, 0},
-                                                                               {Wupinid::Yingmu, 5, 2}}));
+                                                                                {Wupinid::Yingmu, 5, 2}}));
         // The plot's own place in the world stays.
         EXPECT_FALSE(k.Weiyi);
         EXPECT_EQ(k.Kejianzaoshijie, std::vector<W>{W::Shuangqixing});
