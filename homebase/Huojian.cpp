@@ -438,6 +438,7 @@ void Huojian::Xianshixingqiuxinxi(Shijieleixing leixing) {
     Xingqiuxinxibeijing = mianban;
 
     engine::Object* wenbenobj = Moban(wenjian->wenben, mianban, "文本");
+    if (wenbenobj == nullptr) return;
     wenbenobj->GetTransform().SetSizeDelta({400.0f, 300.0f});
     wenbenobj->GetTransform().SetAnchoredPosition({-50.0f, -150.0f});
     engine::Text* wenben = wenbenobj->FindComponent<engine::Text>("文本text");
@@ -450,6 +451,7 @@ void Huojian::Xianshixingqiuxinxi(Shijieleixing leixing) {
         return;
     }
     engine::Object* anniuobj = Moban(wenjian->anniu, mianban, "按钮");
+    if (anniuobj == nullptr) return;
     engine::Object* anniuzi = anniuobj->Find("按钮Button");
     engine::Button* anniu = anniuzi != nullptr ? anniuzi->GetComponent<engine::Button>() : nullptr;
     if (anniu == nullptr) anniu = anniuobj->AddComponent<engine::Button>();
@@ -554,8 +556,11 @@ void Huojian::Quedingfashe(int64_t xiaohao, Shijieleixing leixing) {
 
     kongdi->Nengliang = Ziduan(int64_t{kongdi->Nengliang} - xiaohao);
     Save::Dangqiancundang().DQshijie = leixing;
+    // A missing record is made from the table row, unlocked and stamped for the idle clock
+    // as every unlocked world is.
     if (Jilu(Save::Dangqiancundang(), leixing) == nullptr) biao->Jiesuoshijie(leixing);
-    const bool yijinru = Jilu(Save::Dangqiancundang(), leixing)->Yijinru;
+    const Shijie* mubiao = Jilu(Save::Dangqiancundang(), leixing);
+    const bool yijinru = mubiao != nullptr && mubiao->Yijinru;
 
     if (yijinru) {
         std::vector<Kongdi>& list = Save::Dangqiancundang().Kongdilist();
@@ -572,9 +577,10 @@ void Huojian::Quedingfashe(int64_t xiaohao, Shijieleixing leixing) {
         if ((kongdi = jiayuan->Huojianjianzhu()) != nullptr) Jiaojie(*kongdi, xin);
         GameData& slot = Save::Dangqiancundang();
         const int32_t m = Zuigaonandu(slot);
-        Shijie* jilu = Jilu(slot, leixing);
-        jilu->Yijinru = true;
-        jilu->Zuigaotongguannandu = std::max(m - 5, -1);
+        if (Shijie* jilu = Jilu(slot, leixing)) {
+            jilu->Yijinru = true;
+            jilu->Zuigaotongguannandu = std::max(m - 5, -1);
+        }
     }
 
     jiayuan->Tongbuhuojianjianzhu();

@@ -44,17 +44,16 @@ SaveFile Zhunbeicundang() {
     Gaizaolei ranliaocang = Huojian::Instance()->gaizaozidian.Find(0)->Fuzhi();
     ranliaocang.Level = 3;
     slot->Shijiekongdilist.emplace_back(Shijieleixing::Yuanshishijie);
-    slot->Shijiekongdilist[0].Kongdilist.emplace_back(Kongdiid::Huojian, 1, false, 0, 0, 0, 0, 0, 0, 0,
-                                                      "火箭发射井", "可以前往其他星球", true,
-                                                      std::vector<Gaizaolei>{ranliaocang}, std::nullopt,
-                                                      std::nullopt, 1, true);
+    slot->Shijiekongdilist[0].Kongdilist.emplace_back(
+        Kongdiid::Huojian, 1, false, 0, 0, 0, 0, 0, 0, 0, "火箭发射井", "可以前往其他星球", true,
+        std::vector<Gaizaolei>{ranliaocang}, std::nullopt, std::nullopt, 1, true);
     Shijiewupin bag;
     bag.Leixing = Shijieleixing::Yuanshishijie;
     for (const auto& [id, n] : std::vector<std::pair<int32_t, int64_t>>{{Wupinid::Gang, 50},
-                                                                       {Wupinid::Gaotangganghuajinshu, 10},
-                                                                       {Wupinid::Zhongxingjixie, 12},
-                                                                       {Wupinid::Moliranliao, 30},
-                                                                       {Wupinid::Yingmu, 5}}) {
+                                                                        {Wupinid::Gaotangganghuajinshu, 10},
+                                                                        {Wupinid::Zhongxingjixie, 12},
+                                                                        {Wupinid::Moliranliao, 30},
+                                                                        {Wupinid::Yingmu, 5}}) {
         Wupinshuxing w = Wupin::Instance()->Chaxun(id)->Fuzhi();
         w.Shuliang.SetValue(n);
         bag.Wupinlist.push_back(std::move(w));
@@ -107,7 +106,9 @@ TEST_F(HuojianHostTest, ARocketFittedFuelledAndLoadedLandsOnAWorldNeverEntered) 
         {"click {家园}", {"加速时间:0\n[2] 火箭发射井\n[3] 解锁新区域\n"}, {}},
         {"click {火箭发射井}", {"火箭基座\n燃料储备:979/3000\n物品容量:15/1000\n重量:3615\n"}, {}},
         // The landing module was used up on the way.
-        {"click {改造}", {"[4] 燃料仓*3\n[5] 货仓*1\n[6] 基础配件 [已改造]\n[7] 降落仓\n"}, {"降落仓 [已改造]"}},
+        {"click {改造}",
+         {"[4] 燃料仓*3\n[5] 货仓*1\n[6] 基础配件 [已改造]\n[7] 降落仓\n"},
+         {"降落仓 [已改造]"}},
         {"click {返回}", {}, {}},
         {"click {查看星图}", {"[2] 原始星\n[3] 毒瘴星\n"}, {}},
         {"click {毒瘴星}", {"毒瘴星\n毒雾笼罩的沼泽腐化之地\n"}, {"距离", "火箭发射"}},
