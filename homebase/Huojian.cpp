@@ -494,6 +494,11 @@ void Huojian::Huojianfashezhunbei(int64_t xiaohao, engine::Text* wenben, engine:
                                   Shijieleixing leixing) {
     const Kongdi* kongdi = Huojianpingtai();
     if (kongdi == nullptr) return;
+    if (kongdi->Nengliang < xiaohao) {
+        Tishi("燃料不足");
+        return;
+    }
+    if (wenben != nullptr) wenben->enableWordWrapping = true;
     const GameData& slot = Save::Dangqiancundang();
     if (const std::string tishi = Fashejiancha(*kongdi, xiaohao, slot, leixing); !tishi.empty()) {
         Tishi(tishi);
@@ -505,10 +510,7 @@ void Huojian::Huojianfashezhunbei(int64_t xiaohao, engine::Text* wenben, engine:
         queren += Format::Compose(kShouci, Zuigaonandu(slot));
         if (Baohejisuan::Cheng(2, xiaohao) >= kongdi->Nengliang) queren += kFanhui;
     }
-    if (wenben != nullptr) {
-        wenben->enableWordWrapping = true;
-        wenben->text = queren;
-    }
+    if (wenben != nullptr) wenben->text = queren;
     if (anniu != nullptr) {
         anniu->ClearListeners();
         anniu->onClick.AddListener([this, xiaohao, leixing] { Quedingfashe(xiaohao, leixing); });

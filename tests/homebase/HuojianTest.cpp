@@ -694,7 +694,8 @@ TEST_F(HuojianTest, ThePreparationChecksTheFlightAndAsksForConfirmation) {
         ASSERT_TRUE(LaunchButton()->Click());
         EXPECT_EQ(Tip(), c.tip);
         EXPECT_EQ(InfoText()->text, c.text);
-        EXPECT_EQ(InfoText()->enableWordWrapping, c.tip.empty());
+        // Word wrapping goes on once the fuel suffices, before the modules are checked.
+        EXPECT_EQ(InfoText()->enableWordWrapping, c.tip != "燃料不足");
         // Asking changes nothing yet.
         EXPECT_EQ(Slot().DQshijie, Shijieleixing::Duzhangxing);
         EXPECT_EQ(Plots()[0].Nengliang, c.fuel);
