@@ -1,18 +1,24 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/Button.h"
 #include "engine/Manager.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
+#include "engine/Vector.h"
 #include "homebase/Jiayuan.h"
+#include "runs/Shijieleixing.h"
 
+class GameData;
 class Kongdi;
 
 // The rocket's panel and its module table: fuel filled from fuel items and cargo loaded
-// from the bag, both through the home screen's shared list and detail windows. Every
-// action works on the open plot only while it is the live rocket plot.
+// from the bag, both through the home screen's shared list and detail windows, and the
+// star map whose launch carries the rocket to another world. Every action works on the
+// open plot only while it is the live rocket plot.
 class Huojian : public engine::Manager<Huojian> {
 public:
     static constexpr const char* HostName = "GameManager";
@@ -44,6 +50,13 @@ public:
     engine::Ref<engine::Object> xiedaiwupinobj;
     engine::Ref<engine::Object> chakanxingtuobj;
     engine::Ref<engine::Button> quchuwupinbutton;
+    // The star map and the parent of its planet pictures.
+    engine::Ref<engine::Object> Xingtubeijing;
+    engine::Ref<engine::Object> Xingtutupian;
+
+    // ---- Made by the star map, destroyed before they are made again. ----
+    engine::Ref<engine::Object> Xingqiuxinxibeijing;
+    std::vector<engine::Ref<engine::Object>> xingqiuobjlist;
 
     // Recomputes the derived values from the open plot and shows them; nothing while the
     // open plot is not a rocket.
@@ -62,6 +75,23 @@ public:
     // Unloads the whole cargo into the bag, each record at its level.
     void Quchuwupin();
 
+    // Shows the star map and builds its planets.
+    void Dakaixingtu();
+    // One picture button per unlocked world of the slot that is a world one can fly to.
+    void Chuangjianxingqiu();
+    // The information panel of one world; another world's has the launch button.
+    void Xianshixingqiuxinxi(Shijieleixing leixing);
+    static float Jisuanjuli(engine::Vec2 a, engine::Vec2 b);
+    // The fuel a flight over `juli` costs a rocket of total weight `zhongliang`: in single
+    // precision, halves to even, never below 0.
+    static int64_t Ranliaoxiaohao(float juli, int64_t zhongliang);
+    // Checks the flight and asks for confirmation in `wenben`; `anniu` then launches.
+    void Huojianfashezhunbei(int64_t xiaohao, engine::Text* wenben, engine::Button* anniu,
+                             Shijieleixing leixing);
+    // Pays the fuel, moves the slot to the target world with the rocket's state, saves and
+    // reloads the scene.
+    void Quedingfashe(int64_t xiaohao, Shijieleixing leixing);
+
     // The live rocket plot while it is the open plot; else none.
     static Kongdi* Huojianpingtai();
     // The count typed into the shared count field: 1 when it does not read or is below
@@ -75,4 +105,12 @@ protected:
 
 private:
     void Chuangkouwenben(int32_t id, bool ranliao);
+    // Why the open rocket may not fly to `leixing` for `xiaohao`: the tip, or empty.
+    static std::string Fashejiancha(const Kongdi& kongdi, int64_t xiaohao, const GameData& cundang,
+                                    Shijieleixing leixing);
+    // The highest cleared difficulty over the slot's worlds, 0 when all are lower.
+    static int32_t Zuigaonandu(const GameData& cundang);
+    // The target plot takes the rocket: its kind and counters and a copy of its modules;
+    // the fuel, cargo weight and cargo move onto what the target already holds.
+    static void Jiaojie(Kongdi& yuan, Kongdi& mubiao);
 };

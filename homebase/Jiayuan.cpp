@@ -350,6 +350,8 @@ void Jiayuan::Dianjikongdi(Kongdi& kongdi) {
     // open would act on the plot opened now, paying with its energy, fuel or points.
     Xianshi(jiayuanxinjianbeijing, false);
     Xianshi(jiayuanxinjianshuomingbeijing, false);
+    // So would the star map, launching another plot's fuel.
+    Xianshi(Huojian::Instance()->Xingtubeijing, false);
     dqkongdi_ = Dingwei(kongdi);
 
     engine::Object* mianban = nullptr;

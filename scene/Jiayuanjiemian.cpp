@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Wenjian.h"
 #include "engine/Button.h"
 #include "engine/InputField.h"
 #include "engine/Object.h"
@@ -16,6 +17,7 @@
 #include "homebase/Xunlianchang.h"
 #include "homebase/Zhihuijinengliebiao.h"
 #include "items/Zhizuogongchang.h"
+#include "runs/ShijieLiebiao.h"
 #include "scene/Jiemiangongju.h"
 
 namespace {
@@ -225,6 +227,17 @@ void Jiayuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     huojianguanli->xiedaiwupinobj = Anniu(scene, huojian, "携带物品Button", "携带物品")->GetObject();
     huojianguanli->chakanxingtuobj = Anniu(scene, huojian, "查看星图Button", "查看星图")->GetObject();
     huojianguanli->quchuwupinbutton = Anniu(scene, huojian, "取出物品Button", "取出物品");
+    // The star map covers the home screen; the planets and the planet information are made
+    // in it by the code.
+    engine::Object* xingtu = Chuangkou(scene, jiayuanbeijing, "星图背景");
+    jiemian::Quanping(xingtu);
+    huojianguanli->Xingtubeijing = xingtu;
+    huojianguanli->Xingtutupian = Wuti(scene, xingtu, "星图图片");
+    // No planet art exists: each world's picture is a plain sprite under its name.
+    Wenjian* wenjian = Wenjian::Instance();
+    for (const auto& [leixing, shijie] : ShijieLiebiao::Instance()->shijiezidian)
+        wenjian->zaxiangTupianList.push_back(
+            {.type = shijie.Name, .tupian = engine::Sprite::Create(shijie.Name)});
 
     // The mastery list borrows the lottery panel's list area: the button shows it.
     Zhihuijinengliebiao* zhihui = Zhihuijinengliebiao::Instance();

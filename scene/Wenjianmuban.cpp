@@ -25,6 +25,11 @@ void Wenjianmuban::Jianli(engine::Scene& scene) {
     jiemian::Anniu(scene, tupian, "按钮Button", "", "名称Text");
     jiemian::Wuti(scene, tupian, "图片Image")->AddComponent<engine::Image>();
     wenjian->tupian = tupian;
+    // The shared panel: a picture behind whatever is made in it.
+    engine::Object* beijing = scene.CreateTemplate("背景");
+    beijing->GetTransform().EnsureRect();
+    beijing->AddComponent<engine::Image>();
+    wenjian->beijing = beijing;
     // The shared scroll view: the rows go in "Viewport/Content".
     engine::Object* gundong = scene.CreateTemplate("滚动视图");
     gundong->GetTransform().EnsureRect();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/Save.h"
 #include "engine/Button.h"
 #include "engine/Context.h"
+#include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
@@ -19,6 +21,9 @@
 #include "homebase/Kongdiid.h"
 #include "items/Wupin.h"
 #include "items/Wupinid.h"
+#include "runs/Shijie.h"
+#include "runs/ShijieLiebiao.h"
+#include "runs/Shijieleixing.h"
 #include "scene/SceneBuilder.h"
 
 namespace {
@@ -110,6 +115,62 @@ protected:
     void ClearTip() const { Zhandou::Instance()->Tishitext->text.clear(); }
     int64_t Held(int32_t id, int32_t level = -1) const { return wupin->Zongshuliang(id, level); }
     std::string Name(int32_t id) const { return wupin->Chaxun(id)->Name; }
+
+    // ---- The star map. ----
+    static const Shijie& Row(Shijieleixing k) { return *ShijieLiebiao::Instance()->Chaxun(k); }
+    // The slot's record of world `k`, a copy of its row; a tag has no row and a bare record.
+    static Shijie World(Shijieleixing k, bool jiesuo, bool yijinru = false, int32_t nandu = -1) {
+        const Shijie* row = ShijieLiebiao::Instance()->Chaxun(k);
+        Shijie w = row != nullptr ? row->Fuzhi() : Shijie();
+        w.Leixing = k;
+        w.Jiesuo = jiesuo;
+        w.Yijinru = yijinru;
+        w.Zuigaotongguannandu = nandu;
+        return w;
+    }
+    std::vector<std::string> Planets() const {
+        std::vector<std::string> out;
+        for (const auto& o : huojian->xingqiuobjlist) out.push_back(o ? o->name : "<none>");
+        return out;
+    }
+    void ClickPlanet(const std::string& name) {
+        for (const auto& o : huojian->xingqiuobjlist) {
+            if (o && o->name == name) {
+                ASSERT_TRUE(Click(o.Get(), "按钮Button"));
+                return;
+            }
+        }
+        FAIL() << "no planet " << name;
+    }
+    engine::Text* InfoText() const {
+        engine::Object* info = huojian->Xingqiuxinxibeijing.Get();
+        engine::Object* t = info != nullptr ? info->Find("文本/文本text") : nullptr;
+        return t != nullptr ? t->GetComponent<engine::Text>() : nullptr;
+    }
+    engine::Button* LaunchButton() const {
+        return ButtonAt(huojian->Xingqiuxinxibeijing.Get(), "按钮/按钮Button");
+    }
+    // In the fifth world with the fourth unlocked, a rocket as plot 0 with a tank at level
+    // 20, a hold, the parts and the landing module, and 5 units of cargo weighing 15: 1300
+    // from the fourth world, 6165 heavy, so a flight costs 8014 (8014.5, halved to even).
+    Kongdi& FifthWorldRocket(int32_t fuel) {
+        Slot().DQshijie = Shijieleixing::Duzhangxing;
+        Slot().Shijielist = {World(Shijieleixing::Yuanshishijie, true, true),
+                             World(Shijieleixing::Duzhangxing, true, true),
+                             World(Shijieleixing::Shuangqixing, true)};
+        Plots().clear();
+        Kongdi& k = Rocket({20}, {1});
+        Module(k, 2, 1);
+        Module(k, 3, 1);
+        k.Nengliang = fuel;
+        Wupinshuxing huowu;
+        huowu.Id = Wupinid::Yingmu;
+        huowu.Shuliang.SetValue(5);
+        huowu.Level = 2;
+        k.Neizhiwupin.push_back(huowu);
+        k.Teshuzhi2 = 15;
+        return k;
+    }
 
     engine::Context ctx;
     engine::Scene& scene = ctx.GetScene();
@@ -458,6 +519,218 @@ TEST_F(HuojianTest, UnloadingReturnsEveryRecordAtItsLevel) {
         EXPECT_EQ(Slot().Huojianjianzhu->Teshuzhi2, 0);
         EXPECT_EQ(huojian->nengliangtext->text, "燃料储备:0/0\n物品容量:0/1000\n重量:3150");
     }
+}
+
+// ---- The star map ------------------------------------------------------------------------
+
+TEST_F(HuojianTest, TheStarMapShowsEachUnlockedWorldARocketFliesToWhereTheTableSetsIt) {
+    using W = Shijieleixing;
+    // Tags and realms never show, locked worlds neither, and a kind without a row is skipped.
+    Slot().Shijielist = {World(W::Guanghuixing, true), World(W::Chihunxing, false),
+                         World(W::Mojie, true),        World(W::Yuanshishijie, true),
+                         World(W::Moren, true),        World(W::Tongyong, true),
+                         World(W::Shenjie, true),      World(W::Wu, true),
+                         World(W::Zhushijie, true),    World(W::Shuangqixing, true)};
+    Shijie wuming;
+    wuming.Leixing = static_cast<Shijieleixing>(99);
+    wuming.Jiesuo = true;
+    Slot().Shijielist.push_back(wuming);
+    Rocket({1}, {});
+    OpenPlot(0);
+    ASSERT_TRUE(Click(huojian->chakanxingtuobj));
+    EXPECT_TRUE(huojian->Xingtubeijing->activeSelf());
+    ASSERT_EQ(Planets(), (std::vector<std::string>{"光辉星", "原始星", "霜泣星"}));
+    for (const auto& o : huojian->xingqiuobjlist) {
+        SCOPED_TRACE(o->name);
+        const Shijie* row = nullptr;
+        for (W k : {W::Guanghuixing, W::Yuanshishijie, W::Shuangqixing})
+            if (Row(k).Name == o->name) row = &Row(k);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(o->GetParent(), huojian->Xingtutupian.Get());
+        const engine::Transform& t = o->GetTransform();
+        EXPECT_EQ(t.AnchoredPosition().x, row->Weizhi.x);
+        EXPECT_EQ(t.AnchoredPosition().y, row->Weizhi.y);
+        EXPECT_EQ(t.localScale.x, row->Size);
+        EXPECT_EQ(t.localScale.y, row->Size);
+        EXPECT_EQ(t.AnchorMin().x, 0.5f);
+        EXPECT_EQ(t.AnchorMin().y, 0.5f);
+        EXPECT_EQ(t.AnchorMax().x, 0.5f);
+        EXPECT_EQ(t.AnchorMax().y, 0.5f);
+        EXPECT_EQ(t.Pivot().x, 0.5f);
+        EXPECT_EQ(t.Pivot().y, 0.5f);
+        const engine::Object* image = o->Find("图片Image");
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->GetComponent<engine::Image>()->sprite.Name(), row->Name);
+    }
+
+    // Opened again after a world was unlocked: the planets of before are gone.
+    std::vector<engine::Ref<engine::Object>> before = huojian->xingqiuobjlist;
+    Slot().Shijielist[1].Jiesuo = true;
+    ASSERT_TRUE(Click(huojian->chakanxingtuobj));
+    EXPECT_EQ(Planets(), (std::vector<std::string>{"光辉星", "赤魂星", "原始星", "霜泣星"}));
+    scene.RunFrame(kStep);
+    for (const auto& o : before) EXPECT_TRUE(o->IsDestroyed());
+}
+
+TEST_F(HuojianTest, TheFuelCostIsDistanceTimesWeightOverAThousandInSinglePrecisionHalvesToEven) {
+    using W = Shijieleixing;
+    const float chihun = Huojian::Jisuanjuli(Row(W::Yuanshishijie).Weizhi, Row(W::Chihunxing).Weizhi);
+    EXPECT_EQ(chihun, std::sqrt(392500.0f));
+    EXPECT_EQ(Huojian::Jisuanjuli(Row(W::Duzhangxing).Weizhi, Row(W::Shuangqixing).Weizhi), 1300.0f);
+    struct Case {
+        const char* name;
+        float juli;
+        int64_t zhongliang;
+        int64_t xiaohao;
+    };
+    const std::vector<Case> cases = {
+        {"a plain product", 300.0f, 3450, 1035},
+        {"an exact tie goes down to even", 1300.0f, 3765, 4894},
+        {"an exact tie goes up to even", 1300.0f, 3755, 4882},
+        // In double these are 4338.50006 and 3397.49976, which would round the other way.
+        {"a tie only in single precision, down", chihun, 6925, 4338},
+        {"a tie only in single precision, up", chihun, 5423, 3398},
+        {"no distance", 0.0f, 5000, 0},
+        {"a damaged negative weight pays nothing back", 1300.0f, -100000, 0},
+        {"past every tank", 1.0e30f, INT64_MAX, INT64_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Huojian::Ranliaoxiaohao(c.juli, c.zhongliang), c.xiaohao);
+    }
+}
+
+TEST_F(HuojianTest, ThePlanetInformationNamesTheWorldAndPricesAFlightAtTheRocketsWeight) {
+    FifthWorldRocket(5000);
+    OpenPlot(0);
+    ASSERT_TRUE(Click(huojian->chakanxingtuobj));
+    ClickPlanet("霜泣星");
+    engine::Object* info = huojian->Xingqiuxinxibeijing.Get();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->name, "星球信息");
+    EXPECT_EQ(info->GetParent(), huojian->Xingtubeijing.Get());
+    EXPECT_EQ(info->GetTransform().AnchoredPosition().x, 0.0f);
+    EXPECT_EQ(info->GetTransform().AnchoredPosition().y, 0.0f);
+    engine::Text* t = InfoText();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->text, "霜泣星\n极寒冰封的星球\n距离:1300\n需要燃料8014");
+    EXPECT_TRUE(t->enableWordWrapping);
+    const engine::Transform& wt = t->GetObject()->GetParent()->GetTransform();
+    EXPECT_EQ(wt.SizeDelta().x, 400.0f);
+    EXPECT_EQ(wt.SizeDelta().y, 300.0f);
+    EXPECT_EQ(wt.AnchoredPosition().x, -50.0f);
+    EXPECT_EQ(wt.AnchoredPosition().y, -150.0f);
+    engine::Button* fashe = LaunchButton();
+    ASSERT_NE(fashe, nullptr);
+    const engine::Transform& bt = fashe->GetObject()->GetTransform();
+    EXPECT_EQ(bt.SizeDelta().x, 100.0f);
+    EXPECT_EQ(bt.SizeDelta().y, 60.0f);
+    EXPECT_EQ(bt.AnchoredPosition().x, 200.0f);
+    EXPECT_EQ(bt.AnchoredPosition().y, -270.0f);
+    EXPECT_EQ(fashe->GetObject()->FindComponent<engine::Text>("名称Text")->text, "火箭发射");
+
+    // The current world: its name and description, and no launch.
+    engine::Ref<engine::Object> first = info;
+    ClickPlanet("毒瘴星");
+    scene.RunFrame(kStep);
+    EXPECT_TRUE(first->IsDestroyed());
+    ASSERT_NE(InfoText(), nullptr);
+    EXPECT_EQ(InfoText()->text, "毒瘴星\n毒雾笼罩的沼泽腐化之地");
+    EXPECT_EQ(LaunchButton(), nullptr);
+
+    // The cost follows the cargo: a map opened again prices at the weight of now.
+    ClickPlanet("原始星");
+    ASSERT_NE(InfoText(), nullptr);
+    EXPECT_NE(InfoText()->text.find("\n距离:559\n"), std::string::npos) << InfoText()->text;
+    engine::Ref<engine::Object> old = huojian->Xingqiuxinxibeijing;
+    Plots()[0].Teshuzhi2 += 1000;
+    ASSERT_TRUE(Click(huojian->chakanxingtuobj));
+    scene.RunFrame(kStep);
+    EXPECT_TRUE(old->IsDestroyed()) << "a panel priced at the old weight is gone";
+}
+
+TEST_F(HuojianTest, ThePreparationChecksTheFlightAndAsksForConfirmation) {
+    const std::string queren = "确定前往目标星球吗\n仅燃料和货仓内物品可带走\n其余物品将留在当前世界\n";
+    const auto shouci = [](int32_t m) {
+        return "<color=#C81414>首次前往解锁难度为所有星球最高通关难度-5</color>\n(当前最高难度" +
+               std::to_string(m) + ")\n";
+    };
+    const std::string fanhui = "注意:<color=#C81414>当前燃料不足以返回星球</color>";
+    const std::string xinxi = "霜泣星\n极寒冰封的星球\n距离:1300\n需要燃料8014";
+    struct Case {
+        const char* name;
+        int32_t fuel;
+        bool entered;
+        std::vector<int32_t> without;  // modules taken off
+        int32_t best;                  // the first world's best difficulty
+        std::string tip;
+        std::string text;  // after the press
+    };
+    const std::vector<Case> cases = {
+        {"too little fuel", 8013, false, {}, 12, "燃料不足", xinxi},
+        {"too little fuel for a world entered before", 8013, true, {}, 12, "燃料不足", xinxi},
+        {"entered before: no parts needed, no warning", 8014, true, {2, 3}, 12, "", queren},
+        {"a first visit without the parts", 16028, false, {2}, 12, "需要基础设施", xinxi},
+        {"a first visit without the landing module", 16028, false, {3}, 12, "需要降落仓", xinxi},
+        {"a first visit without both", 16028, false, {2, 3}, 12, "需要基础设施", xinxi},
+        {"a first visit with fuel to return", 16029, false, {}, 12, "", queren + shouci(12)},
+        {"a first visit at exactly twice the cost", 16028, false, {}, 12, "", queren + shouci(12) + fanhui},
+        {"a first visit with fuel for one way", 8014, false, {}, 3, "", queren + shouci(3) + fanhui},
+        {"no world cleared", 16029, false, {}, -1, "", queren + shouci(0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Kongdi& k = FifthWorldRocket(c.fuel);
+        Slot().Shijielist[0].Zuigaotongguannandu = c.best;
+        Slot().Shijielist[2].Yijinru = c.entered;
+        for (int32_t id : c.without)
+            std::erase_if(k.Gaizaolist, [id](const Gaizaolei& g) { return g.Id == id; });
+        ClearTip();
+        OpenPlot(0);
+        ASSERT_TRUE(Click(huojian->chakanxingtuobj));
+        ClickPlanet("霜泣星");
+        ASSERT_NE(LaunchButton(), nullptr);
+        InfoText()->enableWordWrapping = false;
+        ASSERT_TRUE(LaunchButton()->Click());
+        EXPECT_EQ(Tip(), c.tip);
+        EXPECT_EQ(InfoText()->text, c.text);
+        // Word wrapping goes on once the fuel suffices, before the modules are checked.
+        EXPECT_EQ(InfoText()->enableWordWrapping, c.tip != "燃料不足");
+        // Asking changes nothing yet.
+        EXPECT_EQ(Slot().DQshijie, Shijieleixing::Duzhangxing);
+        EXPECT_EQ(Plots()[0].Nengliang, c.fuel);
+        EXPECT_EQ(LaunchButton()->onClick.Count(), 1);
+    }
+}
+
+// A star map left open belongs to the rocket it was opened on: the plot click closes it,
+// and its buttons act on no other plot opened since.
+TEST_F(HuojianTest, AStarMapLeftOpenLaunchesNothingFromThePlotOpenedSince) {
+    FifthWorldRocket(16029);
+    Plot(Kongdiid::Caikuangchang).Nengliang = 100000;
+    OpenPlot(0);
+    ASSERT_TRUE(Click(huojian->chakanxingtuobj));
+    ClickPlanet("霜泣星");
+    ASSERT_TRUE(LaunchButton()->Click());
+    ASSERT_EQ(InfoText()->text.rfind("确定前往目标星球吗", 0), 0u);
+
+    OpenPlot(1);
+    EXPECT_FALSE(huojian->Xingtubeijing->activeSelf());
+    // Shown again by hand, its buttons still act on no other plot.
+    huojian->Xingtubeijing->SetActive(true);
+    ClearTip();
+    ASSERT_TRUE(LaunchButton()->Click());
+    huojian->Quedingfashe(10, Shijieleixing::Shuangqixing);
+    huojian->Huojianfashezhunbei(10, InfoText(), LaunchButton(), Shijieleixing::Shuangqixing);
+    ClickPlanet("原始星");
+    huojian->Dakaixingtu();
+    EXPECT_EQ(Slot().DQshijie, Shijieleixing::Duzhangxing);
+    EXPECT_EQ(Plots()[0].Nengliang, 16029);
+    EXPECT_EQ(Plots()[1].Nengliang, 100000);
+    EXPECT_EQ(Plots().size(), 2u);
+    EXPECT_FALSE(Slot().Shijielist[2].Yijinru);
+    EXPECT_EQ(Tip(), "");
+    EXPECT_EQ(InfoText()->text.rfind("确定前往目标星球吗", 0), 0u) << "the old panel is left as it was";
 }
 
 }  // namespace
