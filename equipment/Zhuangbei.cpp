@@ -15,6 +15,7 @@
 #include "core/Zengyi.h"
 #include "effects/Zhuangtai.h"
 #include "effects/Zhuangtaiid.h"
+#include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/Num.h"
 #include "engine/Object.h"
@@ -207,6 +208,9 @@ void Zhuangbei::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(zhuangbeishuliangtext);
     visitor(chakanzhuangbeiobj);
     visitor(buxianshihuoqutoggle);
+    visitor(zhuangbeihuodeobj);
+    visitor(zhuangbeihuodetext);
+    visitor(zhuangbeironghuabutton);
 }
 
 const Zhuangbeishuxing* Zhuangbei::Zhuangbeimoban(int32_t id) const {

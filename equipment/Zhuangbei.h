@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Fanhuishuju.h"
 #include "core/Mubiao.h"
@@ -14,6 +16,7 @@
 #include "equipment/Zhuangbeishuxing.h"
 
 namespace engine {
+class Button;
 class Object;
 class Text;
 }  // namespace engine
@@ -34,6 +37,10 @@ public:
     // state, kept in the slot's resource record.
     engine::Ref<engine::Toggle> buxianshihuoqutoggle;
     bool buxianshizhuangbeihuoqubool = false;
+    // The popup announcing a new item, its text and its smelt button.
+    engine::Ref<engine::Object> zhuangbeihuodeobj;
+    engine::Ref<engine::Text> zhuangbeihuodetext;
+    engine::Ref<engine::Button> zhuangbeironghuabutton;
 
     // Built on creation in ascending id order and never changed afterwards: templates 0 to
     // 40 and skills 0 to 51. Readers copy a row before changing anything.
@@ -44,6 +51,33 @@ public:
     // them (the rules use the hero's own capacity and count).
     int32_t zhuangbeishuliang = 0;
     int32_t zhuangbeishangxian = 0;
+
+    // An item's description and its number of lines.
+    struct Miaoshu {
+        std::string wenben;
+        int32_t hangshu = 0;
+    };
+    // The description of an item: with `jichushuxing` its template's base values, else its
+    // own effective values. An item without a name or description takes its template's
+    // (the item itself is changed; a catalogue row never is). No item gives ("", 0).
+    Miaoshu Zhuangbeimiaoshu(Zhuangbeishuxing* zhuangbei, bool jichushuxing);
+
+    // Makes a new owned item of template `xinzhuangbeiid` at strength `beilv`: its skills
+    // are full copies of their catalogue rows at the template's levels. Appends it to the
+    // slot's list and shows the new-item popup, which remembers it; nothing is saved.
+    // Answers the item, or none for an id without a template.
+    std::shared_ptr<Zhuangbeishuxing> Xinzhuangbei(int32_t xinzhuangbeiid, float beilv);
+
+    // Appends `shuliang` forged skills to the item: every draw of the gameplay generator
+    // picks the positive pool (chance p), the negative one (q) or the third, the two first
+    // pools shuffled; then each key taken draws its level in [minlevel, maxlevel - 1].
+    // Answers the same item (none without one).
+    Zhuangbeishuxing* Suijijineng(Zhuangbeishuxing* zhuangbei, int32_t shuliang, float zhengmiangailv,
+                                  float fumiangailv, int32_t minlevel, int32_t maxlevel);
+
+    // A rate or strength as a whole percentage: v x 100 in single precision, halves to
+    // even, then through the saturating conversion, so a damaged value cannot overflow.
+    static int64_t Baifenshu(float v);
 
     // Runs the skills of every item `jichu` wears that listen to the trigger; `yichu`
     // undoes what equipping applied, last skill first. For Chufa::Tianjiazhuangtai
@@ -96,6 +130,9 @@ protected:
     virtual void Tishi(std::string_view wenben);
 
 private:
+    // The item the new-item popup shows; the popup smelts exactly this one.
+    std::weak_ptr<Zhuangbeishuxing> huodezhuangbei;
+
     // The walk of the handler: the skills of every worn item, or of `zhiyou` alone.
     void Bianlijineng(Chufa chufa, const std::shared_ptr<Shuxing>& jichu, const Mubiao& mubiao, bool yichu,
                       Zhuangtai* zhuangtai, const std::shared_ptr<Zhuangbeishuxing>& zhiyou);
