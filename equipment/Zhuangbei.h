@@ -37,6 +37,20 @@ public:
     // state, kept in the slot's resource record.
     engine::Ref<engine::Toggle> buxianshihuoqutoggle;
     bool buxianshizhuangbeihuoqubool = false;
+    // The equipment panel: the list's scroll content and its row template (children
+    // "装备名称Text", "装备激活Text", "查看Button"), the rows now shown, the item view's
+    // text and the buttons of the latest viewing, the smelt confirmation with its confirm
+    // button, and the town button that opens the panel without a hero.
+    engine::Ref<engine::Object> Zhuangbeibeijingobj;
+    engine::Ref<engine::Object> content;
+    engine::Ref<engine::Object> zhuangbeimuban;
+    std::vector<engine::Ref<engine::Object>> xinjianzhuangbeiobjlist;
+    engine::Ref<engine::Text> chakanzhuangbeitext;
+    engine::Ref<engine::Object> ronglianbutton;
+    engine::Ref<engine::Object> jihuobutton;
+    engine::Ref<engine::Object> ronglianbeijingobj;
+    engine::Ref<engine::Object> quedingronglianbutton;
+    engine::Ref<engine::Object> chuangjianzhuangbeibuttonobj;
     // The popup announcing a new item, its text and its smelt button.
     engine::Ref<engine::Object> zhuangbeihuodeobj;
     engine::Ref<engine::Text> zhuangbeihuodetext;
@@ -106,6 +120,23 @@ public:
     // items for it.
     virtual void Dakaizhuangbeijiemian(const std::shared_ptr<Shuxing>& jichu);
 
+    // The toggle's handler: stores the preference.
+    void Buxianshizhuangbeihuoqu(bool isOn);
+    // The town button: the panel with every owned item, and the count line for no hero.
+    void BeizhanChuangjianzhuangbei();
+    // The item view of an owned item: its text, outside a run the smelt button, and with a
+    // hero the put-on/take-off button. The buttons act only while the item is still in the
+    // live slot's list; otherwise a click only redraws the list.
+    void Chakanzhuangbeishuxing(const std::shared_ptr<Zhuangbeishuxing>& zhuangbei,
+                                const std::shared_ptr<Shuxing>& jichu = nullptr);
+    // Opens the smelt confirmation for the item.
+    void Ronglian(const std::shared_ptr<Zhuangbeishuxing>& zhuangbei);
+    // Smelts the item when it is still owned (nothing is given back), then lists every
+    // owned item and writes the count line again.
+    void Quedingronglian(const std::shared_ptr<Zhuangbeishuxing>& zhuangbei);
+    // The popup's smelt: hides the popup and smelts the item it shows, if still owned.
+    void Ronghuaxinzhuangbei();
+
     // Brings one owned item (or, with none, every owned item) back in line with its
     // template: name, description, base stats and element list.
     void Dingyizhuangbei(Zhuangbeishuxing* zhuangbei = nullptr);
@@ -113,8 +144,8 @@ public:
     // Writes the count line: capacity in use of a hero in a run, else the number owned.
     void Shuliangjisuan(const std::shared_ptr<Shuxing>& jichu = nullptr);
 
-    // Refreshes the owned items and the count line of the equipment list for a hero (or
-    // for none).
+    // Rebuilds the item list: with a hero, the items nobody or this hero wears (and the
+    // count line for it); every owned item is brought in line with its template.
     void Xinjianzhuangbei(const std::shared_ptr<Shuxing>& jichu = nullptr);
 
     // The catalogue rows, read in place; nullptr (with a warning) for an id not held.
@@ -125,6 +156,10 @@ public:
 
 protected:
     void Awake() override;
+    // Binds the popup's smelt button, the toggle (taking its state) and the town button.
+    void Start() override;
+    // The town button shows while the slot owns an item.
+    void Update(float dt) override;
 
     // The player-facing refusal messages go to the tip popup.
     virtual void Tishi(std::string_view wenben);

@@ -4,23 +4,31 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "battle/Zhandou.h"
 #include "core/GameData.h"
 #include "core/Jisuan.h"
 #include "core/ListExtensions.h"
 #include "core/Save.h"
+#include "core/Shuxing.h"
 #include "core/Shuxingxianshi.h"
+#include "core/Wenjian.h"
+#include "engine/Button.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Num.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
 #include "engine/Text.h"
+#include "engine/Toggle.h"
+#include "engine/Transform.h"
 #include "equipment/Zhuangbei.h"
 
 namespace {
@@ -175,10 +183,9 @@ Zhuangbei::Miaoshu Zhuangbei::Zhuangbeimiaoshu(Zhuangbeishuxing* zhuangbei, bool
         if (hang == nullptr) continue;
         ++m.hangshu;
         const std::string qianzhui = j.Weiyi ? "[唯一]" : "";
-        const std::string line = j.Shangxian < 2
-                                     ? qianzhui + "[" + hang->Name + "]" + hang->Miaoshu
-                                     : Format::Compose("{0}[{1}{2}]{3}", qianzhui, hang->Name, j.Level,
-                                                       hang->Miaoshu);
+        const std::string line =
+            j.Shangxian < 2 ? qianzhui + "[" + hang->Name + "]" + hang->Miaoshu
+                            : Format::Compose("{0}[{1}{2}]{3}", qianzhui, hang->Name, j.Level, hang->Miaoshu);
         if (!j.Zhuzaojineng)
             w += line + "\n";
         else if (j.Zhuanshu == Zhuanyongjineng::zhengmiantongyong)
@@ -243,7 +250,8 @@ Zhuangbeishuxing* Zhuangbei::Suijijineng(Zhuangbeishuxing* zhuangbei, int32_t sh
     }
     std::vector<int32_t> qu;
     const auto qian = [&](const std::vector<int32_t>& liebiao, std::size_t n) {
-        qu.insert(qu.end(), liebiao.begin(), liebiao.begin() + static_cast<std::ptrdiff_t>(std::min(n, liebiao.size())));
+        qu.insert(qu.end(), liebiao.begin(),
+                  liebiao.begin() + static_cast<std::ptrdiff_t>(std::min(n, liebiao.size())));
     };
     qian(zheng, zs);
     qian(fu, fs);
@@ -261,4 +269,238 @@ Zhuangbeishuxing* Zhuangbei::Suijijineng(Zhuangbeishuxing* zhuangbei, int32_t sh
         zhuangbei->Zhuangbeijineng.push_back(std::move(j));
     }
     return zhuangbei;
+}
+
+// ---- The equipment panel. ----
+
+namespace {
+
+std::vector<std::shared_ptr<Zhuangbeishuxing>>& Zhuangbeilist() {
+    return Save::Dangqiancundang().Zhuangbeilist;
+}
+
+// A record kept from drawing time counts only while it is still one of the live slot's:
+// a slot load or switch replaces every record.
+bool Yongyou(const std::shared_ptr<Zhuangbeishuxing>& zhuangbei) {
+    if (!zhuangbei) return false;
+    const auto& list = Zhuangbeilist();
+    return std::find(list.begin(), list.end(), zhuangbei) != list.end();
+}
+
+// Worn: flagged and linked to a living wearer, as the put-on and take-off decide.
+bool Chuandaizhong(const Zhuangbeishuxing& z) {
+    return z.Jihuo && z.Zhuangbeizhe.lock() != nullptr;
+}
+
+bool Youxizhong() {
+    const Zhandou* zhandou = Zhandou::Instance();
+    return zhandou != nullptr && zhandou->youxikaishi;
+}
+
+void Xiewenben(engine::Object* root, const char* path, const std::string& wenben) {
+    if (engine::Object* o = root->Find(path))
+        if (auto* t = o->GetComponent<engine::Text>()) t->text = wenben;
+}
+
+void Xiaohui(engine::Ref<engine::Object>& obj) {
+    if (engine::Object* o = obj.Get()) o->Destroy();
+    obj = nullptr;
+}
+
+void Xianshi(const engine::Ref<engine::Object>& obj, bool xianshi) {
+    if (engine::Object* o = obj.Get()) o->SetActive(xianshi);
+}
+
+}  // namespace
+
+void Zhuangbei::Start() {
+    const engine::WeakRef<Zhuangbei> self = this;
+    if (engine::Button* b = zhuangbeironghuabutton.Get())
+        b->onClick.AddListener([self] {
+            if (Zhuangbei* z = self.Get()) z->Ronghuaxinzhuangbei();
+        });
+    // The slot load sets the flag and the toggle together without notifying, so whichever
+    // of the two first frames runs first, both end up with the slot's state.
+    if (engine::Toggle* t = buxianshihuoqutoggle.Get()) {
+        buxianshizhuangbeihuoqubool = t->IsOn();
+        t->onValueChanged.AddListener([self](bool isOn) {
+            if (Zhuangbei* z = self.Get()) z->Buxianshizhuangbeihuoqu(isOn);
+        });
+    }
+    engine::Object* obj = chuangjianzhuangbeibuttonobj.Get();
+    if (engine::Button* b = obj != nullptr ? obj->GetComponentInChildren<engine::Button>(true) : nullptr)
+        b->onClick.AddListener([self] {
+            if (Zhuangbei* z = self.Get()) z->BeizhanChuangjianzhuangbei();
+        });
+}
+
+void Zhuangbei::Update(float /*dt*/) {
+    if (engine::Object* obj = chuangjianzhuangbeibuttonobj.Get()) obj->SetActive(!Zhuangbeilist().empty());
+}
+
+void Zhuangbei::Buxianshizhuangbeihuoqu(bool isOn) {
+    buxianshizhuangbeihuoqubool = isOn;
+}
+
+void Zhuangbei::BeizhanChuangjianzhuangbei() {
+    Xianshi(Zhuangbeibeijingobj, true);
+    Shuliangjisuan();
+    Xinjianzhuangbei();
+}
+
+void Zhuangbei::Dakaizhuangbeijiemian(const std::shared_ptr<Shuxing>& jichu) {
+    Xianshi(Zhuangbeibeijingobj, true);
+    Xinjianzhuangbei(jichu);
+}
+
+void Zhuangbei::Xinjianzhuangbei(const std::shared_ptr<Shuxing>& jichu) {
+    for (auto it = xinjianzhuangbeiobjlist.rbegin(); it != xinjianzhuangbeiobjlist.rend(); ++it)
+        if (engine::Object* o = it->Get()) o->Destroy();
+    xinjianzhuangbeiobjlist.clear();
+    engine::Object* neirong = content.Get();
+    const auto gaodu = [neirong](float h) {
+        if (neirong == nullptr) return;
+        engine::Transform& t = neirong->GetTransform();
+        t.SetSizeDelta({t.SizeDelta().x, h});
+    };
+    gaodu(700.0f);
+
+    // Handles, not the list: a click can smelt while the rows are being made.
+    const std::vector<std::shared_ptr<Zhuangbeishuxing>> liebiao = Zhuangbeilist();
+    const engine::Object* muban = zhuangbeimuban.Get();
+    const bool youxi = Youxizhong();
+    const engine::WeakRef<Zhuangbei> self = this;
+    const std::weak_ptr<Shuxing> ruojichu = jichu;
+    for (const auto& z : liebiao) {
+        if (!z) continue;
+        Dingyizhuangbei(z.get());
+        if (jichu) {
+            const std::shared_ptr<Shuxing> zhe = z->Zhuangbeizhe.lock();
+            if (zhe && zhe != jichu) continue;
+            Shuliangjisuan(jichu);
+        }
+        if (neirong == nullptr || muban == nullptr) continue;
+        engine::Object* row = GetScene()->Instantiate(*muban, neirong);
+        row->name = z->Name;
+        Xiewenben(row, "装备名称Text", z->Name);
+        Xiewenben(
+            row, "装备激活Text",
+            youxi ? (Chuandaizhong(*z) ? "已装备" : "未装备") : Format::Compose("{0}%", Baifenshu(z->Beilv)));
+        if (engine::Object* o = row->Find("查看Button"))
+            if (auto* b = o->GetComponent<engine::Button>()) {
+                const std::weak_ptr<Zhuangbeishuxing> ruo = z;
+                b->onClick.AddListener([self, ruo, ruojichu] {
+                    Zhuangbei* zb = self.Get();
+                    if (zb == nullptr) return;
+                    const std::shared_ptr<Zhuangbeishuxing> zz = ruo.lock();
+                    const std::shared_ptr<Shuxing> j = ruojichu.lock();
+                    if (Yongyou(zz))
+                        zb->Chakanzhuangbeishuxing(zz, j);
+                    else
+                        zb->Xinjianzhuangbei(j);
+                });
+            }
+        xinjianzhuangbeiobjlist.emplace_back(row);
+        const float n = static_cast<float>(xinjianzhuangbeiobjlist.size());
+        row->GetTransform().EnsureRect();
+        row->GetTransform().SetAnchoredPosition({0.0f, 25.0f - 75.0f * n});
+    }
+    // Every owned item counts toward the height, listed or not.
+    const std::size_t yongyou = liebiao.size();
+    gaodu(yongyou < 10 ? 700.0f : 75.0f * static_cast<float>(yongyou) + 25.0f);
+    if (liebiao.empty())
+        if (engine::Text* text = zhuangbeishuliangtext.Get()) text->text = "当前装备数:0";
+}
+
+namespace {
+
+// A button of the shared template under `parent`: object and label `ming`, placed at
+// (x, y); none without the template.
+engine::Object* Anniu(engine::Scene& scene, engine::Object* parent, const char* ming, float x, float y,
+                      std::function<void()> dianji) {
+    Wenjian* wenjian = Wenjian::Instance();
+    const engine::Object* muban = wenjian != nullptr ? wenjian->anniu.Get() : nullptr;
+    if (muban == nullptr || parent == nullptr) {
+        engine::Log::Warning("Zhuangbei: the button template or its place is missing");
+        return nullptr;
+    }
+    engine::Object* obj = scene.Instantiate(*muban, parent);
+    obj->name = ming;
+    obj->GetTransform().EnsureRect();
+    obj->GetTransform().SetAnchoredPosition({x, y});
+    Xiewenben(obj, "按钮Button/名称Text", ming);
+    if (engine::Object* o = obj->Find("按钮Button"))
+        if (auto* b = o->GetComponent<engine::Button>()) b->onClick.AddListener(std::move(dianji));
+    return obj;
+}
+
+}  // namespace
+
+void Zhuangbei::Chakanzhuangbeishuxing(const std::shared_ptr<Zhuangbeishuxing>& zhuangbei,
+                                       const std::shared_ptr<Shuxing>& jichu) {
+    if (!zhuangbei) return;
+    engine::Object* chakan = chakanzhuangbeiobj.Get();
+    if (chakan != nullptr) chakan->SetActive(true);
+    Xiaohui(ronglianbutton);
+    const engine::WeakRef<Zhuangbei> self = this;
+    const std::weak_ptr<Zhuangbeishuxing> ruo = zhuangbei;
+    const std::weak_ptr<Shuxing> ruojichu = jichu;
+    // A button whose item left the slot meanwhile only redraws the list.
+    const auto bangding = [self, ruo, ruojichu](auto caozuo) {
+        return [self, ruo, ruojichu, caozuo] {
+            Zhuangbei* zb = self.Get();
+            if (zb == nullptr) return;
+            const std::shared_ptr<Zhuangbeishuxing> z = ruo.lock();
+            const std::shared_ptr<Shuxing> j = ruojichu.lock();
+            if (Yongyou(z)) {
+                caozuo(*zb, z, j);
+                return;
+            }
+            Xianshi(zb->chakanzhuangbeiobj, false);
+            zb->Xinjianzhuangbei(j);
+        };
+    };
+    if (!Youxizhong())
+        ronglianbutton = Anniu(*GetScene(), chakan, "熔炼", 0.0f, -960.0f,
+                               bangding([](Zhuangbei& zb, const auto& z, const auto&) { zb.Ronglian(z); }));
+    if (engine::Text* text = chakanzhuangbeitext.Get())
+        text->text = zhuangbei->Name + "\n" + Zhuangbeimiaoshu(zhuangbei.get(), false).wenben;
+    if (!jichu) return;
+    Xiaohui(jihuobutton);
+    jihuobutton = Anniu(*GetScene(), chakan, "激活", 300.0f, -960.0f,
+                        bangding([](Zhuangbei& zb, const auto& z, const auto& j) {
+                            if (j) zb.Jihuozhuangbei(j, z);
+                        }));
+    if (engine::Object* b = jihuobutton.Get())
+        Xiewenben(b, "按钮Button/名称Text", Chuandaizhong(*zhuangbei) ? "卸下" : "装备");
+}
+
+void Zhuangbei::Ronglian(const std::shared_ptr<Zhuangbeishuxing>& zhuangbei) {
+    Xianshi(ronglianbeijingobj, true);
+    Xiaohui(quedingronglianbutton);
+    const engine::WeakRef<Zhuangbei> self = this;
+    const std::weak_ptr<Zhuangbeishuxing> ruo = zhuangbei;
+    quedingronglianbutton =
+        Anniu(*GetScene(), ronglianbeijingobj.Get(), "熔炼", 287.0f, -960.0f, [self, ruo] {
+            // Quedingronglian takes nothing that is no longer the slot's.
+            if (Zhuangbei* zb = self.Get()) zb->Quedingronglian(ruo.lock());
+        });
+}
+
+void Zhuangbei::Quedingronglian(const std::shared_ptr<Zhuangbeishuxing>& zhuangbei) {
+    Xianshi(chakanzhuangbeiobj, false);
+    Xianshi(ronglianbeijingobj, false);
+    auto& list = Zhuangbeilist();
+    if (zhuangbei) list.erase(std::remove(list.begin(), list.end(), zhuangbei), list.end());
+    Xinjianzhuangbei();
+    // The count line changed with the list.
+    Shuliangjisuan();
+}
+
+void Zhuangbei::Ronghuaxinzhuangbei() {
+    Xianshi(zhuangbeihuodeobj, false);
+    const std::shared_ptr<Zhuangbeishuxing> z = huodezhuangbei.lock();
+    huodezhuangbei.reset();
+    auto& list = Zhuangbeilist();
+    if (z) list.erase(std::remove(list.begin(), list.end(), z), list.end());
 }

@@ -37,7 +37,8 @@ TEST_F(Zhuangbeimiaoshu, TextAndLineCountTable) {
         std::string wenben;
         int32_t hangshu;
     };
-    const auto tianjia = [this](int32_t id, float beilv, std::vector<std::pair<Zhuangbeijineng, bool>> jineng) {
+    const auto tianjia = [this](int32_t id, float beilv,
+                                std::vector<std::pair<Zhuangbeijineng, bool>> jineng) {
         auto z = Wupin(id, beilv);
         for (auto& [j, zhuzao] : jineng) {
             j.Zhuzaojineng = zhuzao;
@@ -58,13 +59,14 @@ TEST_F(Zhuangbeimiaoshu, TextAndLineCountTable) {
          "装备强度:100%\n装备大小:3\n[防御+50]\n[法术抗性+35]\n[速度-1%]\n[冰冻抗性+30]\n", 6},
         {"four amplifications, no stat", [&] { return Wupin(27, 3.0f); }, false, false,
          "装备强度:300%\n装备大小:2\n[火焰增幅+10%]\n[冰冻增幅+10%]\n[雷电增幅+10%]\n[中毒增幅+10%]\n", 6},
-        {"legendary with its skills",
-         [&] { return zhuangbei->Xinzhuangbei(34, 1.0f); }, false, false,
-         "<color=#D66321>[传说]</color>\n装备强度:100%\n装备大小:20\n[生命值+1500]\n[防御+200]\n[法术抗性+200]\n"
+        {"legendary with its skills", [&] { return zhuangbei->Xinzhuangbei(34, 1.0f); }, false, false,
+         "<color=#D66321>[传说]</"
+         "color>\n装备强度:100%\n装备大小:20\n[生命值+1500]\n[防御+200]\n[法术抗性+200]\n"
          "[祝福]每当自身被添加负面状态时,添加的层数减少50%\n"
          "[幻光]每当自身被添加负面状态时,为自己添加3层[幻光坚盾],冷却1回合,每次触发后本场战斗冷却时间增加\n",
          8},
-        {"unique, base", [&] { return Wupin(39); }, true, false, "[唯一]\n装备大小:1\n[暴击率+10%]\n技能:无\n", 4},
+        {"unique, base", [&] { return Wupin(39); }, true, false,
+         "[唯一]\n装备大小:1\n[暴击率+10%]\n技能:无\n", 4},
         {"luck with one decimal", [&] { return Wupin(9); }, false, false,
          "装备强度:100%\n装备大小:1\n[生命值+250]\n[生命恢复+3]\n[幸运+3.3]\n", 5},
         {"a large element value, short numbers on",
@@ -82,22 +84,30 @@ TEST_F(Zhuangbeimiaoshu, TextAndLineCountTable) {
          },
          false, false, "装备强度:100%\n装备大小:3\n[防御+30]\n[法术抗性+25]\n[火焰抗性+123456]\n", 5},
         {"forged skills: positive, negative, another pool",
-         [&] { return tianjia(0, 1.0f, {{Hang(J::Gongjiqianghua, 5), true}, {Hang(J::Gongjiruohua, 3), true},
-                                        {Hang(J::Pojia, 2), true}}); },
+         [&] {
+             return tianjia(0, 1.0f,
+                            {{Hang(J::Gongjiqianghua, 5), true},
+                             {Hang(J::Gongjiruohua, 3), true},
+                             {Hang(J::Pojia, 2), true}});
+         },
          false, false,
-         "装备强度:100%\n装备大小:1\n[攻击力+25]\n[护甲穿透+10]\n<color=#117630>[攻击强化5]" + kGongjiqianghua +
-             "</color>\n<color=#B01F0E>[攻击弱化3]" + kGongjiruohua + "</color>\n",
+         "装备强度:100%\n装备大小:1\n[攻击力+25]\n[护甲穿透+10]\n<color=#117630>[攻击强化5]" +
+             kGongjiqianghua + "</color>\n<color=#B01F0E>[攻击弱化3]" + kGongjiruohua + "</color>\n",
          7},
         {"levelled, unlevelled and unique skills",
-         [&] { return tianjia(0, 1.0f, {{Hang(J::Pojia, 5), false}, {Hang(J::Yueguang, 1), false}, {Hang(J::Dianren, 1), false}}); },
+         [&] {
+             return tianjia(
+                 0, 1.0f,
+                 {{Hang(J::Pojia, 5), false}, {Hang(J::Yueguang, 1), false}, {Hang(J::Dianren, 1), false}});
+         },
          false, false,
          "装备强度:100%\n装备大小:1\n[攻击力+25]\n[护甲穿透+10]\n[破甲5]护甲穿透+(技能等级)%\n"
          "[月光]每回合提高1%伤害增幅,可无限叠加\n"
          "[唯一][电刃]每次普通攻击额外造成<color=#FF6500>(10%攻击力)</color>的雷电伤害\n",
          7},
         {"base form names the template's bare skills",
-         [&] { return std::make_shared<Zhuangbeishuxing>(zhuangbei->zhuangbeizidian.Find(26)->Fuzhi()); }, true,
-         false, "装备大小:5\n[暴击率+10%]\n[幸运+25.0]\n技能:[幸运]", 4},
+         [&] { return std::make_shared<Zhuangbeishuxing>(zhuangbei->zhuangbeizidian.Find(26)->Fuzhi()); },
+         true, false, "装备大小:5\n[暴击率+10%]\n[幸运+25.0]\n技能:[幸运]", 4},
     };
     for (const Anli& h : biao) {
         SCOPED_TRACE(h.what);
@@ -132,7 +142,8 @@ TEST_F(Zhuangbeimiaoshu, EmptyNameIsFilledOnTheItemNotTheRowAndDamagedIdsAreGuar
     EXPECT_EQ(m.wenben, "装备强度:100%\n装备大小:1\n[攻击力+25]\n[护甲穿透+10]\n");
     EXPECT_EQ(m.hangshu, 4);
     EXPECT_EQ(y->Name, "");
-    EXPECT_EQ(zhuangbei->Zhuangbeimiaoshu(y.get(), true).wenben, "装备大小:1\n[攻击力+25]\n[护甲穿透+10]\n技能:");
+    EXPECT_EQ(zhuangbei->Zhuangbeimiaoshu(y.get(), true).wenben,
+              "装备大小:1\n[攻击力+25]\n[护甲穿透+10]\n技能:");
 }
 
 TEST_F(Zhuangbeimiaoshu, NewItemCopiesTheRowsAtTemplateLevelsAndShowsThePopup) {
@@ -191,23 +202,50 @@ TEST_F(Suijijineng, DrawsPoolsThenLevelsInOrder) {
         int32_t shuliang;
         float p, q;
         int32_t minlevel, maxlevel;
-        std::vector<int> xipai;     // shuffle draws: positive list first, then negative
+        std::vector<int> xipai;    // shuffle draws: positive list first, then negative
         std::vector<float> suiji;  // gameplay draws: pools, then levels
         V jieguo;
     };
     const std::vector<Hang> biao = {
         // 0.55 would be positive against 0.6 raw; normalised to 0.5 it is negative.
-        {"0.6 and 0.6 normalised, no third", 3, 0.6f, 0.6f, 1, 10, kBubian, {0.45f, 0.55f, 0.99f, 0.0f, 0.5f, 0.99f},
+        {"0.6 and 0.6 normalised, no third",
+         3,
+         0.6f,
+         0.6f,
+         1,
+         10,
+         kBubian,
+         {0.45f, 0.55f, 0.99f, 0.0f, 0.5f, 0.99f},
          {{17, 1}, {25, 5}, {26, 9}}},
-        {"0.2 and 0.2 leave the rest to the empty third pool", 5, 0.2f, 0.2f, 1, 10, kBubian,
-         {0.1f, 0.3f, 0.4f, 0.9f, 0.5f, 0.0f, 0.0f}, {{17, 1}, {25, 1}}},
+        {"0.2 and 0.2 leave the rest to the empty third pool",
+         5,
+         0.2f,
+         0.2f,
+         1,
+         10,
+         kBubian,
+         {0.1f, 0.3f, 0.4f, 0.9f, 0.5f, 0.0f, 0.0f},
+         {{17, 1}, {25, 1}}},
         {"levels 3 to 3 draw nothing", 2, 0.5f, 0.5f, 3, 3, kBubian, {0.1f, 0.9f}, {{17, 3}, {25, 3}}},
-        {"positive before negative whatever the draw order", 3, 0.5f, 0.5f, 1, 10, kBubian,
-         {0.9f, 0.1f, 0.9f, 0.3f, 0.6f, 0.7f}, {{17, 3}, {25, 6}, {26, 7}}},
+        {"positive before negative whatever the draw order",
+         3,
+         0.5f,
+         0.5f,
+         1,
+         10,
+         kBubian,
+         {0.9f, 0.1f, 0.9f, 0.3f, 0.6f, 0.7f},
+         {{17, 3}, {25, 6}, {26, 7}}},
         // The first draw swaps the first and last positive keys, the eleventh the first
         // and last negative keys.
-        {"the shuffled pools give their first keys", 2, 0.5f, 0.5f, 1, 10,
-         {0, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 9, 8, 7, 6, 5, 4, 3, 2, 1}, {0.1f, 0.9f, 0.0f, 0.0f},
+        {"the shuffled pools give their first keys",
+         2,
+         0.5f,
+         0.5f,
+         1,
+         10,
+         {0, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+         {0.1f, 0.9f, 0.0f, 0.0f},
          {{36, 1}, {39, 1}}},
     };
     for (const Hang& h : biao) {
