@@ -77,7 +77,9 @@ protected:
         int32_t shuliang;
         bool operator==(const Zhi&) const = default;
     };
-    static Zhi Zhiof(const Shuxing& s) { return {s.GDHP(), s.DQHP(), s.GDATK(), s.GDHJCT(), s.zhuangbeishuliang}; }
+    static Zhi Zhiof(const Shuxing& s) {
+        return {s.GDHP(), s.DQHP(), s.GDATK(), s.GDHJCT(), s.zhuangbeishuliang};
+    }
 
     static bool Dian(const engine::Object* o, const char* path) {
         const engine::Object* c = o == nullptr ? nullptr : o->Find(path);

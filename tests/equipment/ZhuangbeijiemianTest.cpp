@@ -43,7 +43,9 @@ protected:
     }
 
     void Zhen() { ctx.GetScene().RunFrame(kStep); }
-    static std::vector<std::shared_ptr<Zhuangbeishuxing>>& Liebiao() { return Save::Dangqiancundang().Zhuangbeilist; }
+    static std::vector<std::shared_ptr<Zhuangbeishuxing>>& Liebiao() {
+        return Save::Dangqiancundang().Zhuangbeilist;
+    }
 
     static std::shared_ptr<Shuxing> Yingxiong(int32_t id) {
         auto s = std::make_shared<Shuxing>();
@@ -95,7 +97,9 @@ protected:
             if (c->name == name && !c->IsPendingDestroy()) out.push_back(c);
         return out;
     }
-    static bool Xianshi(const engine::Ref<engine::Object>& o) { return o.Get() != nullptr && o->activeSelf(); }
+    static bool Xianshi(const engine::Ref<engine::Object>& o) {
+        return o.Get() != nullptr && o->activeSelf();
+    }
     float Gao() const { return zhuangbei->content->GetTransform().SizeDelta().y; }
     std::string Shuliang() const { return zhuangbei->zhuangbeishuliangtext->text; }
     void Yunxing(bool on) { Zhandou::Instance()->youxikaishi = on; }
@@ -176,7 +180,8 @@ TEST_F(ZhuangbeijiemianTest, EachViewingReplacesTheButtonsOfTheLastOne) {
     ASSERT_TRUE(Dian(Hang()[1], "查看Button"));
     const auto& view = zhuangbei->chakanzhuangbeiobj;
     EXPECT_TRUE(Xianshi(view));
-    EXPECT_EQ(zhuangbei->chakanzhuangbeitext->text, "新手护甲\n" + zhuangbei->Zhuangbeimiaoshu(y.get(), false).wenben);
+    EXPECT_EQ(zhuangbei->chakanzhuangbeitext->text,
+              "新手护甲\n" + zhuangbei->Zhuangbeimiaoshu(y.get(), false).wenben);
     ASSERT_EQ(Zi(view, "熔炼").size(), 1u);
     ASSERT_EQ(Zi(view, "激活").size(), 1u);
     EXPECT_EQ(Zi(view, "熔炼")[0]->GetTransform().AnchoredPosition(), (engine::Vec2{0.0f, -960.0f}));
@@ -304,7 +309,8 @@ TEST_P(ZhuangbeitoggleTest, TheToggleAndTheFlagFollowTheSlotWhateverTheStartOrde
             auto slot = e2e::SlotInPlay(kNow);
             slot->resourceData.buxianshihuoquzhuangbei = saved;
             file.Cundanglist.push_back(slot);
-            ASSERT_TRUE(writer.GetFiles().WriteAllText(Save::Zhucundang, Seal(engine::Json::ToText(file))).ok);
+            ASSERT_TRUE(
+                writer.GetFiles().WriteAllText(Save::Zhucundang, Seal(engine::Json::ToText(file))).ok);
         }
         engine::Context game(InFolder(folder));
         Configure(game);
