@@ -15,6 +15,7 @@
 #include "core/Zengyi.h"
 #include "effects/Zhuangtai.h"
 #include "effects/Zhuangtaiid.h"
+#include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/Num.h"
 #include "engine/Object.h"
@@ -207,6 +208,19 @@ void Zhuangbei::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(zhuangbeishuliangtext);
     visitor(chakanzhuangbeiobj);
     visitor(buxianshihuoqutoggle);
+    visitor(Zhuangbeibeijingobj);
+    visitor(content);
+    visitor(zhuangbeimuban);
+    for (auto& r : xinjianzhuangbeiobjlist) visitor(r);
+    visitor(chakanzhuangbeitext);
+    visitor(ronglianbutton);
+    visitor(jihuobutton);
+    visitor(ronglianbeijingobj);
+    visitor(quedingronglianbutton);
+    visitor(chuangjianzhuangbeibuttonobj);
+    visitor(zhuangbeihuodeobj);
+    visitor(zhuangbeihuodetext);
+    visitor(zhuangbeironghuabutton);
 }
 
 const Zhuangbeishuxing* Zhuangbei::Zhuangbeimoban(int32_t id) const {
@@ -632,22 +646,4 @@ void Zhuangbei::Shuliangjisuan(const std::shared_ptr<Shuxing>& jichu) {
                      std::to_string(jichu->zhuangbeishangxian) + "\n";
     else
         text->text = "当前装备数:" + std::to_string(Save::Dangqiancundang().Zhuangbeilist.size());
-}
-
-void Zhuangbei::Xinjianzhuangbei(const std::shared_ptr<Shuxing>& jichu) {
-    const std::vector<std::shared_ptr<Zhuangbeishuxing>> liebiao = Save::Dangqiancundang().Zhuangbeilist;
-    for (const auto& z : liebiao) {
-        if (!z) continue;
-        Dingyizhuangbei(z.get());
-        if (!jichu) continue;
-        const std::shared_ptr<Shuxing> zhe = z->Zhuangbeizhe.lock();
-        if (zhe && zhe != jichu) continue;
-        Shuliangjisuan(jichu);
-    }
-    if (liebiao.empty())
-        if (engine::Text* text = zhuangbeishuliangtext.Get()) text->text = "当前装备数:0";
-}
-
-void Zhuangbei::Dakaizhuangbeijiemian(const std::shared_ptr<Shuxing>& jichu) {
-    Xinjianzhuangbei(jichu);
 }

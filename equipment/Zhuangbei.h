@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Fanhuishuju.h"
 #include "core/Mubiao.h"
@@ -14,6 +16,7 @@
 #include "equipment/Zhuangbeishuxing.h"
 
 namespace engine {
+class Button;
 class Object;
 class Text;
 }  // namespace engine
@@ -34,6 +37,24 @@ public:
     // state, kept in the slot's resource record.
     engine::Ref<engine::Toggle> buxianshihuoqutoggle;
     bool buxianshizhuangbeihuoqubool = false;
+    // The equipment panel: the list's scroll content and its row template (children
+    // "装备名称Text", "装备激活Text", "查看Button"), the rows now shown, the item view's
+    // text and the buttons of the latest viewing, the smelt confirmation with its confirm
+    // button, and the town button that opens the panel without a hero.
+    engine::Ref<engine::Object> Zhuangbeibeijingobj;
+    engine::Ref<engine::Object> content;
+    engine::Ref<engine::Object> zhuangbeimuban;
+    std::vector<engine::Ref<engine::Object>> xinjianzhuangbeiobjlist;
+    engine::Ref<engine::Text> chakanzhuangbeitext;
+    engine::Ref<engine::Object> ronglianbutton;
+    engine::Ref<engine::Object> jihuobutton;
+    engine::Ref<engine::Object> ronglianbeijingobj;
+    engine::Ref<engine::Object> quedingronglianbutton;
+    engine::Ref<engine::Object> chuangjianzhuangbeibuttonobj;
+    // The popup announcing a new item, its text and its smelt button.
+    engine::Ref<engine::Object> zhuangbeihuodeobj;
+    engine::Ref<engine::Text> zhuangbeihuodetext;
+    engine::Ref<engine::Button> zhuangbeironghuabutton;
 
     // Built on creation in ascending id order and never changed afterwards: templates 0 to
     // 40 and skills 0 to 51. Readers copy a row before changing anything.
@@ -44,6 +65,33 @@ public:
     // them (the rules use the hero's own capacity and count).
     int32_t zhuangbeishuliang = 0;
     int32_t zhuangbeishangxian = 0;
+
+    // An item's description and its number of lines.
+    struct Miaoshu {
+        std::string wenben;
+        int32_t hangshu = 0;
+    };
+    // The description of an item: with `jichushuxing` its template's base values, else its
+    // own effective values. An item without a name or description takes its template's
+    // (the item itself is changed; a catalogue row never is). No item gives ("", 0).
+    Miaoshu Zhuangbeimiaoshu(Zhuangbeishuxing* zhuangbei, bool jichushuxing);
+
+    // Makes a new owned item of template `xinzhuangbeiid` at strength `beilv`: its skills
+    // are full copies of their catalogue rows at the template's levels. Appends it to the
+    // slot's list and shows the new-item popup, which remembers it; nothing is saved.
+    // Answers the item, or none for an id without a template.
+    std::shared_ptr<Zhuangbeishuxing> Xinzhuangbei(int32_t xinzhuangbeiid, float beilv);
+
+    // Appends `shuliang` forged skills to the item: every draw of the gameplay generator
+    // picks the positive pool (chance p), the negative one (q) or the third, the two first
+    // pools shuffled; then each key taken draws its level in [minlevel, maxlevel - 1].
+    // Answers the same item (none without one).
+    Zhuangbeishuxing* Suijijineng(Zhuangbeishuxing* zhuangbei, int32_t shuliang, float zhengmiangailv,
+                                  float fumiangailv, int32_t minlevel, int32_t maxlevel);
+
+    // A rate or strength as a whole percentage: v x 100 in single precision, halves to
+    // even, then through the saturating conversion, so a damaged value cannot overflow.
+    static int64_t Baifenshu(float v);
 
     // Runs the skills of every item `jichu` wears that listen to the trigger; `yichu`
     // undoes what equipping applied, last skill first. For Chufa::Tianjiazhuangtai
@@ -72,6 +120,23 @@ public:
     // items for it.
     virtual void Dakaizhuangbeijiemian(const std::shared_ptr<Shuxing>& jichu);
 
+    // The toggle's handler: stores the preference.
+    void Buxianshizhuangbeihuoqu(bool isOn);
+    // The town button: the panel with every owned item, and the count line for no hero.
+    void BeizhanChuangjianzhuangbei();
+    // The item view of an owned item: its text, outside a run the smelt button, and with a
+    // hero the put-on/take-off button. The buttons act only while the item is still in the
+    // live slot's list; otherwise a click only redraws the list.
+    void Chakanzhuangbeishuxing(const std::shared_ptr<Zhuangbeishuxing>& zhuangbei,
+                                const std::shared_ptr<Shuxing>& jichu = nullptr);
+    // Opens the smelt confirmation for the item.
+    void Ronglian(const std::shared_ptr<Zhuangbeishuxing>& zhuangbei);
+    // Smelts the item when it is still owned (nothing is given back), then lists every
+    // owned item and writes the count line again.
+    void Quedingronglian(const std::shared_ptr<Zhuangbeishuxing>& zhuangbei);
+    // The popup's smelt: hides the popup and smelts the item it shows, if still owned.
+    void Ronghuaxinzhuangbei();
+
     // Brings one owned item (or, with none, every owned item) back in line with its
     // template: name, description, base stats and element list.
     void Dingyizhuangbei(Zhuangbeishuxing* zhuangbei = nullptr);
@@ -79,8 +144,8 @@ public:
     // Writes the count line: capacity in use of a hero in a run, else the number owned.
     void Shuliangjisuan(const std::shared_ptr<Shuxing>& jichu = nullptr);
 
-    // Refreshes the owned items and the count line of the equipment list for a hero (or
-    // for none).
+    // Rebuilds the item list: with a hero, the items nobody or this hero wears (and the
+    // count line for it); every owned item is brought in line with its template.
     void Xinjianzhuangbei(const std::shared_ptr<Shuxing>& jichu = nullptr);
 
     // The catalogue rows, read in place; nullptr (with a warning) for an id not held.
@@ -91,11 +156,18 @@ public:
 
 protected:
     void Awake() override;
+    // Binds the popup's smelt button, the toggle (taking its state) and the town button.
+    void Start() override;
+    // The town button shows while the slot owns an item.
+    void Update(float dt) override;
 
     // The player-facing refusal messages go to the tip popup.
     virtual void Tishi(std::string_view wenben);
 
 private:
+    // The item the new-item popup shows; the popup smelts exactly this one.
+    std::weak_ptr<Zhuangbeishuxing> huodezhuangbei;
+
     // The walk of the handler: the skills of every worn item, or of `zhiyou` alone.
     void Bianlijineng(Chufa chufa, const std::shared_ptr<Shuxing>& jichu, const Mubiao& mubiao, bool yichu,
                       Zhuangtai* zhuangtai, const std::shared_ptr<Zhuangbeishuxing>& zhiyou);

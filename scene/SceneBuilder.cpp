@@ -21,6 +21,7 @@
 #include "scene/Wenjianmuban.h"
 #include "scene/Zhandoujiemian.h"
 #include "scene/Zhandouxinxi.h"
+#include "scene/Zhuangbeijiemian.h"
 #include "scene/Ziyuanjiemian.h"
 
 void SceneBuilder::BuildGameScene(engine::Scene& scene) {
@@ -50,9 +51,11 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Juwaishangdianjiemian::Jianli(scene, canvas);
     Pingtaijiemian::Jianli(scene, canvas);
     Fuwenjiemian::Jianli(scene, canvas);
+    Zhuangbeijiemian::Jianli(scene, canvas);
     // The home screen covers every panel the town opens, those built after it too; any
-    // screen may raise the tip popup or the save toast, which lie in front of all.
-    for (const char* name : {"家园背景", "提示背景", "保存提示"}) {
+    // screen may raise the tip popup or the save toast, which lie in front of all. A new
+    // item is announced over the home screen, whose factory makes it.
+    for (const char* name : {"家园背景", "装备获得背景", "提示背景", "保存提示"}) {
         if (engine::Object* obj = canvas->Find(name)) obj->SetAsLastSibling();
     }
 }
