@@ -57,7 +57,8 @@ void Zhuangbeigongchang::Start() {
 void Zhuangbeigongchang::Jiayuangengxin() {
     const Kongdi* kongdi = Jiayuan::Instance()->DQkongdi();
     if (kongdi == nullptr) return;
-    if (engine::Text* t = zhizuogongchangdengjitext.Get()) t->text = "装备工厂" + std::to_string(kongdi->Level);
+    if (engine::Text* t = zhizuogongchangdengjitext.Get())
+        t->text = "装备工厂" + std::to_string(kongdi->Level);
 }
 
 void Zhuangbeigongchang::Xinjian() {
@@ -85,9 +86,10 @@ void Zhuangbeigongchang::Xinjian() {
         if (moban == nullptr || (moban->Chuanshuozhuangbei && !slot.Jiesuochuanshuozhuangbei)) continue;
         liebiao.push_back(&peifang);
     }
-    std::stable_sort(liebiao.begin(), liebiao.end(), [](const Zhuangbeipeifang* a, const Zhuangbeipeifang* b) {
-        return a->Xuqiudengji != b->Xuqiudengji ? a->Xuqiudengji < b->Xuqiudengji : a->Id < b->Id;
-    });
+    std::stable_sort(
+        liebiao.begin(), liebiao.end(), [](const Zhuangbeipeifang* a, const Zhuangbeipeifang* b) {
+            return a->Xuqiudengji != b->Xuqiudengji ? a->Xuqiudengji < b->Xuqiudengji : a->Id < b->Id;
+        });
     for (const Zhuangbeipeifang* peifang : liebiao) {
         engine::Button* b = jiayuan->Gongxianghang(peifang->Name);
         if (b != nullptr) b->onClick.AddListener([this, id = peifang->Id] { Dakaixinjianchuangkou(id); });
@@ -103,15 +105,16 @@ void Zhuangbeigongchang::Dakaixinjianchuangkou(int32_t id) {
     }
     Jiayuan* jiayuan = Jiayuan::Instance();
     if (engine::Object* o = jiayuan->jiayuanxinjianshuomingbeijing.Get()) o->SetActive(true);
-    if (engine::InputField* shuru = jiayuan->jiayuanxinjianshurukuang.Get()) shuru->GetObject()->SetActive(false);
+    if (engine::InputField* shuru = jiayuan->jiayuanxinjianshurukuang.Get())
+        shuru->GetObject()->SetActive(false);
 
     std::string cailiao;
     for (const Xiaohaowu& hang : peifang->Xiaohaolist)
         cailiao += "[" + Wupinming(hang.Id) + "*" + std::to_string(hang.Shuliang) + "]";
     const std::string gold =
-        peifang->Gold > 0
-            ? engine::Format::Compose("[{0}*{1}]", ShijieLiebiao::Instance()->Shijiegoldwenben(), peifang->Gold)
-            : std::string();
+        peifang->Gold > 0 ? engine::Format::Compose(
+                                "[{0}*{1}]", ShijieLiebiao::Instance()->Shijiegoldwenben(), peifang->Gold)
+                          : std::string();
     // The description is of a copy: describing fills an empty name, and a catalogue row
     // is never written.
     std::string miaoshu;

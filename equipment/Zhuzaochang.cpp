@@ -134,7 +134,8 @@ void Zhuzaochang::Xinjian() {
     if (engine::Object* content = jiayuan->jiayuanxinjiancontent.Get()) {
         const std::size_t n = jiayuan->objliebiao.size();
         content->GetTransform().EnsureRect();
-        content->GetTransform().SetHeight(n < 19 ? 750.0f : static_cast<float>((n - 1) / 3) * 120.0f + 150.0f);
+        content->GetTransform().SetHeight(n < 19 ? 750.0f
+                                                 : static_cast<float>((n - 1) / 3) * 120.0f + 150.0f);
     }
 }
 
@@ -159,7 +160,8 @@ void Zhuzaochang::Xiaohuichuangkou() {
     zhuzaoscroll.Reset();
 }
 
-void Zhuzaochang::Dakaixinjianchuangkou(const std::shared_ptr<Zhuangbeishuxing>& zhuangbei, bool /*chongjian*/) {
+void Zhuzaochang::Dakaixinjianchuangkou(const std::shared_ptr<Zhuangbeishuxing>& zhuangbei,
+                                        bool /*chongjian*/) {
     const std::shared_ptr<Zhuangbeishuxing> zb = Zaice(zhuangbei);
     if (zb == nullptr) {
         engine::Log::Warning("Zhuzaochang: a piece the slot no longer owns was not drawn");
@@ -195,8 +197,8 @@ void Zhuzaochang::Dakaixinjianchuangkou(const std::shared_ptr<Zhuangbeishuxing>&
         zhuzaoscroll = view->GetComponent<engine::ScrollRect>();
     Xiaohaotext = gundong("消耗文本", {0.0f, -600.0f}, {800.0f, 200.0f});
 
-    const auto buqi = [this, chuangkou](const char* mingcheng, engine::Vec2 weizhi, std::function<void()> zeng,
-                                        std::function<void()> jian) {
+    const auto buqi = [this, chuangkou](const char* mingcheng, engine::Vec2 weizhi,
+                                        std::function<void()> zeng, std::function<void()> jian) {
         engine::Object* o = Muban(&Wenjian::jiajian, mingcheng, chuangkou, weizhi);
         if (o == nullptr) return;
         if (engine::Text* t = Wenbenzujian(o, "名称text")) t->text = mingcheng;
@@ -204,8 +206,10 @@ void Zhuzaochang::Dakaixinjianchuangkou(const std::shared_ptr<Zhuangbeishuxing>&
         if (engine::Button* b = Anniuzujian(o, "减少button")) b->onClick.AddListener(std::move(jian));
         Daojuobjlist.emplace_back(o);
     };
-    buqi("附魔石", {0.0f, -750.0f}, [this] { Zengjiachongzhushi(); }, [this] { Jianshaochongzhushi(); });
-    buqi("技能石", {0.0f, -870.0f}, [this] { Zengjiajinengshi(); }, [this] { Jianshaojinengshi(); });
+    buqi(
+        "附魔石", {0.0f, -750.0f}, [this] { Zengjiachongzhushi(); }, [this] { Jianshaochongzhushi(); });
+    buqi(
+        "技能石", {0.0f, -870.0f}, [this] { Zengjiajinengshi(); }, [this] { Jianshaojinengshi(); });
     Gengxinshuzhi();
 
     engine::Object* chongzhu = Muban(&Wenjian::anniu, "重铸", chuangkou, {287.0f, -960.0f});
@@ -222,7 +226,8 @@ void Zhuzaochang::Dakaixinjianchuangkou(const std::shared_ptr<Zhuangbeishuxing>&
 void Zhuzaochang::Gengxinshuzhi() {
     const int64_t shuzhi[] = {chongzhushishuliang, jinengshishuliang};
     for (std::size_t i = 0; i < Daojuobjlist.size() && i < 2; ++i) {
-        if (engine::Text* t = Wenbenzujian(Daojuobjlist[i].Get(), "数值text")) t->text = std::to_string(shuzhi[i]);
+        if (engine::Text* t = Wenbenzujian(Daojuobjlist[i].Get(), "数值text"))
+            t->text = std::to_string(shuzhi[i]);
     }
 }
 

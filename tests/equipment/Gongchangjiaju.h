@@ -74,7 +74,9 @@ protected:
     void ClearTip() const { Zhandou::Instance()->Tishitext->text.clear(); }
 
     static int64_t Held(int32_t id) { return Wupin::Instance()->Zongshuliang(id); }
-    static void Give(int32_t id, int64_t n, int32_t level = 0) { Wupin::Instance()->Tianjiawupin(id, n, level); }
+    static void Give(int32_t id, int64_t n, int32_t level = 0) {
+        Wupin::Instance()->Tianjiawupin(id, n, level);
+    }
 
     engine::Scene& scene = ctx.GetScene();
     Jiayuan* jiayuan = nullptr;

@@ -58,7 +58,8 @@ TEST(ZhuangbeigongchangGoldenTest, TheRecipeTableMatchesTheGoldenFile) {
                         {"Kejianzaoshijie", shijie}});
     }
     EXPECT_EQ(rows.size(), 41u);
-    EXPECT_TRUE(golden::Matches("equipment/Peifangzidian.json", golden::Tree{{"peifangzidian", rows}}.dump()));
+    EXPECT_TRUE(
+        golden::Matches("equipment/Peifangzidian.json", golden::Tree{{"peifangzidian", rows}}.dump()));
 }
 
 // The list filters by world (or Tongyong), the plot's level and the legendary unlock, and
@@ -76,14 +77,33 @@ TEST_F(ZhuangbeigongchangTest, TheListFollowsWorldLevelAndUnlock) {
     };
     const std::vector<std::string> never = {"月神剑", "星辰盾", "月神指环", "魔法之戒", "月神项链"};
     const std::vector<Case> cases = {
-        {W::Shuangqixing, 5, false,
-         {"新手剑", "新手法杖", "新手护甲", "幸运之戒", "海豚配饰", "电击之刃", "冰盾", "精灵配饰", "丛林祝福",
-          "重甲", "辅助瞄准装置", "辅助射击装置"},
-         {}, {}, 12, 750.0f},
+        {W::Shuangqixing,
+         5,
+         false,
+         {"新手剑", "新手法杖", "新手护甲", "幸运之戒", "海豚配饰", "电击之刃", "冰盾", "精灵配饰",
+          "丛林祝福", "重甲", "辅助瞄准装置", "辅助射击装置"},
+         {},
+         {},
+         12,
+         750.0f},
         // Level 0 in the first world: the five without a required level.
-        {W::Yuanshishijie, 0, false, {"新手剑", "新手法杖", "新手护甲", "幸运之戒", "海豚配饰"}, {}, {}, 5, 750.0f},
+        {W::Yuanshishijie,
+         0,
+         false,
+         {"新手剑", "新手法杖", "新手护甲", "幸运之戒", "海豚配饰"},
+         {},
+         {},
+         5,
+         750.0f},
         // The fire world adds its own thirteen from level 0 and its star only from 25.
-        {W::Chihunxing, 24, false, {}, {"幸运三叶草", "暗影斗篷", "元素石"}, {"破坏者天星", "雷极之刃"}, 31, 1350.0f},
+        {W::Chihunxing,
+         24,
+         false,
+         {},
+         {"幸运三叶草", "暗影斗篷", "元素石"},
+         {"破坏者天星", "雷极之刃"},
+         31,
+         1350.0f},
         {W::Chihunxing, 25, false, {}, {"破坏者天星"}, {"天国战甲", "命运轮盘", "神枪"}, 32, 1350.0f},
         {W::Shuangqixing, 100, false, {}, {"奇迹法杖"}, {"幸运三叶草", "破坏者天星", "天国战甲"}, 18, 750.0f},
         // Each legendary piece only with the unlock and only in its own world.
@@ -95,7 +115,8 @@ TEST_F(ZhuangbeigongchangTest, TheListFollowsWorldLevelAndUnlock) {
         {W::Chihunxing, 1000, true, {}, {"破坏者天星"}, {"天国战甲", "命运轮盘", "神枪"}, 32, 1350.0f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(static_cast<int>(c.shijie)) + " level " + std::to_string(c.level));
+        SCOPED_TRACE(::testing::PrintToString(static_cast<int>(c.shijie)) + " level " +
+                     std::to_string(c.level));
         Slot().Jiesuochuanshuozhuangbei = c.chuanshuo;
         Liebiao(c.level, c.shijie);
         const std::vector<std::string> rows = Rows();
@@ -125,9 +146,10 @@ TEST_F(ZhuangbeigongchangTest, TheDetailShowsBaseValuesAndBothCosts) {
     EXPECT_EQ(jiayuan->jiayuanxinjianbuttontext->text, "制作");
 
     ASSERT_TRUE(ClickRow("天国战甲"));
-    EXPECT_EQ(Detail(),
-              "天国战甲\n<color=#D66321>[传说]</color>\n装备大小:20\n[生命值+1500]\n[防御+200]\n[法术抗性+200]\n"
-              "技能:[祝福][幻光]\n所需材料:[金币*100000][神性晶石*1]");
+    EXPECT_EQ(
+        Detail(),
+        "天国战甲\n<color=#D66321>[传说]</color>\n装备大小:20\n[生命值+1500]\n[防御+200]\n[法术抗性+200]\n"
+        "技能:[祝福][幻光]\n所需材料:[金币*100000][神性晶石*1]");
     // The catalogue row was described through a copy.
     const Zhuangbeishuxing* moban = Zhuangbei::Instance()->Zhuangbeimoban(34);
     ASSERT_NE(moban, nullptr);

@@ -62,7 +62,9 @@ protected:
         ASSERT_TRUE(ClickRow(name)) << name;
         ASSERT_TRUE(zhuzao->Zhuzaozhuangbeibeijing->activeSelf());
     }
-    std::string ItemText() const { return zhuzao->Zhuzaotext->Find(kWenben)->GetComponent<engine::Text>()->text; }
+    std::string ItemText() const {
+        return zhuzao->Zhuzaotext->Find(kWenben)->GetComponent<engine::Text>()->text;
+    }
     std::string CostText() const {
         return zhuzao->Xiaohaotext->Find(kWenben)->GetComponent<engine::Text>()->text;
     }
@@ -108,27 +110,27 @@ TEST_F(ZhuzaochangTest, OddsAndCostTextForSomeStoneCounts) {
         {0, 0, 2, 0.4f, 0.5f, 1, 10,
          kTou + "\n装备强度变化:(-2.0%)~(2.0%)\n强度不会低于100%,不会高于200%\n不改变技能效果\n", 5},
         {1, 0, 2, 0.5f, 0.5f, 1, 10,
-         kTou + "[附魔石*1]\n装备强度变化:(-1.9%)~(2.2%)\n强度不会低于100%,不会高于200%\n不改变技能效果\n", 5},
+         kTou + "[附魔石*1]\n装备强度变化:(-1.9%)~(2.2%)\n强度不会低于100%,不会高于200%\n不改变技能效果\n",
+         5},
         {11, 0, 0, 0.75f, 0.25f, 1, 10,
-         kTou + "[附魔石*11]\n装备强度变化:(-0.9%)~(4.2%)\n强度不会低于100%,不会高于100%\n不改变技能效果\n", 5},
+         kTou + "[附魔石*11]\n装备强度变化:(-0.9%)~(4.2%)\n强度不会低于100%,不会高于100%\n不改变技能效果\n",
+         5},
         {0, 25, 2, 0.4f, 0.5f, 3, 35,
-         kTou +
-             "[技能石*25]\n装备强度变化:(-2.0%)~(2.0%)\n强度不会低于100%,不会高于200%\n属性技能数量[3]\n"
-             "技能等级[3-35]\n当前技能概率:[正面技能40%][负面技能50%]\n",
+         kTou + "[技能石*25]\n装备强度变化:(-2.0%)~(2.0%)\n强度不会低于100%,不会高于200%\n属性技能数量[3]\n"
+                "技能等级[3-35]\n当前技能概率:[正面技能40%][负面技能50%]\n",
          7},
         {1, 25, 2, 0.5f, 0.5f, 3, 35,
-         kTou +
-             "[附魔石*1][技能石*25]\n装备强度变化:(-1.9%)~(2.2%)\n强度不会低于100%,不会高于200%\n"
-             "属性技能数量[3]\n技能等级[3-35]\n当前技能概率:[正面技能50%][负面技能50%]\n",
+         kTou + "[附魔石*1][技能石*25]\n装备强度变化:(-1.9%)~(2.2%)\n强度不会低于100%,不会高于200%\n"
+                "属性技能数量[3]\n技能等级[3-35]\n当前技能概率:[正面技能50%][负面技能50%]\n",
          7},
         {11, 25, 2, 0.75f, 0.25f, 3, 35,
-         kTou +
-             "[附魔石*11][技能石*25]\n装备强度变化:(-0.9%)~(4.2%)\n强度不会低于100%,不会高于200%\n"
-             "属性技能数量[3]\n技能等级[3-35]\n当前技能概率:[正面技能75%][负面技能25%]\n",
+         kTou + "[附魔石*11][技能石*25]\n装备强度变化:(-0.9%)~(4.2%)\n强度不会低于100%,不会高于200%\n"
+                "属性技能数量[3]\n技能等级[3-35]\n当前技能概率:[正面技能75%][负面技能25%]\n",
          7},
         // A damaged plot level past 32 bits' worth of percent.
         {20, 0, std::numeric_limits<int32_t>::max(), 2.4f / 2.9f, 0.5f / 2.9f, 1, 10,
-         kTou + "[附魔石*20]\n装备强度变化:(0.0%)~(6.0%)\n强度不会低于100%,不会高于107374182450%\n不改变技能效果\n",
+         kTou + "[附魔石*20]\n装备强度变化:(0.0%)~(6.0%)\n强度不会低于100%,不会高于107374182450%"
+                "\n不改变技能效果\n",
          5},
     };
     for (const Case& c : cases) {
@@ -196,10 +198,8 @@ TEST_F(ZhuzaochangTest, TheWindowDrawsThePieceTheStonesAndTheButton) {
     EXPECT_EQ(Shuzhi(0), "1");
     EXPECT_EQ(Shuzhi(1), "0");
     const std::pair<const engine::Ref<engine::Object>*, engine::Vec2> places[] = {
-        {&zhuzao->Zhuzaotext, {0.0f, -250.0f}},
-        {&zhuzao->Xiaohaotext, {0.0f, -600.0f}},
-        {&zhuzao->Daojuobjlist[0], {0.0f, -750.0f}},
-        {&zhuzao->Daojuobjlist[1], {0.0f, -870.0f}},
+        {&zhuzao->Zhuzaotext, {0.0f, -250.0f}},      {&zhuzao->Xiaohaotext, {0.0f, -600.0f}},
+        {&zhuzao->Daojuobjlist[0], {0.0f, -750.0f}}, {&zhuzao->Daojuobjlist[1], {0.0f, -870.0f}},
         {&zhuzao->Chongzhuobj, {287.0f, -960.0f}},
     };
     for (const auto& [obj, at] : places) {
@@ -215,7 +215,8 @@ TEST_F(ZhuzaochangTest, TheWindowDrawsThePieceTheStonesAndTheButton) {
     Zhen();
     EXPECT_NE(zhuzao->Chongzhuobj.Get(), old);
     int chongzhu = 0;
-    for (const engine::Object* o : zhuzao->Zhuzaozhuangbeibeijing->GetChildren()) chongzhu += o->name == "重铸" ? 1 : 0;
+    for (const engine::Object* o : zhuzao->Zhuzaozhuangbeibeijing->GetChildren())
+        chongzhu += o->name == "重铸" ? 1 : 0;
     EXPECT_EQ(chongzhu, 1);
     EXPECT_EQ(zhuzao->Zhuzaozhuangbeibeijing->ChildCount(), 6);
 }
@@ -281,12 +282,9 @@ TEST_F(ZhuzaochangTest, ReforgingMovesTheStrengthWithinFloorAndCeiling) {
         float after;
     };
     const std::vector<Case> cases = {
-        {"the floor", 1.01f, 1, 0.0f, 1.0f},
-        {"a plain fall", 1.5f, 1, 0.0f, 1.481f},
-        {"a plain rise", 1.5f, 1, 1.0f, 1.522f},
-        {"the ceiling", 1.99f, 20, 1.0f, 2.0f},
-        {"above the ceiling", 2.5f, 20, 1.0f, 2.5f},
-        {"above the ceiling, falling", 2.5f, 1, 0.0f, 2.481f},
+        {"the floor", 1.01f, 1, 0.0f, 1.0f},         {"a plain fall", 1.5f, 1, 0.0f, 1.481f},
+        {"a plain rise", 1.5f, 1, 1.0f, 1.522f},     {"the ceiling", 1.99f, 20, 1.0f, 2.0f},
+        {"above the ceiling", 2.5f, 20, 1.0f, 2.5f}, {"above the ceiling, falling", 2.5f, 1, 0.0f, 2.481f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
