@@ -28,8 +28,8 @@ constexpr int64_t kNow = 1767225600;
 constexpr Shijieleixing kDuzhang = Shijieleixing::Duzhangxing;
 
 Kongdi Jianzhu(int32_t id, int32_t level, const char* name) {
-    return Kongdi(id, level, false, 0, 0, 0, 0, 0, 0, 0, name, "", false, std::nullopt, std::nullopt, std::nullopt,
-                  1000000, true);
+    return Kongdi(id, level, false, 0, 0, 0, 0, 0, 0, 0, name, "", false, std::nullopt, std::nullopt,
+                  std::nullopt, 1000000, true);
 }
 
 // One slot in play in the poison world: a level-2 equipment factory and a level-2
@@ -72,7 +72,9 @@ TEST_F(ZhuangbeiHostTest, AFactoryMakesASwordTheFoundryReforgesItAndThePanelSmel
         {"click {选择配方}",
          {"] 新手剑\n", "] 新手法杖\n", "] 新手护甲\n", "] 幸运之戒\n", "] 海豚配饰\n"},
          {"电击之刃", "冰盾", "命运轮盘"}},
-        {"click {新手剑}", {"新手剑\n装备大小:1\n[攻击力+25]\n[护甲穿透+10]\n技能:无\n\n所需材料:[金币*30]\n", "] 制作\n"}, {}},
+        {"click {新手剑}",
+         {"新手剑\n装备大小:1\n[攻击力+25]\n[护甲穿透+10]\n技能:无\n\n所需材料:[金币*30]\n", "] 制作\n"},
+         {}},
         // The new piece's popup, with the strength drawn for a level-2 factory.
         {"click {制作}", {"新手剑\n装备强度:241%\n装备大小:1\n[攻击力+60]\n[护甲穿透+24]\n", "] 熔炼\n"}, {}},
         {"click {关闭}", {"装备工厂2\n"}, {"装备强度:241%"}},
@@ -89,15 +91,16 @@ TEST_F(ZhuangbeiHostTest, AFactoryMakesASwordTheFoundryReforgesItAndThePanelSmel
         {"click {+}", {fumoshi("10")}, {}},
         {"click {+}", {fumoshi("15")}, {}},
         {"click {+}",
-         {fumoshi("21"), "  当前消耗[附魔石*21]\n  装备强度变化:(0.1%)~(6.2%)\n  强度不会低于100%,不会高于300%\n"},
+         {fumoshi("21"),
+          "  当前消耗[附魔石*21]\n  装备强度变化:(0.1%)~(6.2%)\n  强度不会低于100%,不会高于300%\n"},
          {}},
         {"click {+#2}",
-         {"技能石\n[14] -\n1\n[15] +\n", "  当前消耗[附魔石*21][技能石*1]\n", "  属性技能数量[3]\n  技能等级[1-11]\n",
-          "  当前技能概率:[正面技能83%][负面技能17%]\n"},
+         {"技能石\n[14] -\n1\n[15] +\n", "  当前消耗[附魔石*21][技能石*1]\n",
+          "  属性技能数量[3]\n  技能等级[1-11]\n", "  当前技能概率:[正面技能83%][负面技能17%]\n"},
          {"不改变技能效果"}},
         {"click {重铸}",
-         {"  装备强度:244%\n  装备大小:1\n  [攻击力+61]\n  [护甲穿透+24]\n  [法力恢复强化2]", "  [物理穿透强化1]",
-          "  [法术穿透强化4]", fumoshi("21")},
+         {"  装备强度:244%\n  装备大小:1\n  [攻击力+61]\n  [护甲穿透+24]\n  [法力恢复强化2]",
+          "  [物理穿透强化1]", "  [法术穿透强化4]", fumoshi("21")},
          {"装备强度:241%"}},
         {"click {关闭#3}", {"铸造厂4\n"}, {"] 重铸\n", "装备强度"}},
         {"click {返回}", {"铸造厂4\n"}, {"] 新手剑\n"}},
