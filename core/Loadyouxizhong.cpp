@@ -81,7 +81,12 @@ void Chonglianhunhejineng(Shuxing& danwei) {
     }
 }
 
-// Step 17: an owned piece is worn by the party unit its first wearer id names.
+// Step 17: an owned piece is worn by the party unit its first wearer id names. The
+// snapshot keeps copies of the worn pieces, so each unit's entry is replaced by the owned
+// record it copies: the first of its id whose first wearer id is that unit and that no
+// entry took yet. The record takes what the copy applied while worn (the skills' shares,
+// the clamps' books, the skills with their counters), so a take-off gives back exactly
+// what reached the unit.
 void Chonglianzhuangbei(GameData& cundang, const std::vector<std::shared_ptr<Shuxing>>& dui) {
     for (const std::shared_ptr<Zhuangbeishuxing>& zhuangbei : cundang.Zhuangbeilist) {
         if (zhuangbei == nullptr || zhuangbei->Zhuangbeizheid.empty()) continue;
@@ -91,6 +96,45 @@ void Chonglianzhuangbei(GameData& cundang, const std::vector<std::shared_ptr<Shu
             zhuangbei->Zhuangbeizhe = *zhe;
         else
             zhuangbei->Zhuangbeizhe.reset();
+    }
+    std::vector<const Zhuangbeishuxing*> yiqu;
+    for (const std::shared_ptr<Shuxing>& danwei : dui) {
+        for (std::shared_ptr<Zhuangbeishuxing>& tiao : danwei->youxizhuangbei) {
+            if (tiao == nullptr) continue;
+            const auto it = std::ranges::find_if(cundang.Zhuangbeilist, [&](const auto& z) {
+                return z != nullptr && z->Id == tiao->Id && !z->Zhuangbeizheid.empty() &&
+                       z->Zhuangbeizheid.front() == danwei->Id &&
+                       std::ranges::find(yiqu, z.get()) == yiqu.end();
+            });
+            if (it == cundang.Zhuangbeilist.end()) continue;
+            Zhuangbeishuxing& z = **it;
+            z.BfbHp = tiao->BfbHp;
+            z.BfbMp = tiao->BfbMp;
+            z.BfbAtk = tiao->BfbAtk;
+            z.BfbMag = tiao->BfbMag;
+            z.BfbDef = tiao->BfbDef;
+            z.BfbRes = tiao->BfbRes;
+            z.BfbHph = tiao->BfbHph;
+            z.BfbMph = tiao->BfbMph;
+            z.BfbHjct = tiao->BfbHjct;
+            z.BfbFsct = tiao->BfbFsct;
+            z.EwaiHp = tiao->EwaiHp;
+            z.EwaiMp = tiao->EwaiMp;
+            z.EwaiAtk = tiao->EwaiAtk;
+            z.EwaiMag = tiao->EwaiMag;
+            z.EwaiDef = tiao->EwaiDef;
+            z.EwaiRes = tiao->EwaiRes;
+            z.EwaiHph = tiao->EwaiHph;
+            z.EwaiMph = tiao->EwaiMph;
+            z.EwaiHjct = tiao->EwaiHjct;
+            z.EwaiFsct = tiao->EwaiFsct;
+            z.Kouliu = tiao->Kouliu;
+            z.Zhuangbeijineng = tiao->Zhuangbeijineng;
+            z.Jihuo = true;
+            z.Zhuangbeizhe = danwei;
+            yiqu.push_back(&z);
+            tiao = *it;
+        }
     }
 }
 

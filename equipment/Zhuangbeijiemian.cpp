@@ -2,6 +2,7 @@
 // owned item and its popup, drawing forged skills, the equipment panel with its list
 // and item view, and smelting.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -95,8 +96,9 @@ std::string Tongjiwenben(const Tongjihang& h, const Z& z, bool jichu) {
         if (v == 0) return "";
         return Format::Compose("[{0}{1}{2}]\n", label, Jiahao(v > 0), v);
     }
+    // A damaged strength makes even a rate the item lacks "not a number": no line.
     const float v = jichu ? z.*h.jcfudian : (z.*h.fudian)();
-    if (v == 0.0f) return "";
+    if (v == 0.0f || std::isnan(v)) return "";
     if (h.xingshi == Xingshi::Yiweixiaoshu)
         return "[" + label + Jiahao(v > 0.0f) + Format::Fixed(static_cast<double>(v), 1) + "]\n";
     return Format::Compose("[{0}{1}{2}%]\n", label, Jiahao(v > 0.0f), Zhuangbei::Baifenshu(v));
@@ -113,7 +115,7 @@ void Yuansuwenben(const Shuxingyuansu& e, std::string& wenben, int32_t& hangshu)
         ++hangshu;
     };
     const auto bilv = [&](std::string_view bufen, float v) {
-        if (v == 0.0f) return;
+        if (v == 0.0f || std::isnan(v)) return;
         wenben += Format::Compose("[{0}{1}{2}{3}%]\n", n, bufen, Jiahao(v > 0.0f), Zhuangbei::Baifenshu(v));
         ++hangshu;
     };

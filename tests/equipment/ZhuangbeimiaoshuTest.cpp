@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -174,6 +175,26 @@ TEST_F(Zhuangbeimiaoshu, NewItemCopiesTheRowsAtTemplateLevelsAndShowsThePopup) {
 
     EXPECT_FALSE(zhuangbei->Xinzhuangbei(4100, 1.0f));
     EXPECT_EQ(Cundang().Zhuangbeilist.size(), 1u);
+}
+
+TEST_F(Zhuangbeimiaoshu, DamagedStrengthsReachTheTextsThroughTheSaturatingConversion) {
+    const std::string da = std::to_string(std::numeric_limits<int64_t>::max());
+    const std::string xiao = std::to_string(std::numeric_limits<int64_t>::min());
+    struct Anli {
+        float beilv;
+        std::string wenben;
+    };
+    const std::vector<Anli> biao = {
+        {std::numeric_limits<float>::quiet_NaN(), "装备强度:0%\n装备大小:1\n"},
+        {1e30f, "装备强度:" + da + "%\n装备大小:1\n[攻击力+" + da + "]\n[护甲穿透+" + da + "]\n"},
+        {-std::numeric_limits<float>::infinity(),
+         "装备强度:" + xiao + "%\n装备大小:1\n[攻击力" + xiao + "]\n[护甲穿透" + xiao + "]\n"},
+    };
+    for (const Anli& a : biao) {
+        SCOPED_TRACE(a.beilv);
+        auto z = Wupin(0, a.beilv);
+        EXPECT_EQ(zhuangbei->Zhuangbeimiaoshu(z.get(), false).wenben, a.wenben);
+    }
 }
 
 class Suijijineng : public Zhuangbeijiaju {
