@@ -281,11 +281,19 @@ TEST_F(ZhuzaochangTest, ReforgingMovesTheStrengthWithinFloorAndCeiling) {
         float u;  // 0 the lower end of the draw, 1 the upper
         float after;
     };
+    // clang-format off
     const std::vector<Case> cases = {
-        {"the floor", 1.01f, 1, 0.0f, 1.0f},         {"a plain fall", 1.5f, 1, 0.0f, 1.481f},
-        {"a plain rise", 1.5f, 1, 1.0f, 1.522f},     {"the ceiling", 1.99f, 20, 1.0f, 2.0f},
-        {"above the ceiling", 2.5f, 20, 1.0f, 2.5f}, {"above the ceiling, falling", 2.5f, 1, 0.0f, 2.481f},
+        {"the floor", 1.01f, 1, 0.0f, 1.0f},
+        {"a plain fall", 1.5f, 1, 0.0f, 1.481f},
+        {"a plain rise", 1.5f, 1, 1.0f, 1.522f},
+        {"the ceiling", 1.99f, 20, 1.0f, 2.0f},
+        {"above the ceiling", 2.5f, 20, 1.0f, 2.5f},
+        {"above the ceiling, falling", 2.5f, 1, 0.0f, 2.481f},
+        // A damaged strength is kept on a rise and falls as any other.
+        {"a huge strength", 1e30f, 20, 1.0f, 1e30f},
+        {"an infinite strength", std::numeric_limits<float>::infinity(), 1, 0.0f, std::numeric_limits<float>::infinity()},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Slot().Zhuangbeilist.clear();
