@@ -428,6 +428,24 @@ TEST_F(ZhuzaochangTest, APieceGoneWhileItsWindowIsOpenTakesNothing) {
     EXPECT_FALSE(zhuzao->Zhuzaozhuangbeibeijing->activeSelf());
 }
 
+// The window stays open while another plot is opened: a reforge then has no foundry to
+// set its ceiling and takes nothing.
+TEST_F(ZhuzaochangTest, AReforgeAfterAnotherPlotWasOpenedTakesNothing) {
+    std::shared_ptr<Zhuangbeishuxing> z = Jian(0, 1.5f);
+    Give(Wupinid::Fumoshi, 10);
+    Chuangkou(2, "新手剑");
+    Kongdi& nongtian = jiayuan->Xinjiankongdi();
+    nongtian.Id = Kongdiid::Nongtian;
+    nongtian.Level = 30;
+    ASSERT_TRUE(jiayuan->jiayuanbutton->Click());
+    ASSERT_TRUE(jiayuan->objlist[1]->Find("空地Button")->GetComponent<engine::Button>()->Click());
+    ASSERT_TRUE(zhuzao->Zhuzaozhuangbeibeijing->activeSelf());
+    zhuzao->chongzhushishuliang = 5;
+    Reforge();
+    EXPECT_EQ(Held(Wupinid::Fumoshi), 10);
+    EXPECT_EQ(z->Beilv, 1.5f);
+}
+
 // More than 10 description lines lower the item content's bottom; 7 cost lines lower the
 // cost content's. Drawn again for the same piece the reader keeps the place: at the
 // bottom, or at the same distance from the top.
