@@ -159,6 +159,8 @@ TEST_F(ZhuzaochangTest, TheCraftingPanelShowsTheFoundryWithoutEnergy) {
     EXPECT_EQ(zhizuo->nengliangtext->text, "");
     zhizuo->Jiayuangengxin();
     EXPECT_EQ(zhizuo->nengliangtext->text, "能量值0/4000");
+    EXPECT_EQ(zhizuo->zhizuogongchangdengjitext->text, "铸造厂4");
+    EXPECT_EQ(zhizuo->zhizuogongchangmiaoshutext->text, "铸造厂可以对装备进行改造");
     zhuzao->Jiayuangengxin();
     EXPECT_EQ(zhizuo->nengliangtext->text, "");
 }
