@@ -8,6 +8,8 @@
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
+#include "equipment/Zhuangbeigongchang.h"
+#include "equipment/Zhuzaochang.h"
 #include "homebase/Caikuangchang.h"
 #include "homebase/Huojian.h"
 #include "homebase/Jiayuan.h"
@@ -177,7 +179,8 @@ void Jiayuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     engine::Object* xunlianchang = Chuangkou(scene, jiayuanbeijing, "训练场背景");
     jiayuan->xunlianchangobj = xunlianchang;
     Xunlianchangmianban(scene, xunlianchang);
-    jiayuan->zhuangbeigongchangobj = Chuangkou(scene, jiayuanbeijing, "装备工厂背景");
+    engine::Object* zhuangbeigongchang = Chuangkou(scene, jiayuanbeijing, "装备工厂背景");
+    jiayuan->zhuangbeigongchangobj = zhuangbeigongchang;
     engine::Object* zhizuogongchang = Chuangkou(scene, jiayuanbeijing, "制作工厂背景");
     jiayuan->zhizuogongchangobj = zhizuogongchang;
     engine::Object* shuijing = Chuangkou(scene, jiayuanbeijing, "水井背景");
@@ -218,6 +221,19 @@ void Jiayuanjiemian::Jianli(engine::Scene& scene, engine::Object* canvas) {
     engine::Button* xuanze = Anniu(scene, zhizuogongchang, "选择配方Button", "选择配方");
     zhizuoguanli->xuanzepeifangobj = xuanze->GetObject();
     zhizuoguanli->xuanzepeifangbutton = xuanze;
+
+    // The equipment factory: its title and the button that lists its recipes.
+    Zhuangbeigongchang* zhuangbeiguanli = Zhuangbeigongchang::Instance();
+    zhuangbeiguanli->zhizuogongchangdengjitext = Wenben(scene, zhuangbeigongchang, "装备工厂等级Text");
+    engine::Button* peifang = Anniu(scene, zhuangbeigongchang, "选择配方Button", "选择配方");
+    zhuangbeiguanli->xuanzepeifangobj = peifang->GetObject();
+    zhuangbeiguanli->xuanzepeifangbutton = peifang;
+
+    // The foundry's reforge window, in front of the crafting panel it is opened from; a
+    // reforge trains the crafting mastery.
+    Zhuzaochang* zhuzao = Zhuzaochang::Instance();
+    zhuzao->Zhuzaozhuangbeibeijing = Chuangkou(scene, jiayuanbeijing, "铸造装备背景");
+    zhuzao->Nenglileixing = Zhihuileixing::Zhizuojingtong;
 
     // The rocket: title, fuel and cargo line, and its buttons.
     Huojian* huojianguanli = Huojian::Instance();

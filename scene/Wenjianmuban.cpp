@@ -7,6 +7,16 @@
 #include "engine/ScrollRect.h"
 #include "scene/Jiemiangongju.h"
 
+namespace {
+
+// Stretched over its parent: its height follows the parent's, less its own offsets.
+void Tianchong(engine::Object* obj) {
+    obj->GetTransform().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    obj->GetTransform().SetSizeDelta({0.0f, 0.0f});
+}
+
+}  // namespace
+
 void Wenjianmuban::Jianli(engine::Scene& scene) {
     auto* wenjian = scene.CreateObject("GameManager")->AddComponent<Wenjian>();
     // The shared button: its clickable child and that child's label.
@@ -48,4 +58,26 @@ void Wenjianmuban::Jianli(engine::Scene& scene) {
     shuru->characterLimit = 6;
     jiemian::Anniu(scene, jiajianshuru, "增加button", "+");
     wenjian->jiajianshuru = jiajianshuru;
+    // The shared scrolling text: a scroll view filling the root, its text in the content.
+    engine::Object* gundongwenben = scene.CreateTemplate("滚动文本");
+    gundongwenben->GetTransform().EnsureRect();
+    engine::Object* view = jiemian::Wuti(scene, gundongwenben, "Scroll View");
+    Tianchong(view);
+    auto* wenbenrect = view->AddComponent<engine::ScrollRect>();
+    engine::Object* wenbenviewport = jiemian::Wuti(scene, view, "Viewport");
+    Tianchong(wenbenviewport);
+    engine::Object* wenbencontent = jiemian::Wuti(scene, wenbenviewport, "Content");
+    Tianchong(wenbencontent);
+    wenbenrect->viewport = wenbenviewport;
+    wenbenrect->content = wenbencontent;
+    jiemian::Wenben(scene, wenbencontent, "文本text");
+    wenjian->gundongwenben = gundongwenben;
+    // The shared stepper: a name and a shown value between a minus and a plus button.
+    engine::Object* jiajian = scene.CreateTemplate("加减");
+    jiajian->GetTransform().EnsureRect();
+    jiemian::Wenben(scene, jiajian, "名称text");
+    jiemian::Anniu(scene, jiajian, "减少button", "-");
+    jiemian::Wenben(scene, jiajian, "数值text");
+    jiemian::Anniu(scene, jiajian, "增加button", "+");
+    wenjian->jiajian = jiajian;
 }
