@@ -254,7 +254,8 @@ void Host::PlayWeb(WebServer& server, LineReader& in) {
                     break;
                 }
                 if (parsed.command || !parsed.error.empty())
-                    out_ << "· 网页模式下终端只接受 quit / with --web the terminal takes only quit\n" << std::flush;
+                    out_ << "· 网页模式下终端只接受 quit / with --web the terminal takes only quit\n"
+                         << std::flush;
             }
         } else if (wait > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(wait));
@@ -295,7 +296,8 @@ std::optional<HostCommand> Host::CommandFor(const WebInput& input) {
         // The back or close button of the panel in front: the last one drawn.
         Screen screen(false);
         screen.Capture(context_->GetScene());
-        for (auto it = screen.Numbered().rbegin(); it != screen.Numbered().rend() && widget == nullptr; ++it) {
+        for (auto it = screen.Numbered().rbegin(); it != screen.Numbered().rend() && widget == nullptr;
+             ++it) {
             engine::Widget* candidate = it->Get();
             auto* button = dynamic_cast<engine::Button*>(candidate);
             if (button == nullptr || !button->interactable) continue;

@@ -52,7 +52,8 @@ HostOptions::Parsed HostOptions::Parse(const std::vector<std::string>& args) {
         }
         const bool known = name == "--data" || name == "--seed" || name == "--script" || name == "--config" ||
                            name == "--utc" || name == "--scene" || name == "--platform-latency" ||
-                           name == "--ad-load-delay" || name == "--ad-length" || name == "--port" || name == "--bind";
+                           name == "--ad-load-delay" || name == "--ad-length" || name == "--port" ||
+                           name == "--bind";
         if (!known) {
             if (name.rfind("-", 0) == 0) return Fail("未知选项 / unknown option: " + name);
             return Fail("多余的参数 / unexpected argument: " + name);

@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <limits>
-#include <utility>
-
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace {
 
@@ -15,9 +14,9 @@ WebInput::Parsed Fail(std::string why) {
 std::optional<WebInput::Kind> KindNamed(const std::string& name) {
     using K = WebInput::Kind;
     static const std::pair<const char*, K> kinds[] = {
-        {"click", K::Click},   {"toggle", K::Toggle}, {"press", K::Press},   {"release", K::Release},
-        {"leave", K::Leave},   {"choose", K::Choose}, {"type", K::Type},     {"scroll", K::Scroll},
-        {"escape", K::Escape},
+        {"click", K::Click},     {"toggle", K::Toggle}, {"press", K::Press},
+        {"release", K::Release}, {"leave", K::Leave},   {"choose", K::Choose},
+        {"type", K::Type},       {"scroll", K::Scroll}, {"escape", K::Escape},
     };
     for (const auto& [n, k] : kinds)
         if (name == n) return k;

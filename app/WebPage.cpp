@@ -34,7 +34,7 @@ select.w, input.w { font-size: 34px; background: #222; color: #fff; border: 2px 
 .flow.text { pointer-events: none; text-shadow: 0 0 4px #000, 0 0 2px #000; }
 .flow.button, .flow.pointer { display: table; padding: 8px 22px; background: rgba(30, 60, 110, 0.92); border: 2px solid rgba(255,255,255,0.5); color: #fff; }
 .flow.off { background: rgba(60,60,60,0.85); color: #aaa; }
-.flow.image { width: 420px; height: 30px; background: rgba(40,40,40,0.9); border: 2px solid #888; }
+.flow.image { width: 420px; height: 30px; background: #282828; border: 2px solid #888; }
 .flow.scroll { display: none; }
 .flow.toggle { display: flex; gap: 12px; }
 .button .label { display: flex; width: 100%; height: 100%; align-items: center; justify-content: center; text-align: center; color: #fff; font-size: 34px; }
@@ -104,7 +104,6 @@ function make(d) {
     el = document.createElement("input");
     el.addEventListener("keydown", e => {
       if (e.key === "Enter") { send({t: "type", id: el.dataset.id | 0, text: el.value}); el.value = ""; e.preventDefault(); }
-      e.stopPropagation();
     });
   } else {
     el = document.createElement("div");
@@ -179,7 +178,8 @@ function update(el, d) {
   } else if (d.k === "image") {
     el.replaceChildren();
     if ("fill" in d) {
-      el.style.background = "transparent";
+      // A listed bar shows its own background; a placed one shows what lies behind it.
+      el.style.background = "flow" in d ? "" : "transparent";
       const f = document.createElement("div");
       f.className = "fill";
       f.style.width = (d.fill * 100) + "%";

@@ -1,12 +1,13 @@
 #include "app/WebServer.h"
 
+#include <httplib.h>
+
 #include <chrono>
 #include <iostream>
+#include <nlohmann/json.hpp>
+#include <thread>
 #include <unordered_map>
 #include <utility>
-
-#include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include "app/WebPage.h"
 
@@ -87,19 +88,24 @@ bool WebServer::Start(const std::string& address, std::optional<int> port, std::
         }
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            // The first page takes the game; later ones are told it is open elsewhere.
-            if (owner_.empty()) {
+            // The first page takes the game, and so does a page opened after the one in
+            // control has gone (reloaded or closed); others are told it is open elsewhere.
+            if (owner_.empty() || open_[owner_] == 0) {
                 owner_ = client;
                 ++ownerEpoch_;
                 changed_.notify_all();
             }
+            ++open_[client];
         }
         res.set_header("Cache-Control", "no-store");
         auto sent = std::make_shared<Sent>();
         res.set_chunked_content_provider(
-            "text/event-stream", [this, client, sent](std::size_t, httplib::DataSink& sink) {
+            "text/event-stream",
+            [this, client, sent](std::size_t, httplib::DataSink& sink) {
                 std::unique_lock<std::mutex> lock(mutex_);
-                changed_.wait_for(lock, std::chrono::seconds(10), [&] {
+                // The ping a quiet channel sends every two seconds also finds a page that has
+                // gone, so another can take the game soon after.
+                changed_.wait_for(lock, std::chrono::seconds(2), [&] {
                     return stopping_ || version_ != sent->version || ownerEpoch_ != sent->ownerEpoch;
                 });
                 if (stopping_) return false;
@@ -135,7 +141,8 @@ bool WebServer::Start(const std::string& address, std::optional<int> port, std::
                         firstId = false;
                         auto old = sent->nodes.find(node.id);
                         if (old == sent->nodes.end() || old->second != node.json) {
-                            changed += (changed.empty() ? "\"" : ",\"") + std::to_string(node.id) + "\":" + node.json;
+                            changed += (changed.empty() ? "\"" : ",\"") + std::to_string(node.id) +
+                                       "\":" + node.json;
                         }
                         now.emplace(node.id, node.json);
                     }
@@ -144,11 +151,16 @@ bool WebServer::Start(const std::string& address, std::optional<int> port, std::
                 message += "],\"set\":{" + changed + "},\"sounds\":" + nlohmann::json(sounds).dump() + "}";
                 const std::string event = "data: " + message + "\n\n";
                 return sink.write(event.data(), event.size());
+            },
+            [this, client](bool) {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (--open_[client] <= 0) open_.erase(client);
             });
     });
 
     s.Post("/input", [this](const httplib::Request& req, httplib::Response& res) {
-        const std::string why = CheckPost(req.get_header_value("Origin"), req.get_header_value("Host"), req.body.size());
+        const std::string why =
+            CheckPost(req.get_header_value("Origin"), req.get_header_value("Host"), req.body.size());
         if (!why.empty()) {
             Refuse(res, why == "message too large" ? 413 : 403, why);
             return;
@@ -173,7 +185,8 @@ bool WebServer::Start(const std::string& address, std::optional<int> port, std::
     });
 
     s.Post("/takeover", [this](const httplib::Request& req, httplib::Response& res) {
-        const std::string why = CheckPost(req.get_header_value("Origin"), req.get_header_value("Host"), req.body.size());
+        const std::string why =
+            CheckPost(req.get_header_value("Origin"), req.get_header_value("Host"), req.body.size());
         if (!why.empty()) {
             Refuse(res, why == "message too large" ? 413 : 403, why);
             return;
@@ -208,11 +221,15 @@ bool WebServer::Start(const std::string& address, std::optional<int> port, std::
             }
         }
         if (!bound) {
-            error = "no free port from " + std::to_string(kDefaultPort) + " to " + std::to_string(kDefaultPort + 20);
+            error = "no free port from " + std::to_string(kDefaultPort) + " to " +
+                    std::to_string(kDefaultPort + 20);
             return false;
         }
     }
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop before the server runs would find nothing to stop and leave it listening for
+    // ever: the server is up before Start answers.
+    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "app/WebSnapshot.h"
@@ -78,5 +79,7 @@ private:
     int64_t soundCount_ = 0;
     int64_t version_ = 0;
     std::string owner_;
+    // Open live channels per page.
+    std::unordered_map<std::string, int> open_;
     int64_t ownerEpoch_ = 0;
 };

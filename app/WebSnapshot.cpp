@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
 #include "app/Screen.h"
-
 #include "engine/Num.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
@@ -103,7 +101,8 @@ const engine::ScrollRect* PlacedScroll(const engine::Object& object) {
         if (scroll == nullptr || !scroll->IsShowing()) continue;
         const engine::Object* content = scroll->content.Get();
         if (content == nullptr || !object.IsSelfOrDescendantOf(content)) continue;
-        if (!HasArea(engine::Transform::ScreenRect(*o)) || !engine::Transform::ScreenRect(*content)) return nullptr;
+        if (!HasArea(engine::Transform::ScreenRect(*o)) || !engine::Transform::ScreenRect(*content))
+            return nullptr;
         return scroll;
     }
     return nullptr;
@@ -226,7 +225,8 @@ std::vector<WebSnapshot::Node> WebSnapshot::Capture(engine::Scene& scene) {
         }
         if (widget.Kind() == engine::WidgetKind::ScrollRect && placed) {
             const auto& scroll = static_cast<engine::ScrollRect&>(widget);
-            const engine::Object* viewport = scroll.viewport.Get() != nullptr ? scroll.viewport.Get() : object;
+            const engine::Object* viewport =
+                scroll.viewport.Get() != nullptr ? scroll.viewport.Get() : object;
             const std::optional<engine::Rect> view = engine::Transform::ScreenRect(*viewport);
             if (HasArea(view)) node["r"] = Place(*view, std::nullopt);
             if (const engine::Object* content = scroll.content.Get()) {

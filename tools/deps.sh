@@ -24,5 +24,5 @@ xingtu_ensure_deps() {
 # The tests also play the web page in a real browser, headless.
 xingtu_ensure_test_deps() {
   xingtu_ensure_deps
-  xingtu_install_missing chromium chromium-driver
+  xingtu_install_missing chromium chromium-driver fonts-wqy-microhei
 }

@@ -76,12 +76,22 @@ inline std::optional<Picture> Read(const std::string& file) {
             const int c = up != nullptr && i >= static_cast<std::size_t>(channels) ? up[i - channels] : 0;
             int v = in[i];
             switch (filter) {
-                case 0: break;
-                case 1: v += a; break;
-                case 2: v += b; break;
-                case 3: v += (a + b) / 2; break;
-                case 4: v += Paeth(a, b, c); break;
-                default: return std::nullopt;
+                case 0:
+                    break;
+                case 1:
+                    v += a;
+                    break;
+                case 2:
+                    v += b;
+                    break;
+                case 3:
+                    v += (a + b) / 2;
+                    break;
+                case 4:
+                    v += Paeth(a, b, c);
+                    break;
+                default:
+                    return std::nullopt;
             }
             row[i] = static_cast<uint8_t>(v);
         }

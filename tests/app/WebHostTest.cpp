@@ -6,12 +6,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/Host.h"
 #include "app/HostOptions.h"
@@ -33,8 +32,8 @@ using nlohmann::json;
 constexpr int64_t kNow = 1767225600;
 constexpr uint64_t kSeed = 3;
 
-const std::vector<std::string> kRoadToTheFirstFight = {"冒险", "地下迷宫", "莉薇安", "常规模式",
-                                                      "难度0", "开始", "开始战斗"};
+const std::vector<std::string> kRoadToTheFirstFight = {"冒险",  "地下迷宫", "莉薇安",  "常规模式",
+                                                       "难度0", "开始",     "开始战斗"};
 
 // The host of the game in this process, on a data folder of the test's own, with its
 // drawing for the page read back as JSON.
@@ -238,7 +237,8 @@ TEST_F(WebHostTest, ACodeTypedInThePageIsRedeemedWithItsColouredResult) {
     ASSERT_TRUE(Tap("设置"));
     ASSERT_TRUE(Tap("兑换码"));
     const std::vector<json> panel = Drawing();
-    const auto field = std::find_if(panel.begin(), panel.end(), [](const json& n) { return n["k"] == "input"; });
+    const auto field =
+        std::find_if(panel.begin(), panel.end(), [](const json& n) { return n["k"] == "input"; });
     ASSERT_NE(field, panel.end());
     ASSERT_TRUE(host->PlayWebMessage(json{{"t", "type"}, {"id", (*field)["id"]}, {"text", " qkmv "}}.dump()));
     bool green = false;
@@ -246,8 +246,8 @@ TEST_F(WebHostTest, ACodeTypedInThePageIsRedeemedWithItsColouredResult) {
         if (node["k"] != "text") continue;
         for (const json& span : node["spans"])
             if (span[0] == "兑换成功!获得:新手礼包:100水晶")
-                green = (span[1].is_string() ? span[1].get<std::string>() : node["colour"].get<std::string>()) ==
-                        "#00991aff";
+                green = (span[1].is_string() ? span[1].get<std::string>()
+                                             : node["colour"].get<std::string>()) == "#00991aff";
     }
     EXPECT_TRUE(green);
 }
