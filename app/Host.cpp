@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "app/ConsoleText.h"
@@ -20,6 +22,8 @@
 #include "app/ProbeScene.h"
 #include "app/Screen.h"
 #include "app/StopSignal.h"
+#include "app/WebInput.h"
+#include "app/WebServer.h"
 #include "engine/Context.h"
 #include "engine/Num.h"
 #include "engine/Scene.h"
@@ -108,6 +112,27 @@ int Host::Main(int argc, char** argv) {
         const bool interactive = options.scriptFile.empty() && ::isatty(STDIN_FILENO) == 1;
         const bool colour = ColourWanted();
 
+        if (options.web) {
+            Host host(std::cout, false, colour);
+            host.drawing_ = false;
+            WebServer server;
+            std::string error;
+            if (!server.Start(options.bindAddress, options.port, error)) {
+                std::cerr << "xingtu: 网页服务无法启动 / the web page cannot be served: " << error << "\n";
+                return 1;
+            }
+            if (!host.Start(options, configFile, std::cerr)) return host.FolderInUse() ? kFolderInUseCode : 1;
+            std::cout << "在浏览器中打开 / open in a browser: " << server.Address() << "\n";
+            if (options.bindAddress != "127.0.0.1" && options.bindAddress != "localhost")
+                std::cout << "注意:网页在 " << options.bindAddress
+                          << " 上监听,网络上的其他设备也能打开 / note: listening on " << options.bindAddress
+                          << ", so other devices on the network can open the page too\n";
+            std::cout << "输入 quit 结束游戏 / type quit to end the game\n" << std::flush;
+            LineReader reader(STDIN_FILENO);
+            host.PlayWeb(server, reader);
+            server.Stop();
+            return host.StoppedBy() != 0 ? 128 + host.StoppedBy() : 0;
+        }
         Host host(std::cout, !interactive, colour);
         if (!host.Start(options, configFile, std::cerr)) return host.FolderInUse() ? kFolderInUseCode : 1;
         LineReader reader(scriptFd);
@@ -192,9 +217,152 @@ bool Host::Start(const HostOptions& options, const std::string& configFile, std:
         SceneBuilder::Install(scene);
     }
     Frame();
-    Draw();
-    out_ << kHelpHint << "\n" << std::flush;
+    if (drawing_) {
+        Draw();
+        out_ << kHelpHint << "\n" << std::flush;
+    }
     return true;
+}
+
+void Host::PlayWeb(WebServer& server, LineReader& in) {
+    using Clock = std::chrono::steady_clock;
+    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameStep));
+    auto next = Clock::now();
+    bool terminal = true;
+    while (!quit_ && StopSignal::Received() == 0) {
+        // One input of the page per frame, as the console plays one command per frame.
+        if (const std::optional<std::string> message = server.NextInput()) ApplyWebMessage(*message);
+        RunFrames(1);
+        server.Publish(WebDrawing(), sounds_.NewPlays(context_->GetScene()));
+        out_ << std::flush;
+
+        next += step;
+        const auto now = Clock::now();
+        // Behind by more than a few frames (a long save, a paused process): catch up on the
+        // clock rather than racing through the missed frames.
+        if (now - next > 4 * step) next = now;
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count();
+        if (terminal) {
+            std::string line;
+            const LineReader::Result got = in.Next(line, static_cast<int>(std::max<int64_t>(wait, 0)));
+            if (got == LineReader::Result::End) terminal = false;
+            if (got == LineReader::Result::Stopped) break;
+            if (got == LineReader::Result::Line) {
+                const HostCommand::Parsed parsed = HostCommand::Parse(line);
+                if (parsed.command && parsed.command->kind == HostCommand::Kind::Quit) {
+                    Quit();
+                    break;
+                }
+                if (parsed.command || !parsed.error.empty())
+                    out_ << "· 网页模式下终端只接受 quit / with --web the terminal takes only quit\n"
+                         << std::flush;
+            }
+        } else if (wait > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+        }
+    }
+    if (const int signal = StopSignal::Received(); signal != 0 && !quit_) {
+        stoppedBy_ = signal;
+        out_ << "· 收到 " << StopSignal::Name(signal) << ",像 quit 一样结束 / " << StopSignal::Name(signal)
+             << ": ending as quit does\n";
+    }
+    if (!quit_) Quit();
+}
+
+std::vector<WebSnapshot::Node> Host::WebDrawing() {
+    return web_.Capture(context_->GetScene());
+}
+
+bool Host::PlayWebMessage(std::string_view message) {
+    if (!ApplyWebMessage(message)) return false;
+    Frame();
+    return true;
+}
+
+bool Host::ApplyWebMessage(std::string_view message) {
+    lineRefused_ = false;
+    const WebInput::Parsed parsed = WebInput::Parse(message);
+    if (!parsed.input) {
+        Error("网页发来的消息无效,已忽略 / a malformed message from the page, ignored: " + parsed.error);
+        return false;
+    }
+    const std::optional<HostCommand> command = CommandFor(*parsed.input);
+    return command && Apply(*command);
+}
+
+std::optional<HostCommand> Host::CommandFor(const WebInput& input) {
+    engine::Widget* widget = nullptr;
+    if (input.kind == WebInput::Kind::Escape) {
+        // The back or close button of the panel in front: the last one drawn.
+        Screen screen(false);
+        screen.Capture(context_->GetScene());
+        for (auto it = screen.Numbered().rbegin(); it != screen.Numbered().rend() && widget == nullptr;
+             ++it) {
+            engine::Widget* candidate = it->Get();
+            auto* button = dynamic_cast<engine::Button*>(candidate);
+            if (button == nullptr || !button->interactable) continue;
+            const std::string label = button->View().text;
+            if (button->GetObject()->tag == "fanhui" || label == "返回" || label == "关闭") widget = button;
+        }
+        if (widget == nullptr) return std::nullopt;
+    } else {
+        widget = web_.Find(input.id);
+    }
+    if (widget == nullptr) {
+        Error("网页点到的控件已经不在了 / the widget the page named is gone");
+        return std::nullopt;
+    }
+    if (input.kind == WebInput::Kind::Scroll) {
+        auto* scroll = dynamic_cast<engine::ScrollRect*>(widget);
+        if (scroll == nullptr) {
+            Error("网页滚动的不是滚动区域 / the page scrolled what is not a scroll area");
+            return std::nullopt;
+        }
+        // The page scrolls by itself; the game only learns where the view now is.
+        scroll->SetVerticalNormalizedPosition(input.position);
+        return std::nullopt;
+    }
+    Screen screen(false);
+    screen.Capture(context_->GetScene());
+    const auto& numbered = screen.Numbered();
+    int number = 0;
+    for (std::size_t i = 0; i < numbered.size() && number == 0; ++i)
+        if (numbered[i].Get() == widget) number = static_cast<int>(i) + 1;
+    if (number == 0) {
+        Error("网页点到的控件现在够不着 / the widget the page named cannot be reached now");
+        return std::nullopt;
+    }
+    HostCommand command;
+    command.widget = number;
+    switch (input.kind) {
+        case WebInput::Kind::Click:
+        case WebInput::Kind::Escape:
+            command.kind = HostCommand::Kind::Click;
+            break;
+        case WebInput::Kind::Toggle:
+            command.kind = HostCommand::Kind::Toggle;
+            break;
+        case WebInput::Kind::Press:
+            command.kind = HostCommand::Kind::Press;
+            break;
+        case WebInput::Kind::Release:
+            command.kind = HostCommand::Kind::Release;
+            break;
+        case WebInput::Kind::Leave:
+            command.kind = HostCommand::Kind::Leave;
+            break;
+        case WebInput::Kind::Choose:
+            command.kind = HostCommand::Kind::Choose;
+            command.option = input.option + 1;
+            break;
+        case WebInput::Kind::Type:
+            command.kind = HostCommand::Kind::Type;
+            command.text = input.text;
+            break;
+        case WebInput::Kind::Scroll:
+            return std::nullopt;
+    }
+    return command;
 }
 
 void Host::Play(LineReader& in, bool prompt) {
@@ -503,22 +671,10 @@ void Host::Draw() {
 }
 
 void Host::ShowSounds() {
-    std::erase_if(soundsShown_, [](const auto& entry) { return entry.first.expired(); });
     std::string played;
-    for (engine::AudioSource* source : context_->GetScene().FindAll<engine::AudioSource>(true)) {
-        std::size_t* shown = nullptr;
-        for (auto& [owner, count] : soundsShown_) {
-            if (owner.lock().get() == source) shown = &count;
-        }
-        if (shown == nullptr) shown = &soundsShown_.emplace_back(source->weak_from_this(), 0).second;
-        const auto& plays = source->Plays();
-        // Plays cleared by the game start the count again.
-        if (*shown > plays.size()) *shown = 0;
-        for (std::size_t i = *shown; i < plays.size(); ++i) {
-            played += played.empty() ? "" : ", ";
-            played += plays[i].clip.Name();
-        }
-        *shown = plays.size();
+    for (const std::string& name : sounds_.NewPlays(context_->GetScene())) {
+        played += played.empty() ? "" : ", ";
+        played += name;
     }
     if (!played.empty()) out_ << "声音 / sound: " << played << "\n";
 }

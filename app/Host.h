@@ -3,14 +3,20 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/HostCommand.h"
 #include "app/HostOptions.h"
+#include "app/SoundWatch.h"
+#include "app/WebSnapshot.h"
 
 class LineReader;
+class WebServer;
+struct WebInput;
 
 namespace engine {
 class Component;
@@ -53,6 +59,19 @@ public:
     // at a stop signal (Ctrl-C, SIGTERM).
     void Play(LineReader& in, bool prompt);
 
+    // The web host: runs frames in real time, 60 a second, publishing each frame's drawing
+    // to the page and playing one input of the page per frame, until `quit` is typed on
+    // `in` (the terminal) or a stop signal comes. Closing the page ends nothing.
+    void PlayWeb(WebServer& server, LineReader& in);
+    // What the page draws now.
+    std::vector<WebSnapshot::Node> WebDrawing();
+    // Plays one message of the page as the console plays a command: the same engine call,
+    // then one frame. False, with a "!" line, when it is malformed or reaches nothing.
+    bool PlayWebMessage(std::string_view message);
+
+    // `frames` frames, then those a reload in the last of them calls for.
+    void RunFrames(int64_t frames);
+
     // Lines answered with a "!" line: refused as written, or naming nothing they could act on.
     int RefusedLines() const { return refusedLines_; }
     // The stop signal that ended the run, or 0.
@@ -62,6 +81,10 @@ public:
     static constexpr const char* kHelpHint = "输入 help 查看命令 / type help for the commands";
 
 private:
+    // Plays the page's message without running a frame; true when it reached the scene.
+    bool ApplyWebMessage(std::string_view message);
+    // The console's command for the page's input, when the widget it names is reachable.
+    std::optional<HostCommand> CommandFor(const WebInput& input);
     // False when the command ends the game.
     bool Execute(const HostCommand& command);
     // True when the input reached the scene.
@@ -77,8 +100,6 @@ private:
     void ShowPlatform();
     void Frame() { RunFrames(1); }
     void RunSeconds(double seconds);
-    // `frames` frames, then those a reload in the last of them calls for.
-    void RunFrames(int64_t frames);
     // One frame; true when the scene reloaded at its end.
     bool Step();
     void Draw();
@@ -97,6 +118,8 @@ private:
     int refusedLines_ = 0;
     int stoppedBy_ = 0;
     std::unique_ptr<engine::Context> context_;
-    // Plays already listed, per sound source.
-    std::vector<std::pair<std::weak_ptr<engine::Component>, std::size_t>> soundsShown_;
+    SoundWatch sounds_;
+    WebSnapshot web_;
+    // The console drawing is off while the page plays.
+    bool drawing_ = true;
 };

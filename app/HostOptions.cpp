@@ -45,9 +45,15 @@ HostOptions::Parsed HostOptions::Parse(const std::vector<std::string>& args) {
             options.help = true;
             continue;
         }
+        if (name == "--web") {
+            if (value) return Fail("选项 --web 不带参数 / option --web takes no value");
+            options.web = true;
+            continue;
+        }
         const bool known = name == "--data" || name == "--seed" || name == "--script" || name == "--config" ||
                            name == "--utc" || name == "--scene" || name == "--platform-latency" ||
-                           name == "--ad-load-delay" || name == "--ad-length";
+                           name == "--ad-load-delay" || name == "--ad-length" || name == "--port" ||
+                           name == "--bind";
         if (!known) {
             if (name.rfind("-", 0) == 0) return Fail("未知选项 / unknown option: " + name);
             return Fail("多余的参数 / unexpected argument: " + name);
@@ -63,6 +69,14 @@ HostOptions::Parsed HostOptions::Parse(const std::vector<std::string>& args) {
             (name == "--data"     ? options.dataFolder
              : name == "--script" ? options.scriptFile
                                   : options.configFile) = *value;
+        } else if (name == "--port") {
+            const std::optional<int32_t> port = engine::Format::ParseInt32(*value);
+            if (!port || *port < 1 || *port > 65535)
+                return Fail("--port 需要 1 到 65535 / --port needs 1 to 65535: " + *value);
+            options.port = *port;
+        } else if (name == "--bind") {
+            if (value->empty()) return Fail("选项 --bind 的参数为空 / option --bind has an empty value");
+            options.bindAddress = *value;
         } else if (name == "--seed") {
             options.seed = ParseSeed(*value);
             if (!options.seed)
@@ -91,6 +105,11 @@ HostOptions::Parsed HostOptions::Parse(const std::vector<std::string>& args) {
             return Fail("未知场景 / unknown scene (game, probe): " + *value);
         }
     }
+    // A script plays the console's commands; the page plays a person's taps.
+    if (options.web && !options.scriptFile.empty())
+        return Fail("--web 和 --script 不能同时使用 / --web and --script do not mix");
+    if (!options.web && (options.port || options.bindAddress != "127.0.0.1"))
+        return Fail("--port 和 --bind 只用于 --web / --port and --bind are for --web only");
     return Parsed{options, {}};
 }
 
@@ -105,6 +124,9 @@ std::string HostOptions::Usage() {
            "  --platform-latency FRAMES  frames before the account and cloud stand-ins answer (default 1)\n"
            "  --ad-load-delay SECONDS    seconds an ad of the ad stand-in takes to load (default 1)\n"
            "  --ad-length SECONDS        seconds an ad plays (default 2)\n"
+           "  --web            plays in a browser page served on this machine instead of the console\n"
+           "  --port N         the web page's port (default 8630, or the next free one)\n"
+           "  --bind ADDRESS   the address the web page listens on (default 127.0.0.1: this machine only)\n"
            "  --help           prints this text\n"
            "Exit codes: 0 done, 1 a scripted line was refused (or the run failed), 2 a bad command\n"
            "line or script file, 130/143 ended by Ctrl-C/SIGTERM (as 'quit' ends it).\n"

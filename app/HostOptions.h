@@ -29,6 +29,11 @@ public:
     std::optional<double> adLoadDelay;
     std::optional<double> adLength;
     bool help = false;
+    // The web host: the game served to a browser page instead of the console.
+    bool web = false;
+    // The web host's port; none: the default, or the next free one after it.
+    std::optional<int> port;
+    std::string bindAddress = "127.0.0.1";
 
     struct Parsed;
     static Parsed Parse(const std::vector<std::string>& args);

@@ -7,7 +7,7 @@
 
 #include "app/StopSignal.h"
 
-LineReader::Result LineReader::Next(std::string& line) {
+LineReader::Result LineReader::Next(std::string& line, int timeoutMs) {
     for (;;) {
         if (StopSignal::Received() != 0) return Result::Stopped;
         // The mark is looked for in what has come: a line shorter than the mark ("5" and
@@ -30,29 +30,32 @@ LineReader::Result LineReader::Next(std::string& line) {
                 return Result::Line;
             }
         }
-        if (!Fill()) return Result::Stopped;
+        if (const Result filled = Fill(timeoutMs); filled != Result::Line) return filled;
     }
 }
 
-bool LineReader::Fill() {
+LineReader::Result LineReader::Fill(int timeoutMs) {
     pollfd watched[2] = {{fd_, POLLIN, 0}, {StopSignal::WakeFd(), POLLIN, 0}};
     const nfds_t count = watched[1].fd >= 0 ? 2 : 1;
     for (;;) {
-        if (StopSignal::Received() != 0) return false;
-        if (::poll(watched, count, -1) < 0) {
+        if (StopSignal::Received() != 0) return Result::Stopped;
+        const int ready = ::poll(watched, count, timeoutMs);
+        if (ready < 0) {
             if (errno == EINTR) continue;
             // No waiting possible: fall back to a plain read.
         } else if (count == 2 && (watched[1].revents & POLLIN) != 0) {
-            return false;
+            return Result::Stopped;
+        } else if (ready == 0) {
+            return Result::Waiting;
         }
         char chunk[4096];
         const ssize_t got = ::read(fd_, chunk, sizeof chunk);
         if (got > 0) {
             buffer_.append(chunk, static_cast<std::size_t>(got));
-            return true;
+            return Result::Line;
         }
         if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         ended_ = true;
-        return true;
+        return Result::Line;
     }
 }

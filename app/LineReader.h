@@ -6,7 +6,7 @@
 // SIGTERM ends a blocked read at once, with no race between the signal and the read.
 class LineReader {
 public:
-    enum class Result { Line, End, Stopped };
+    enum class Result { Line, End, Stopped, Waiting };
 
     // Does not take ownership of `fd`.
     explicit LineReader(int fd) : fd_(fd) {}
@@ -14,12 +14,16 @@ public:
     // The next line without its "\n", as soon as the whole line has come. A UTF-8
     // byte-order mark at the very start of the input is dropped; a last line without
     // "\n" still counts.
-    Result Next(std::string& line);
+    Result Next(std::string& line) { return Next(line, -1); }
+    // The same, waiting at most `timeoutMs` milliseconds (-1: for ever) for input to come:
+    // Waiting when no whole line has come by then.
+    Result Next(std::string& line, int timeoutMs);
 
 private:
     // Reads more bytes into the buffer, or marks the input ended (at its end or on a
-    // read error). False when a stop signal came instead.
-    bool Fill();
+    // read error). Stopped when a stop signal came instead, Waiting when nothing came
+    // within the time, Line otherwise.
+    Result Fill(int timeoutMs);
 
     int fd_;
     std::string buffer_;

@@ -139,6 +139,7 @@ std::string ScrollPosition(const engine::ScrollRect& scroll) {
 
 void Screen::Capture(engine::Scene& scene) {
     drawing_.clear();
+    rows_.clear();
     numbered_.clear();
     labels_.clear();
     covered_.clear();
@@ -174,7 +175,9 @@ void Screen::Visit(const engine::Object& object, int depth, std::vector<std::str
         auto* widget = dynamic_cast<engine::Widget*>(object.GetComponentAt(i));
         if (widget == nullptr || !widget->IsShowing() || covered_.count(widget) != 0) continue;
         std::string row;
+        lastLabel_.clear();
         if (!DrawWidget(*widget, row)) continue;
+        rows_.push_back(Row{widget, depth, lastLabel_});
         // A text may span lines; each keeps the object's indentation.
         std::size_t start = 0;
         for (;;) {
@@ -219,13 +222,15 @@ bool Screen::DrawWidget(engine::Widget& widget, std::string& row) {
     switch (kind) {
         case engine::WidgetKind::Button: {
             interactable = static_cast<engine::Button&>(widget).interactable;
-            row += LabelOf(widget);
+            lastLabel_ = LabelOf(widget);
+            row += lastLabel_;
             break;
         }
         case engine::WidgetKind::Toggle: {
             const auto& toggle = static_cast<engine::Toggle&>(widget);
             interactable = toggle.interactable;
-            row += (toggle.IsOn() ? "[x] " : "[ ] ") + LabelOf(widget);
+            lastLabel_ = LabelOf(widget);
+            row += (toggle.IsOn() ? "[x] " : "[ ] ") + lastLabel_;
             break;
         }
         case engine::WidgetKind::Dropdown: {
@@ -254,7 +259,8 @@ bool Screen::DrawWidget(engine::Widget& widget, std::string& row) {
         }
         case engine::WidgetKind::PointerEvents: {
             const auto& element = static_cast<engine::PointerEvents&>(widget);
-            row += "按住: " + LabelOf(widget);
+            lastLabel_ = LabelOf(widget);
+            row += "按住: " + lastLabel_;
             if (element.IsPressed()) row += " (按下)";
             break;
         }

@@ -52,6 +52,14 @@ public:
 
     // The drawing, one line per row, each ending in "\n"; "" when nothing shows.
     const std::string& Drawing() const { return drawing_; }
+    // Every widget the drawing shows, in drawing order: its indentation (in steps) and, for
+    // a widget that takes input, its label as drawn (plain when colours are off).
+    struct Row {
+        engine::Widget* widget = nullptr;
+        int depth = 0;
+        std::string label;
+    };
+    const std::vector<Row>& Rows() const { return rows_; }
     // The numbered widgets: [1] is the first.
     const std::vector<engine::Ref<engine::Widget>>& Numbered() const { return numbered_; }
 
@@ -71,6 +79,9 @@ private:
 
     bool colour_ = false;
     std::string drawing_;
+    std::vector<Row> rows_;
+    // The label the last widget drawn was given.
+    std::string lastLabel_;
     std::vector<engine::Ref<engine::Widget>> numbered_;
     std::unordered_set<const engine::Text*> labels_;
     std::unordered_set<const engine::Widget*> covered_;

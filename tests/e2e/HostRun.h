@@ -66,6 +66,8 @@ struct Launch {
     fs::path workingDir;
     // The largest file the program may write, as `ulimit -f` sets it.
     std::optional<rlim_t> fileSizeLimit;
+    // A hung program is killed after this long.
+    unsigned alarmSeconds = 20;
 };
 
 // A started program whose standard output the test reads as it comes.
@@ -101,7 +103,7 @@ public:
         pid_ = ::fork();
         if (pid_ == 0) {
             // A hung program must not hang the suite: the alarm outlives exec and kills it.
-            ::alarm(20);
+            ::alarm(launch.alarmSeconds);
             sigset_t none;
             sigemptyset(&none);
             ::sigprocmask(SIG_SETMASK, &none, nullptr);
