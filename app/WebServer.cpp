@@ -1,6 +1,7 @@
 #include "app/WebServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <iostream>
@@ -69,6 +70,12 @@ bool WebServer::Start(const std::string& address, std::optional<int> port, std::
     address_ = address;
     httplib::Server& s = *server_;
     s.set_payload_max_length(kMaxMessage);
+    // The library's default also shares the port with any other process that asks for it,
+    // so a second game would take half of this one's pages: the port is this game's alone.
+    s.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     s.set_keep_alive_max_count(1000);
 
     s.Get("/", [](const httplib::Request&, httplib::Response& res) {

@@ -2,7 +2,6 @@
 // headless Chromium driven through its WebDriver, every control found by the text it
 // shows, and the screen read back from the browser's own screenshots.
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -11,12 +10,11 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "tests/app/Png.h"
 #include "tests/e2e/HostRun.h"
@@ -101,9 +99,10 @@ public:
                      "--user-data-dir=" + profile.string()};
         // Chromium will not start as root with its sandbox on.
         if (::geteuid() == 0) args.push_back("--no-sandbox");
-        const json made = Call(
-            "POST", "/session",
-            {{"capabilities", {{"alwaysMatch", {{"goog:chromeOptions", {{"binary", kBrowser}, {"args", args}}}}}}}});
+        const json made =
+            Call("POST", "/session",
+                 {{"capabilities",
+                   {{"alwaysMatch", {{"goog:chromeOptions", {{"binary", kBrowser}, {"args", args}}}}}}}});
         if (!made.is_object() || !made.contains("sessionId")) return false;
         session_ = made["sessionId"];
         Call("POST", "/url", {{"url", address}});
@@ -150,7 +149,10 @@ public:
     void Key(const std::string& key) {
         Call("POST", "/actions",
              {{"actions",
-               {{{"type", "key"}, {"id", "keyboard"}, {"actions", {{{"type", "keyDown"}, {"value", key}}, {{"type", "keyUp"}, {"value", key}}}}}}}});
+               {{{"type", "key"},
+                 {"id", "keyboard"},
+                 {"actions",
+                  {{{"type", "keyDown"}, {"value", key}}, {{"type", "keyUp"}, {"value", key}}}}}}}});
     }
 
 private:
@@ -169,10 +171,12 @@ using WebBrowserTest = e2e::DataFolderTest;
 // normal attacks until the beetle's life bar is short; the screenshot of that bar shows
 // its fill where the fill is and its background where it is not.
 TEST_F(WebBrowserTest, APlayerReachesTheFirstFightAndSeesTheEnemysBarFall) {
-    if (!fs::exists(kDriver) || !fs::exists(kBrowser)) GTEST_SKIP() << "chromium and chromium-driver are not installed";
+    if (!fs::exists(kDriver) || !fs::exists(kBrowser))
+        GTEST_SKIP() << "chromium and chromium-driver are not installed";
 
     e2e::Launch game;
-    game.argv = {XINGTU_BINARY, "--web", "--data", (dir / "data").string(), "--seed", "3", "--utc", "1767225600"};
+    game.argv = {XINGTU_BINARY, "--web", "--data", (dir / "data").string(),
+                 "--seed",      "3",     "--utc",  "1767225600"};
     game.errFile = dir / "game-stderr.txt";
     game.alarmSeconds = 300;
     e2e::Child xingtu(game);
@@ -200,7 +204,7 @@ TEST_F(WebBrowserTest, APlayerReachesTheFirstFightAndSeesTheEnemysBarFall) {
     // The opening, then the town.
     ASSERT_TRUE(browser.Tap("继续"));
     ASSERT_TRUE(WaitFor([&] { return browser.Control("冒险").has_value(); }))
-        << e2e::ReadFile(dir / "game-stderr.txt") << browser.Run("return document.getElementById('elsewhere').style.display + document.body.innerText.slice(0,300)").dump();
+        << e2e::ReadFile(dir / "game-stderr.txt");
 
     // A redeem code typed and submitted with Enter; the result in its green.
     ASSERT_TRUE(browser.Tap("设置"));
@@ -260,8 +264,10 @@ TEST_F(WebBrowserTest, APlayerReachesTheFirstFightAndSeesTheEnemysBarFall) {
         return shot->At(static_cast<uint32_t>(left + width * share), static_cast<uint32_t>(top + height / 2));
     };
     const auto inFill = at(fill / 2), pastFill = at((fill + 1.0) / 2);
-    EXPECT_TRUE(Near(inFill, 255, 255, 255)) << int(inFill[0]) << "," << int(inFill[1]) << "," << int(inFill[2]);
-    EXPECT_TRUE(Near(pastFill, 0x28, 0x28, 0x28)) << int(pastFill[0]) << "," << int(pastFill[1]) << "," << int(pastFill[2]);
+    EXPECT_TRUE(Near(inFill, 255, 255, 255))
+        << int(inFill[0]) << "," << int(inFill[1]) << "," << int(inFill[2]);
+    EXPECT_TRUE(Near(pastFill, 0x28, 0x28, 0x28))
+        << int(pastFill[0]) << "," << int(pastFill[1]) << "," << int(pastFill[2]);
 
     browser.Close();
     ASSERT_TRUE(xingtu.Write("quit\n"));

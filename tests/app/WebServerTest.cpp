@@ -1,7 +1,6 @@
 // The web host's server on a real socket: the page it serves, the origin and size checks
 // every post passes, and one page in control at a time.
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 
 #include <atomic>
@@ -89,7 +88,20 @@ TEST_F(WebServerTest, PostsFromAnotherOriginOrHostAreRefused) {
         {origin, "127.0.0.1:1", 10, "unknown host: 127.0.0.1:1"},
         {origin, "127.0.0.1:" + port, WebServer::kMaxMessage + 1, "message too large"},
     };
-    for (const auto& c : cases) EXPECT_EQ(server.CheckPost(c.origin, c.host, c.size), c.why) << c.origin << " " << c.host;
+    for (const auto& c : cases)
+        EXPECT_EQ(server.CheckPost(c.origin, c.host, c.size), c.why) << c.origin << " " << c.host;
+}
+
+// A second game looking for a port takes the next free one: a port is never shared, which
+// would send half of one game's pages to the other.
+TEST_F(WebServerTest, TwoGamesNeverShareAPort) {
+    WebServer second;
+    std::string error;
+    ASSERT_TRUE(second.Start("127.0.0.1", std::nullopt, error)) << error;
+    EXPECT_NE(second.Port(), server.Port());
+    WebServer same;
+    EXPECT_FALSE(same.Start("127.0.0.1", server.Port(), error));
+    EXPECT_NE(error.find(std::to_string(server.Port())), std::string::npos);
 }
 
 TEST_F(WebServerTest, ThePageComesWithEverythingItRuns) {
@@ -113,7 +125,8 @@ TEST_F(WebServerTest, OnePageControlsTheGameUntilAnotherTakesItOver) {
     const std::string first = Connect("a");
     EXPECT_NE(first.find(R"("owner":true)"), std::string::npos) << first;
     EXPECT_NE(first.find(R"("order":[7])"), std::string::npos) << first;
-    EXPECT_NE(first.find(R"("7":{"id":7,"k":"button","label":"冒险","on":true})"), std::string::npos) << first;
+    EXPECT_NE(first.find(R"("7":{"id":7,"k":"button","label":"冒险","on":true})"), std::string::npos)
+        << first;
     // A second page is told the game is open elsewhere while the first one is open.
     Channel held(server.Port(), "a");
     EXPECT_NE(Connect("b").find(R"("owner":false)"), std::string::npos);
@@ -155,7 +168,8 @@ TEST_F(WebServerTest, APageOpenedAfterTheControllingOneWentTakesTheGame) {
 TEST_F(WebServerTest, AFloodingPageIsRefusedBeyondThePendingLimit) {
     Connect("a");
     const std::string input = R"({"client":"a","t":"click","id":3})";
-    for (std::size_t i = 0; i < WebServer::kMaxPending; ++i) ASSERT_EQ(Post("/input", input, Page()), 204) << i;
+    for (std::size_t i = 0; i < WebServer::kMaxPending; ++i)
+        ASSERT_EQ(Post("/input", input, Page()), 204) << i;
     EXPECT_EQ(Post("/input", input, Page()), 429);
     std::size_t taken = 0;
     while (server.NextInput()) ++taken;
