@@ -12,8 +12,8 @@ namespace {
 
 // The gunner's and the heat skills: the one family of the heroes' casts still without its
 // effects, which a cast tells as a skill not learned.
-const std::set<int32_t> kWeijian = {121, 122, 123, 124, 125, 126, 127, 129, 130,
-                                    131, 132, 136, 137, 138, 139, 140, 141};
+const std::set<int32_t> kWeijian = {122, 124, 125, 126, 127, 129, 130, 131,
+                                    132, 136, 137, 138, 139, 140, 141};
 
 class JinengfugaiTest : public Yingxiongjiaju {};
 
