@@ -62,7 +62,8 @@ protected:
         for (const auto& obj : Skill().Teshuobjlist) {
             if (!obj) continue;
             const engine::Object* label = obj->Find("按钮Button/名称Text");
-            out.push_back({obj->name, label != nullptr ? label->GetComponent<engine::Text>()->text : std::string(),
+            out.push_back({obj->name,
+                           label != nullptr ? label->GetComponent<engine::Text>()->text : std::string(),
                            obj->GetTransform().AnchoredPosition(), obj->GetTransform().SizeDelta()});
         }
         return out;
@@ -105,8 +106,12 @@ TEST_F(DanjiaTest, NoAmmunitionOpensAnEmptyPanelAndKeepsTheTurn) {
 TEST_F(DanjiaTest, TenKindsFillFourRows) {
     Player::Instance()->danweixianshibool = true;
     const std::vector<std::pair<int32_t, int64_t>> beibao = {
-        {185, 20},      {Wupinid::Mucai, 3}, {186, 250000}, {187, 1},   {188, 7},
-        {Wupinid::Nengliangdianchi, 2},      {189, 1234567}, {190, 99}, {191, 5}, {193, 6}, {194, 8}, {195, 9},
+        {185, 20},      {Wupinid::Mucai, 3},
+        {186, 250000},  {187, 1},
+        {188, 7},       {Wupinid::Nengliangdianchi, 2},
+        {189, 1234567}, {190, 99},
+        {191, 5},       {193, 6},
+        {194, 8},       {195, 9},
     };
     for (const auto& [id, n] : beibao) Fang(id, n);
     Wupinshuxing wuhang;

@@ -149,9 +149,9 @@ TEST_F(ZhuangtianzidanTest, LoadingAndSpending) {
 TEST_F(ZhuangtianzidanTest, TheLoadedAmmunitionIsFoundByItsIdAtEachUse) {
     struct Hang {
         const char* ming;
-        bool zengzhang;   // 40 other kinds added after loading
-        bool dingyi;      // the bag's entries rebuilt, as a restore does
-        bool dujinlai;    // the unit read back from its saved text
+        bool zengzhang;  // 40 other kinds added after loading
+        bool dingyi;     // the bag's entries rebuilt, as a restore does
+        bool dujinlai;   // the unit read back from its saved text
     };
     const std::vector<Hang> biao = {
         {"the bag grown", true, false, false},

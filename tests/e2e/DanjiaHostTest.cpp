@@ -48,7 +48,8 @@ SaveFile Zhunbeicundang() {
 // choices will give (a magazine of 6, "更换弹夹" and "扩散射击" learned).
 bool Peibeiqiangshou(const std::filesystem::path& data) {
     std::optional<SaveFile> file = e2e::ReadSaveFile(data);
-    if (!file || file->Cundanglist.empty() || file->Cundanglist[0]->loadcundang.shuxinglist.empty()) return false;
+    if (!file || file->Cundanglist.empty() || file->Cundanglist[0]->loadcundang.shuxinglist.empty())
+        return false;
     const std::shared_ptr<Shuxing>& qiangshou = file->Cundanglist[0]->loadcundang.shuxinglist[0];
     if (!qiangshou || qiangshou->Id != Renwuid::Xialuo) return false;
     qiangshou->SetZidanshangxian(6);
@@ -85,7 +86,9 @@ TEST_F(DanjiaHostTest, TheMagazineIsChosenAndFiredInAContinuedRun) {
     const std::vector<e2e::Step> steps = {
         {"click {继续游戏}", {"子弹:0/6\n", "] 更换弹夹\n", "] 扩散射击\n"}, {}},
         // Both kinds with their counts and families (the host writes a label on one line).
-        {"click {更换弹夹}", {"] 简易子弹 4 [制式子弹]\n", "] 普通子弹 20 [制式子弹]\n"}, {"使用了[更换弹夹]"}},
+        {"click {更换弹夹}",
+         {"] 简易子弹 4 [制式子弹]\n", "] 普通子弹 20 [制式子弹]\n"},
+         {"使用了[更换弹夹]"}},
         // Loaded to the full magazine; the panel goes and the beetle takes its turn.
         {"click {普通子弹 20 [制式子弹]}", {"普通子弹:6/6\n", "巨型甲虫使用了[普通攻击]"}, {"[制式子弹]"}},
     };
