@@ -1291,9 +1291,7 @@ void Shuxing::Tianjiakongzhi(float jilv, int32_t time, ::Kongzhileixing kongzhil
 
 void Shuxing::SetShengyuzidan(int32_t v) {
     _shengyuzidan = std::max(v, 0);
-    if (_shengyuzidan != 0) return;
-    Zhuangbeizidan = nullptr;
-    Zidanid = -1;
+    if (_shengyuzidan == 0) Zidanid = -1;
 }
 
 void Shuxing::SetZidanshangxian(int32_t v) {
@@ -1301,22 +1299,52 @@ void Shuxing::SetZidanshangxian(int32_t v) {
     if (Id == Renwuid::Xialuo) _zidanshangxian = v;
 }
 
-Wupinshuxing* Shuxing::Dangqianzidan() {
-    if (Zidanid < 0) Zhuangbeizidan = nullptr;
-    // No link: nothing is loaded (a unit read from a save holds none until it loads).
-    if (Zhuangbeizidan == nullptr) return nullptr;
+namespace {
+
+// The first stack of `id` in the current world's bag with at least 1 left.
+Wupinshuxing* Diyiduizidan(int32_t id) {
+    if (id < 0) return nullptr;
     Wupin* wupin = Wupin::Instance();
     if (wupin == nullptr) return nullptr;
-    std::vector<Wupinshuxing>& bag = wupin->Wupinlist();
-    Wupinshuxing* diyige = nullptr;
-    for (Wupinshuxing& entry : bag) {
-        if (entry.Id != Zidanid) continue;
-        if (&entry == Zhuangbeizidan) return Zhuangbeizidan;
-        if (diyige == nullptr && entry.Shuliang.Value() >= 1) diyige = &entry;
+    for (Wupinshuxing& entry : wupin->Wupinlist())
+        if (entry.Id == id && entry.Shuliang.Value() >= 1) return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
+Wupinshuxing* Shuxing::Dangqianzidan() {
+    Wupinshuxing* zidan = Diyiduizidan(Zidanid);
+    if (zidan == nullptr) Zidanid = -1;
+    return zidan;
+}
+
+void Shuxing::Zhuangtianzidan(int32_t id, bool jieshuhuihe, bool xianshiwenben) {
+    // Held to the end: the hand-on may end the fight and drop the unit's side.
+    const std::shared_ptr<Shuxing> zishen = weak_from_this().lock();
+    if (Zhudongjineng* zhudong = Zhudongjineng::Instance()) zhudong->Guanbiteshujineng();
+    Zhandou* zhandou = Zhandou::Instance();
+    // Asked to load nothing with nothing loaded: the player is told and keeps the turn.
+    const bool tishi = id == -1 && Zidanid == -1 && xianshiwenben;
+    if (tishi && zhandou != nullptr) zhandou->Xianshitishi("无子弹", nullptr);
+
+    const Wupinshuxing* zidan = tishi ? nullptr : Diyiduizidan(id);
+    // A unit without a magazine loads nothing, and an empty gun leaves the slot nothing
+    // to remember.
+    const int64_t fa = zidan != nullptr ? std::min<int64_t>(zidan->Shuliang.Value(), _zidanshangxian) : 0;
+    if (fa >= 1) {
+        Zidanid = id;
+        Save::Dangqiancundang().Zidanid = id;
+        SetShengyuzidan(static_cast<int32_t>(fa));
+    } else {
+        SetShengyuzidan(0);
+        Save::Dangqiancundang().Zidanid = -1;
     }
-    Zhuangbeizidan = diyige;
-    if (diyige == nullptr) Zidanid = -1;
-    return diyige;
+    if (jieshuhuihe && !tishi) {
+        if (zhandou != nullptr && zishen) zhandou->Xiayibuxingdong(zishen);
+        UIgengxin();
+    }
+    Zidangengxin();
 }
 
 int64_t Shuxing::Xiaohaozidan(Wupinshuxing* zidan, int32_t index) {
@@ -1326,8 +1354,8 @@ int64_t Shuxing::Xiaohaozidan(Wupinshuxing* zidan, int32_t index) {
     const int32_t id = zidan->Id;
 
     // The bag takes stack after stack in its order, so the stacks of this id ahead of
-    // the loaded one are spent first; what the loaded stack keeps is known now, while
-    // the link still reaches it.
+    // the given one are spent first; what the given stack keeps is known now, before
+    // the bag changes.
     int64_t qianmian = 0;
     if (Wupin* wupin = Wupin::Instance()) {
         for (const Wupinshuxing& entry : wupin->Wupinlist()) {
@@ -1339,11 +1367,8 @@ int64_t Shuxing::Xiaohaozidan(Wupinshuxing* zidan, int32_t index) {
     const int64_t shengyu = you - std::max<int64_t>(0, n - qianmian);
 
     SetShengyuzidan(static_cast<int32_t>(_shengyuzidan - n));
-    // Unloaded before the stack can go: no link may outlive the bag entry.
-    if (shengyu <= 0) {
-        Zhuangbeizidan = nullptr;
-        Zidanid = -1;
-    }
+    if (shengyu <= 0) Zidanid = -1;
+    // `zidan` may leave the bag here: it is not read again.
     if (n > 0) {
         if (Wupin* wupin = Wupin::Instance()) wupin->Xiaohaowupin(id, n, -1);
     }

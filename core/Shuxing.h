@@ -181,10 +181,10 @@ private:
 
 public:
     engine::Ref<engine::Text> Teshutext;  // ammunition or heat text of the special heroes
-    // The loaded ammunition: the bag entry itself. Non-owning; whoever empties the bag
-    // entry must clear this link.
-    Wupinshuxing* Zhuangbeizidan = nullptr;
-    int32_t Zidanid = -1;  // -1: nothing loaded
+    // The loaded ammunition, by item id alone (-1: nothing loaded). The bag entry is found
+    // again at each use (Dangqianzidan): the bag is a list that adding items reshapes, and
+    // a saved or restored unit keeps only the id.
+    int32_t Zidanid = -1;
 
 private:
     int32_t _shengyuzidan = 0;
@@ -469,15 +469,20 @@ public:
     // Magazine capacity; only the gunner has one.
     int32_t Zidanshangxian() const { return _zidanshangxian; }
     void SetZidanshangxian(int32_t v);
-    // The loaded ammunition as the bag holds it now; none when nothing is loaded. The
-    // bag is a list that adding and taking items reshape, so the stored link is checked
-    // against the bag (the entry at that place must still be of the loaded id) and
-    // otherwise found again as the first stack of that id; with no such stack left the
-    // gun unloads.
+    // The loaded ammunition as the current world's bag holds it now: the first stack of
+    // Zidanid with at least 1 left, the stack loading picks. None while nothing is
+    // loaded; with no such stack left the gun unloads. The answer is good until the bag
+    // next changes: resolve it again after anything that may add or take items.
     Wupinshuxing* Dangqianzidan();
-    // Spends up to `index` rounds of the loaded ammunition `zidan` from the magazine and
-    // the bag; returns the rounds spent. The gun unloads when the magazine or the stack
-    // runs out, before the stack can leave the bag.
+    // Loads the first stack of item `id` with at least 1 left (`id` -1: nothing), filling
+    // the magazine up to its capacity; no such stack empties the gun. The slot remembers
+    // the id loaded. `jieshuhuihe` ends the unit's action, except when nothing was asked
+    // for, nothing is loaded and `xianshiwenben` tells the player so. Nothing leaves the
+    // bag: rounds are taken only as they are fired.
+    void Zhuangtianzidan(int32_t id, bool jieshuhuihe, bool xianshiwenben);
+    // Spends up to `index` rounds of the ammunition `zidan` (the bag entry resolved for
+    // this call) from the magazine and the bag; returns the rounds spent. The gun unloads
+    // when the magazine or the stack runs out.
     int64_t Xiaohaozidan(Wupinshuxing* zidan, int32_t index);
     // The ammunition text of the special-resource label.
     void Zidangengxin();

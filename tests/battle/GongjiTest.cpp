@@ -81,7 +81,6 @@ TEST_F(PutongGongji, DamageByMode) {
         if (h.beibao > 0) {
             Wupin::Instance()->Tianjiawupin(Wupinid::Jianyizidan, h.beibao);
             a->Zidanid = Wupinid::Jianyizidan;
-            a->Zhuangbeizidan = &Cundang().Wupinlist().front();
             a->SetShengyuzidan(h.zidan);
         }
         zhandou->Putonggongji(a);
@@ -90,8 +89,6 @@ TEST_F(PutongGongji, DamageByMode) {
         EXPECT_EQ(a->Shengyuzidan(), h.zidanhou);
         EXPECT_EQ(Wupin::Instance()->Zongshuliang(Wupinid::Jianyizidan), h.beibaohou);
         if (h.zidanhou == 0) {
-            // Unloaded: no link into the bag survives its entry.
-            EXPECT_EQ(a->Zhuangbeizidan, nullptr);
             EXPECT_EQ(a->Zidanid, -1);
         }
     }
@@ -115,7 +112,6 @@ TEST_F(PutongGongji, TheLoadedLinkIsFoundAgainAfterTheBagChanged) {
     Wupin::Instance()->Tianjiawupin(Wupinid::Jianyizidan, 4);
     Cundang().Wupinlist().shrink_to_fit();
     a->Zidanid = Wupinid::Jianyizidan;
-    a->Zhuangbeizidan = &Cundang().Wupinlist().front();
     a->SetShengyuzidan(4);
     Kaishi();
     zhandou->Putonggongji(a);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <set>
 
 #include "skills/Choujiang.h"
 #include "skills/Jineng.h"
@@ -10,10 +9,6 @@
 
 namespace {
 
-// The gunner's magazine and simple rounds: the heroes' casts still without their effects,
-// which a cast tells as a skill not learned.
-const std::set<int32_t> kWeijian = {121, 123};
-
 class JinengfugaiTest : public Yingxiongjiaju {};
 
 // Every active and hybrid skill a hero can hold reaches a case of its own: a cast of any of
@@ -21,7 +16,7 @@ class JinengfugaiTest : public Yingxiongjiaju {};
 TEST_F(JinengfugaiTest, EveryHeroCastHasAnEffectOfItsOwn) {
     int32_t zhudong = 0;
     for (const auto& [id, hang] : Choujiang::Instance()->quanjineng) {
-        if (id >= 1000 || hang.Beidong == Jinengzhudongbeidong::Beidong || kWeijian.count(id) != 0) continue;
+        if (id >= 1000 || hang.Beidong == Jinengzhudongbeidong::Beidong) continue;
         Chongxin(3);
         zhandou->Tishibeijingobj->SetActive(false);
         Chongfang(Jineng(id, 1));

@@ -54,21 +54,6 @@ protected:
         if (dai > 0) Wupin::Instance()->Tianjiawupin(id, dai);
         yingxiong->Zidanid = id;
         yingxiong->SetShengyuzidan(fa);
-        Lianjie(*yingxiong);
-    }
-
-    // The loaded ammunition is named by its id: the first stack of it holding a round. A
-    // unit that also keeps that stack's address gets it here, as loading gives it.
-    template <class U>
-    static void Lianjie(U& u) {
-        if constexpr (requires { u.Zhuangbeizidan; }) {
-            u.Zhuangbeizidan = nullptr;
-            for (Wupinshuxing& e : Bag())
-                if (e.Id == u.Zidanid && e.Shuliang.Value() >= 1) {
-                    u.Zhuangbeizidan = &e;
-                    break;
-                }
-        }
     }
 
     static std::vector<Wupinshuxing>& Bag() { return Wupin::Instance()->Wupinlist(); }

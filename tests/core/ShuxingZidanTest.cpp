@@ -26,7 +26,6 @@ protected:
         a->Teshutext = ctx.GetScene().CreateObject("弹药")->AddComponent<engine::Text>();
         Wupin::Instance()->Tianjiawupin(Wupinid::Jianyizidan, dai);
         a->Zidanid = Wupinid::Jianyizidan;
-        a->Zhuangbeizidan = &Bag().front();
         a->SetShengyuzidan(zhuang);
     }
     static std::vector<Wupinshuxing>& Bag() { return Save::Dangqiancundang().Wupinlist(); }
@@ -37,18 +36,18 @@ protected:
 
 TEST_F(ShuxingZidan, SpendingTakesFromTheMagazineAndTheBag) {
     Zhuangtian(10, 6);
-    EXPECT_EQ(a->Xiaohaozidan(a->Zhuangbeizidan, 1), 1);
+    EXPECT_EQ(a->Xiaohaozidan(a->Dangqianzidan(), 1), 1);
     EXPECT_EQ(a->Shengyuzidan(), 5);
     EXPECT_EQ(Wupin::Instance()->Zongshuliang(Wupinid::Jianyizidan), 9);
-    EXPECT_EQ(a->Zhuangbeizidan, &Bag().front());
+    EXPECT_EQ(a->Dangqianzidan(), &Bag().front());
     EXPECT_EQ(a->Teshutext->text, "简易子弹:5/6");
 }
 
 // Taking the last items removes the stack the gun points at: the gun unloads first.
 TEST_F(ShuxingZidan, SpendingTheLastItemsUnloadsBeforeTheStackGoes) {
     Zhuangtian(2, 6);
-    EXPECT_EQ(a->Xiaohaozidan(a->Zhuangbeizidan, 3), 2);
-    EXPECT_EQ(a->Zhuangbeizidan, nullptr);
+    EXPECT_EQ(a->Xiaohaozidan(a->Dangqianzidan(), 3), 2);
+    EXPECT_EQ(a->Dangqianzidan(), nullptr);
     EXPECT_EQ(a->Zidanid, -1);
     EXPECT_EQ(a->Shengyuzidan(), 4);
     EXPECT_TRUE(Bag().empty());
@@ -57,8 +56,8 @@ TEST_F(ShuxingZidan, SpendingTheLastItemsUnloadsBeforeTheStackGoes) {
 
 TEST_F(ShuxingZidan, AnEmptyMagazineUnloads) {
     Zhuangtian(5, 2);
-    EXPECT_EQ(a->Xiaohaozidan(a->Zhuangbeizidan, 3), 2);
-    EXPECT_EQ(a->Zhuangbeizidan, nullptr);
+    EXPECT_EQ(a->Xiaohaozidan(a->Dangqianzidan(), 3), 2);
+    EXPECT_EQ(a->Dangqianzidan(), nullptr);
     EXPECT_EQ(a->Zidanid, -1);
     EXPECT_EQ(Wupin::Instance()->Zongshuliang(Wupinid::Jianyizidan), 3);
     EXPECT_EQ(a->Teshutext->text, "子弹:0/6");
@@ -74,26 +73,17 @@ TEST_F(ShuxingZidan, OnlyTheGunnerHasAMagazine) {
     EXPECT_EQ(a->Shengyuzidan(), 0);
 }
 
-// The stored link is checked against the bag: after the stack moved (an earlier stack
-// of another item left) it is found again; with no stack of its id left the gun unloads.
+// The loaded stack is the first one of its id with rounds left, wherever the bag has
+// moved it; with no stack of its id left the gun unloads.
 TEST_F(ShuxingZidan, TheLoadedStackIsFoundAgainAfterTheBagChanged) {
     Wupin::Instance()->Tianjiawupin(Wupinid::Mucai, 1);
     Zhuangtian(4, 4);
-    a->Zhuangbeizidan = &Bag()[1];
+    EXPECT_EQ(a->Dangqianzidan(), &Bag()[1]);
     ASSERT_TRUE(Wupin::Instance()->Xiaohaowupin(Wupinid::Mucai, 1));
     EXPECT_EQ(a->Dangqianzidan(), &Bag().front());
-    EXPECT_EQ(a->Zhuangbeizidan, &Bag().front());
     Bag().clear();
     EXPECT_EQ(a->Dangqianzidan(), nullptr);
     EXPECT_EQ(a->Zidanid, -1);
-}
-
-// Without a link nothing is loaded, whatever id the unit remembers.
-TEST_F(ShuxingZidan, NoLinkMeansNothingIsLoaded) {
-    Zhuangtian(4, 4);
-    a->Zhuangbeizidan = nullptr;
-    EXPECT_EQ(a->Dangqianzidan(), nullptr);
-    EXPECT_EQ(a->Zidanid, Wupinid::Jianyizidan);
 }
 
 }  // namespace
