@@ -91,6 +91,8 @@ TEST_F(DanjiaHostTest, TheMagazineIsChosenAndFiredInAContinuedRun) {
          {"使用了[更换弹夹]"}},
         // Loaded to the full magazine; the panel goes and the beetle takes its turn.
         {"click {普通子弹 20 [制式子弹]}", {"普通子弹:6/6\n", "巨型甲虫使用了[普通攻击]"}, {"[制式子弹]"}},
+        // Four rounds at once, one hit each: the text drops to the two left.
+        {"click {扩散射击}", {"使用了[扩散射击]造成", "普通子弹:2/6\n"}, {"普通子弹:6/6"}},
     };
     e2e::PlaySteps(game, steps);
 }

@@ -592,55 +592,53 @@ TEST_F(JinengbiaoTest, NamesAndDescriptions) {
     for (int32_t id : {1022, 1023, 1024}) EXPECT_EQ(cat.Find(id)->Miaoshu, cat.Find(1021)->Miaoshu) << id;
     // The spells, holy light, support skills, toggles and forms, and the heat passive 135,
     // beside the rows written before them.
-    EXPECT_EQ(Where(cat, [](const Jineng& j) {
-        return !j.Miaoshu.empty(); }),
-              Union({Ids("0, 7, 25, 65, 109, 124, 152, 186, 1000-1086"),
-                     Ids("1, 2, 3, 19, 20, 21, 23, 24, 26, 28, 31, 32, 33, 34, 35, 36, 37, 43, 50, 51, 52, "
-                         "53, 54, 56, 57, 61, 62, 64, 79, 87, 88, 89, 90, 91, 92, 94, 97, 98, 99, 106, 108, "
-                         "112, 114, 117, 120, 134, 135, 149, 170"),
-                     Ids("142, 143, 144, 150, 151, 153, 155, 157, 158, 159"), Ids("161, 162, 163"),
-                     Ids("4, 10, 11, 30, 38, 39, 40, 41, 42, 45, 46, 49, 58, 68, 80, 81, 83, 85, 101, 103, "
-                         "110, 111, 113, 138, 145, 147, 148, 167, 174, 179, 190"),
-                     Ids("5, 9, 13, 14, 17, 22, 27, 44, 47, 48, 59, 63, 82, 84, 86, 96, 102, 118, 119"),
-                     Ids("6, 8, 12, 15, 16, 18, 29, 55, 60, 66, 67, 69, 70, 71-78, 93, 95, 100, 104, 105, "
-                         "107, 115, 116, 128, 133, 146, 154, 156, 160, 164, 165, 181"),
-                     Ids("166, 168, 169, 171, 172, 173, 175, 176, 177, 178, 180, 182, 183, 184, 185, 187, "
-                         "188, 189"),
-        Union({Ids("122, 125, 126, 127, 129, 130, 131, 132, 136, 137, 139, 140, 141"),
-Ids("121, 123")}));
+    EXPECT_EQ(
+        Where(cat, [](const Jineng& j) { return !j.Miaoshu.empty(); }),
+        Union({Ids("0, 7, 25, 65, 109, 124, 152, 186, 1000-1086"),
+               Ids("1, 2, 3, 19, 20, 21, 23, 24, 26, 28, 31, 32, 33, 34, 35, 36, 37, 43, 50, 51, 52, "
+                   "53, 54, 56, 57, 61, 62, 64, 79, 87, 88, 89, 90, 91, 92, 94, 97, 98, 99, 106, 108, "
+                   "112, 114, 117, 120, 134, 135, 149, 170"),
+               Ids("142, 143, 144, 150, 151, 153, 155, 157, 158, 159"), Ids("161, 162, 163"),
+               Ids("4, 10, 11, 30, 38, 39, 40, 41, 42, 45, 46, 49, 58, 68, 80, 81, 83, 85, 101, 103, "
+                   "110, 111, 113, 138, 145, 147, 148, 167, 174, 179, 190"),
+               Ids("5, 9, 13, 14, 17, 22, 27, 44, 47, 48, 59, 63, 82, 84, 86, 96, 102, 118, 119"),
+               Ids("6, 8, 12, 15, 16, 18, 29, 55, 60, 66, 67, 69, 70, 71-78, 93, 95, 100, 104, 105, "
+                   "107, 115, 116, 128, 133, 146, 154, 156, 160, 164, 165, 181"),
+               Ids("166, 168, 169, 171, 172, 173, 175, 176, 177, 178, 180, 182, 183, 184, 185, 187, "
+                   "188, 189"),
+               Ids("122, 125, 126, 127, 129, 130, 131, 132, 136, 137, 139, 140, 141"), Ids("121, 123")}));
 }
 
 TEST_F(JinengbiaoTest, CopiesAreIndependentOfTheRow) {
-        std::optional<Jineng> copy = choujiang->Huoqujineng(109);
-        ASSERT_TRUE(copy.has_value());
-        EXPECT_EQ(copy->Juwaishengji, -1);
-        copy->Gongjimubiao.push_back(Gongjimubiao::Suiji);
-        copy->Level = 4;
-        const Jineng* row = choujiang->Chazhaojineng(109);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->Gongjimubiao, (std::vector<Gongjimubiao>{Gongjimubiao::Quanti, Gongjimubiao::Duiyou}));
-        EXPECT_EQ(row->Level, 0);
+    std::optional<Jineng> copy = choujiang->Huoqujineng(109);
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(copy->Juwaishengji, -1);
+    copy->Gongjimubiao.push_back(Gongjimubiao::Suiji);
+    copy->Level = 4;
+    const Jineng* row = choujiang->Chazhaojineng(109);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Gongjimubiao, (std::vector<Gongjimubiao>{Gongjimubiao::Quanti, Gongjimubiao::Duiyou}));
+    EXPECT_EQ(row->Level, 0);
 
-        // The reverse: a change to the row (which callers must not make) reaches no copy.
-        const std::optional<Jineng> earlier = choujiang->Huoqujineng(109);
-        choujiang->quanjineng.Find(109)->Gongjimubiao.clear();
-        EXPECT_EQ(earlier->Gongjimubiao,
-                  (std::vector<Gongjimubiao>{Gongjimubiao::Quanti, Gongjimubiao::Duiyou}));
+    // The reverse: a change to the row (which callers must not make) reaches no copy.
+    const std::optional<Jineng> earlier = choujiang->Huoqujineng(109);
+    choujiang->quanjineng.Find(109)->Gongjimubiao.clear();
+    EXPECT_EQ(earlier->Gongjimubiao, (std::vector<Gongjimubiao>{Gongjimubiao::Quanti, Gongjimubiao::Duiyou}));
 
-        // Each build makes new records too.
-        Catalogue first = Jinengbiao::Jianli();
-        const Catalogue second = Jinengbiao::Jianli();
-        first.Find(0)->Shanghaileixing.push_back(Shanghaileixing::Bing);
-        EXPECT_EQ(second.Find(0)->Shanghaileixing, std::vector<Shanghaileixing>{Shanghaileixing::Huo});
+    // Each build makes new records too.
+    Catalogue first = Jinengbiao::Jianli();
+    const Catalogue second = Jinengbiao::Jianli();
+    first.Find(0)->Shanghaileixing.push_back(Shanghaileixing::Bing);
+    EXPECT_EQ(second.Find(0)->Shanghaileixing, std::vector<Shanghaileixing>{Shanghaileixing::Huo});
 }
 
 TEST_F(JinengbiaoTest, MissingIdsAnswerNothingWithAWarning) {
-        for (int32_t id : {-1, 191, 999, 1087}) {
-            ctx.GetLog().Clear();
-            EXPECT_FALSE(choujiang->Huoqujineng(id).has_value()) << id;
-            EXPECT_EQ(choujiang->Chazhaojineng(id), nullptr) << id;
-            EXPECT_EQ(ctx.GetLog().Count(engine::LogLevel::Warning, "Choujiang"), 2u) << id;
-        }
+    for (int32_t id : {-1, 191, 999, 1087}) {
+        ctx.GetLog().Clear();
+        EXPECT_FALSE(choujiang->Huoqujineng(id).has_value()) << id;
+        EXPECT_EQ(choujiang->Chazhaojineng(id), nullptr) << id;
+        EXPECT_EQ(ctx.GetLog().Count(engine::LogLevel::Warning, "Choujiang"), 2u) << id;
+    }
 }
 
 }  // namespace
