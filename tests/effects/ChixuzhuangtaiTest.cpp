@@ -8,6 +8,7 @@
 
 #include "battle/Zhandou.h"
 #include "core/GameData.h"
+#include "core/Hudunchixu.h"
 #include "core/Jisuan.h"
 #include "core/Renwuid.h"
 #include "core/Shuxing.h"
@@ -148,6 +149,36 @@ TEST_F(ChixuzhuangtaiTest, PeriodicStatusesActionByAction) {
             EXPECT_EQ(qian - (h.mp ? u->DQMP() : u->DQHP()), h.sunshi[i]);
             EXPECT_EQ(Ceng(*u, h.id), h.ceng[i]);
         }
+    }
+}
+
+// Which periodic damage a shield takes: poison, bleeding, electrotherapy and fatigue pass
+// it, and so does the life loss of delayed damage, by its type; the others are absorbed by
+// it first.
+TEST_F(ChixuzhuangtaiTest, PeriodicDamageAndShields) {
+    struct Hang {
+        int32_t id;
+        int64_t mag;
+        bool wushihudun;
+        int64_t shuzhi;  // the amount of one run
+    };
+    const std::vector<Hang> biao = {
+        {Zhuangtaiid::Zhandoupilao, 5, true, 100},  {Zhuangtaiid::Zhongdu, 10, true, 10},
+        {Zhuangtaiid::Dongshang, 10, false, 10},    {Zhuangtaiid::Ranshao, 10, false, 10},
+        {Zhuangtaiid::Liuxue, 10, true, 10},        {Zhuangtaiid::Ronghua, 10, false, 10},
+        {Zhuangtaiid::Dianliao, 10, true, 10},      {Zhuangtaiid::Moqiqinshi, 1, false, 200},
+        {Zhuangtaiid::Yanchishanghai, 50, true, 5}, {Zhuangtaiid::Moliqinshi, 1, false, 50},
+    };
+    for (const Hang& h : biao) {
+        SCOPED_TRACE(h.id);
+        Qingkong();
+        Jisuan::Instance()->Sethuiheshu(0);
+        auto u = Ba();
+        u->Tianjiahudun(1000, 5, false, Hudunchixu::Zhandoujieshuqingkong, false);
+        Jia(*u, {.id = h.id, .mag = h.mag, .time = 3});
+        Xingdong(*u);
+        EXPECT_EQ(10000 - u->DQHP(), h.wushihudun ? h.shuzhi : 0);
+        EXPECT_EQ(1000 - u->Hudun(), h.wushihudun ? 0 : h.shuzhi);
     }
 }
 
