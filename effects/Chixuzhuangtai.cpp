@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/Baohejisuan.h"
@@ -220,7 +221,7 @@ void Zhiyu(Zhuangtaizhixing& zx) {
 }
 
 void Huifu(Zhuangtaizhixing& zx) {
-    // Mana ignores the healing-effect flag; it is set for mana as the potions always were.
+    // 75 sets the healing-effect flag too, which a heal of mana does not read.
     const bool mp = zx.z.Id == Zhuangtaiid::Falihuifu;
     zx.Zhiliao({.shuzhi = Fene(zx.z, 0.2f), .zhiliaoxiaoguo = mp, .huifump = mp});
 }
