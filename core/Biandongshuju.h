@@ -13,14 +13,23 @@ public:
     float Baifenbi = 0.0f;  // percentage as passed; 0 when the change was refused
     int32_t Xiuzheng = 0;   // sign multiplier: 1 applies, -1 undoes
     bool Wujiacheng = false;
+    // Made on the saved layers: taken back there, and not rebuilt on the temporary layer
+    // after a load (the file already holds it). False in files written before it existed.
+    bool Yongjiu = false;
 
     Biandongshuju() = default;
-    Biandongshuju(shuxingleixing leixing, int64_t shuzhi, float baifenbi, int32_t xiuzheng, bool wujiacheng)
-        : Leixing(leixing), Shuzhi(shuzhi), Baifenbi(baifenbi), Xiuzheng(xiuzheng), Wujiacheng(wujiacheng) {}
+    Biandongshuju(shuxingleixing leixing, int64_t shuzhi, float baifenbi, int32_t xiuzheng, bool wujiacheng,
+                  bool yongjiu = false)
+        : Leixing(leixing),
+          Shuzhi(shuzhi),
+          Baifenbi(baifenbi),
+          Xiuzheng(xiuzheng),
+          Wujiacheng(wujiacheng),
+          Yongjiu(yongjiu) {}
 
     Biandongshuju Fuzhi() const { return *this; }
 
     friend bool operator==(const Biandongshuju&, const Biandongshuju&) = default;
 
-    ENGINE_JSON(Leixing, Shuzhi, Baifenbi, Xiuzheng, Wujiacheng)
+    ENGINE_JSON(Leixing, Shuzhi, Baifenbi, Xiuzheng, Wujiacheng, Yongjiu)
 };

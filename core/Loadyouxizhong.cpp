@@ -64,9 +64,11 @@ void Chongjianzhuangtai(const std::vector<std::shared_ptr<Shuxing>>& dui) {
         for (const std::shared_ptr<Zhuangtai>& z : zhuangtai) {
             if (z == nullptr) continue;
             for (const ::Biandongshuju& b : z->Biandongshuju) danwei->Chongjianlinshibiandong(b);
-            for (const ::Biandongyuansu& b : z->Biandongyuansu)
+            for (const ::Biandongyuansu& b : z->Biandongyuansu) {
+                if (b.Yongjiu) continue;  // the file holds it on the saved part already
                 danwei->Huoquyuansu(b.Yuansu).Biandongshuxing(b.Leixing, b.Shuzhi, b.Baifenbi, false,
                                                               b.Xiuzheng, false);
+            }
         }
     }
 }

@@ -319,6 +319,14 @@ void Shuxing::Chongzhilinshi() {
     }
 
     LinshiMianyizhuangtai.clear();
+
+    // What the statuses recorded on the temporary layer is gone with it: a later removal
+    // must not take it back again. Their lasting changes stay recorded.
+    for (const std::shared_ptr<Zhuangtai>& z : Zhuangtailist) {
+        if (z == nullptr) continue;
+        std::erase_if(z->Biandongshuju, [](const ::Biandongshuju& b) { return !b.Yongjiu; });
+        std::erase_if(z->Biandongyuansu, [](const ::Biandongyuansu& b) { return !b.Yongjiu; });
+    }
 }
 
 Shuxingyuansu& Shuxing::Huoquyuansu(::Shanghaileixing leixing) {
@@ -373,7 +381,7 @@ Biandongshuju Shuxing::Biandongshuxing(shuxingleixing leixing, int64_t shuzhi, f
     // written as positive amounts with x = -1 is an undo in all but name and goes through.
     if (!huifushuxing && !yongjiu && (s < 0 || p < 0.0f) &&
         std::find(Mianyijiangdi.begin(), Mianyijiangdi.end(), leixing) != Mianyijiangdi.end())
-        return Biandongshuju(leixing, 0, 0.0f, x, wujiacheng);
+        return Biandongshuju(leixing, 0, 0.0f, x, wujiacheng, yongjiu);
 
     const int32_t k = static_cast<int32_t>(leixing);
     if (k == 1 || k == 2)
@@ -386,10 +394,11 @@ Biandongshuju Shuxing::Biandongshuxing(shuxingleixing leixing, int64_t shuzhi, f
     // A temporary growth rate does nothing, so there is nothing for a status to undo.
     if (leixing == shuxingleixing::Shuxingchengzhanglv && !yongjiu)
         return Biandongshuju(leixing, 0, 0.0f, x, wujiacheng);
-    return Biandongshuju(leixing, s, p, x, wujiacheng);
+    return Biandongshuju(leixing, s, p, x, wujiacheng, yongjiu);
 }
 
 void Shuxing::Chongjianlinshibiandong(const ::Biandongshuju& jilu) {
+    if (jilu.Yongjiu) return;  // the file holds the saved layers with it made
     const int64_t dqhp = _dqHP;
     const int64_t dqmp = _dqMP;
     Biandongshuxing(jilu.Leixing, jilu.Shuzhi, jilu.Baifenbi, false, jilu.Xiuzheng, true, jilu.Wujiacheng);
@@ -790,10 +799,13 @@ void Shuxing::Yichubuff() {
     const std::vector<std::shared_ptr<Zhuangtai>> liebiao = Zhuangtailist;
     for (const std::shared_ptr<Zhuangtai>& z : liebiao) {
         if (z == nullptr || !z->Qingchu) continue;
+        // Each change goes back on the layer it was made on: a lasting one taken back on
+        // the temporary layer would come back at the next fight start's reset.
         for (const ::Biandongshuju& b : z->Biandongshuju)
-            Biandongshuxing(b.Leixing, b.Shuzhi, b.Baifenbi, false, -b.Xiuzheng, true, b.Wujiacheng);
+            Biandongshuxing(b.Leixing, b.Shuzhi, b.Baifenbi, b.Yongjiu, -b.Xiuzheng, true, b.Wujiacheng);
         for (const ::Biandongyuansu& b : z->Biandongyuansu)
-            Huoquyuansu(b.Yuansu).Biandongshuxing(b.Leixing, b.Shuzhi, b.Baifenbi, false, -b.Xiuzheng, false);
+            Huoquyuansu(b.Yuansu).Biandongshuxing(b.Leixing, b.Shuzhi, b.Baifenbi, b.Yongjiu, -b.Xiuzheng,
+                                                  false);
         // Undone once: a status still held elsewhere (a walk's snapshot) cannot give the
         // same changes back twice.
         z->Biandongshuju.clear();

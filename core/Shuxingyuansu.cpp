@@ -105,7 +105,7 @@ Biandongyuansu Shuxingyuansu::Biandongshuxing(Leixing leixing, int64_t shuzhi, f
     // for the rest of the run: it changes nothing instead.
     const float p = std::isnan(baifenbi) ? 0.0f : baifenbi;
     const int32_t x = xiuzheng;
-    if (s == 0 && p == 0.0f) return Biandongyuansu(Shanghaileixing, leixing, 0, p, x);
+    if (s == 0 && p == 0.0f) return Biandongyuansu(Shanghaileixing, leixing, 0, p, x, yongjiu);
 
     const float a = static_cast<float>(x) * p;
     const int64_t c = Baohejisuan::Cheng(s, x);
@@ -131,7 +131,7 @@ Biandongyuansu Shuxingyuansu::Biandongshuxing(Leixing leixing, int64_t shuzhi, f
             this->*b.yongjiu += a;
         else
             (this->*b.shezhilinshi)((this->*b.linshi)() + a);
-        return Biandongyuansu(Shanghaileixing, leixing, s, p, x);
+        return Biandongyuansu(Shanghaileixing, leixing, s, p, x, yongjiu);
     }
 
     switch (leixing) {
@@ -163,5 +163,5 @@ Biandongyuansu Shuxingyuansu::Biandongshuxing(Leixing leixing, int64_t shuzhi, f
         default:
             break;
     }
-    return Biandongyuansu(Shanghaileixing, leixing, s, p, x);
+    return Biandongyuansu(Shanghaileixing, leixing, s, p, x, yongjiu);
 }

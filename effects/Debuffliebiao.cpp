@@ -6,6 +6,7 @@
 #include "core/Chabiao.h"
 #include "core/Player.h"
 #include "core/Shuxing.h"
+#include "effects/Chixuzhuangtai.h"
 #include "effects/Fanyingzhuangtai.h"
 #include "effects/Zhuangtaibiao.h"
 #include "effects/Zhuangtaiid.h"
@@ -110,28 +111,90 @@ void Debuffliebiao::Zhuangtaixiaoguo(Zhuangtaizhixing& zhixing) {
     switch (zhixing.z.Id) {
         // One case per status id, in id order, each written in the operations of
         // Zhuangtaizhixing. An id without a case has no effect of its own.
+        case Zhuangtaiid::Zhandoupilao:
+            return Chixuzhuangtai::Zhandoupilao(zhixing);
+        case Zhuangtaiid::Zhongdu:
+            return Chixuzhuangtai::Chixushanghai(zhixing);
+        case Zhuangtaiid::Dongshang:
+            return Chixuzhuangtai::Chixushanghai(zhixing);
+        case Zhuangtaiid::Ranshao:
+            return Chixuzhuangtai::Chixushanghai(zhixing);
+        case Zhuangtaiid::Liuxue:
+            return Chixuzhuangtai::Liuxue(zhixing);
+        case Zhuangtaiid::Mofadun:
+            return Chixuzhuangtai::Shuxingbiandong(zhixing);
         case Zhuangtaiid::Chanrao:
             return Fanyingzhuangtai::Chanrao(zhixing);
         case Zhuangtaiid::Busi:
             return Fanyingzhuangtai::Busi(zhixing);
+        case Zhuangtaiid::Kuangbao:
+            return Chixuzhuangtai::Kuangbao(zhixing);
         case Zhuangtaiid::Shengguang:
             return Fanyingzhuangtai::Shengguang(zhixing);
         case Zhuangtaiid::Zuzhou:
             return Fanyingzhuangtai::Zuzhou(zhixing);
+        case Zhuangtaiid::Gedangfanji:
+            return Chixuzhuangtai::Gudingshuzhi(zhixing);
         case Zhuangtaiid::Xuenu:
             return Fanyingzhuangtai::Xuenu(zhixing);
+        case Zhuangtaiid::Qianghua:
+            return Chixuzhuangtai::Gudingshuzhi(zhixing);
+        case Zhuangtaiid::Zaisheng:
+            return Chixuzhuangtai::Zaisheng(zhixing);
         case Zhuangtaiid::Fuhuo:
             return Fanyingzhuangtai::Fuhuo(zhixing);
+        case Zhuangtaiid::Shikong:
+            return Chixuzhuangtai::Gudingshuzhi(zhixing);
+        case Zhuangtaiid::Baimonv:
+            return Chixuzhuangtai::Baimonv(zhixing);
+        case Zhuangtaiid::Heimonv:
+            return Chixuzhuangtai::Heimonv(zhixing);
+        case Zhuangtaiid::Longzhili:
+            return Chixuzhuangtai::Shuxingbiandong(zhixing);
+        case Zhuangtaiid::Longxingtai:
+            return Chixuzhuangtai::Longxingtai(zhixing);
         case Zhuangtaiid::Qianglisheji:
             return Fanyingzhuangtai::Qianglisheji(zhixing);
+        case Zhuangtaiid::Xuruo:
+            return Chixuzhuangtai::Shuxingbiandong(zhixing);
+        case Zhuangtaiid::Shengminghuiliu:
+            return Chixuzhuangtai::Gudingshuzhi(zhixing);
+        case Zhuangtaiid::Gongjixiajiang:
+            return Chixuzhuangtai::Shuxingbiandong(zhixing);
+        case Zhuangtaiid::Gongjishangsheng:
+            return Chixuzhuangtai::Shuxingbiandong(zhixing);
+        case Zhuangtaiid::Fashuqiangduxiajiang:
+            return Chixuzhuangtai::Shuxingbiandong(zhixing);
+        case Zhuangtaiid::Fashuqiangdushangsheng:
+            return Chixuzhuangtai::Shuxingbiandong(zhixing);
+        case Zhuangtaiid::Fangyuxiajiang:
+            return Chixuzhuangtai::Shuxingbiandong(zhixing);
+        case Zhuangtaiid::Fangyushangsheng:
+            return Chixuzhuangtai::Shuxingbiandong(zhixing);
+        case Zhuangtaiid::Fashukangxingxiajiang:
+            return Chixuzhuangtai::Shuxingbiandong(zhixing);
+        case Zhuangtaiid::Fashukangxingshangsheng:
+            return Chixuzhuangtai::Shuxingbiandong(zhixing);
+        case Zhuangtaiid::Shanghaixiajiang:
+            return Chixuzhuangtai::Shuxingbiandong(zhixing);
+        case Zhuangtaiid::Shanghaishangsheng:
+            return Chixuzhuangtai::Shuxingbiandong(zhixing);
+        case Zhuangtaiid::Mianshangxiajiang:
+            return Chixuzhuangtai::Shuxingbiandong(zhixing);
+        case Zhuangtaiid::Mianshangshangsheng:
+            return Chixuzhuangtai::Shuxingbiandong(zhixing);
         case Zhuangtaiid::Binsiqiyong:
             return Fanyingzhuangtai::Binsi(zhixing);
+        case Zhuangtaiid::Ronghua:
+            return Chixuzhuangtai::Chixushanghai(zhixing);
         case Zhuangtaiid::Wuligongji:
             return Fanyingzhuangtai::Ewaigongji(zhixing);
         case Zhuangtaiid::Fashugongji:
             return Fanyingzhuangtai::Ewaigongji(zhixing);
         case Zhuangtaiid::Zhenshigongji:
             return Fanyingzhuangtai::Ewaigongji(zhixing);
+        case Zhuangtaiid::Dianliao:
+            return Chixuzhuangtai::Chixushanghai(zhixing);
         case Zhuangtaiid::Zhongshang:
             return Fanyingzhuangtai::Zhongshang(zhixing);
         case Zhuangtaiid::Xuhuanshanghai:
@@ -144,12 +207,44 @@ void Debuffliebiao::Zhuangtaixiaoguo(Zhuangtaizhixing& zhixing) {
             return Fanyingzhuangtai::Cuiruo(zhixing);
         case Zhuangtaiid::Zhiliaoyizhi:
             return Fanyingzhuangtai::Zhiliaoyizhi(zhixing);
+        case Zhuangtaiid::Jiasu:
+            return Chixuzhuangtai::Shuxingbiandong(zhixing);
+        case Zhuangtaiid::Chihuan:
+            return Chixuzhuangtai::Shuxingbiandong(zhixing);
+        case Zhuangtaiid::Moqiqinshi:
+            return Chixuzhuangtai::Moqiqinshi(zhixing);
+        case Zhuangtaiid::Manxingdusu:
+            return Chixuzhuangtai::Manxingdusu(zhixing);
+        case Zhuangtaiid::Zhiyu:
+            return Chixuzhuangtai::Zhiyu(zhixing);
         case Zhuangtaiid::Xuhuanshengming:
             return Fanyingzhuangtai::Xuhuanshengming(zhixing);
+        case Zhuangtaiid::Shengminghuifu:
+            return Chixuzhuangtai::Huifu(zhixing);
+        case Zhuangtaiid::Falihuifu:
+            return Chixuzhuangtai::Huifu(zhixing);
+        case Zhuangtaiid::Yanchishanghai:
+            return Chixuzhuangtai::Yanchishanghai(zhixing);
+        case Zhuangtaiid::Huozhiyin:
+            return Chixuzhuangtai::Yuansuzhiyin(zhixing);
+        case Zhuangtaiid::Bingzhiyin:
+            return Chixuzhuangtai::Yuansuzhiyin(zhixing);
+        case Zhuangtaiid::Leizhiyin:
+            return Chixuzhuangtai::Yuansuzhiyin(zhixing);
+        case Zhuangtaiid::Duzhiyin:
+            return Chixuzhuangtai::Yuansuzhiyin(zhixing);
+        case Zhuangtaiid::Anzhiyin:
+            return Chixuzhuangtai::Yuansuzhiyin(zhixing);
+        case Zhuangtaiid::Guangzhiyin:
+            return Chixuzhuangtai::Yuansuzhiyin(zhixing);
         case Zhuangtaiid::Huanguangjiandun:
             return Fanyingzhuangtai::Huanguangjiandun(zhixing);
+        case Zhuangtaiid::Guangnengqinshi:
+            return Chixuzhuangtai::Guangnengqinshi(zhixing);
         case Zhuangtaiid::Shengdun:
             return Fanyingzhuangtai::Shengdun(zhixing);
+        case Zhuangtaiid::Moliqinshi:
+            return Chixuzhuangtai::Moliqinshi(zhixing);
         case Zhuangtaiid::Hongtao:
             return Fanyingzhuangtai::Huase(zhixing);
         case Zhuangtaiid::Heitao:
@@ -162,6 +257,8 @@ void Debuffliebiao::Zhuangtaixiaoguo(Zhuangtaizhixing& zhixing) {
             return Fanyingzhuangtai::Yinlei(zhixing);
         case Zhuangtaiid::Leidianhuti:
             return Fanyingzhuangtai::Leidianhuti(zhixing);
+        case Zhuangtaiid::Xingshi:
+            return Chixuzhuangtai::Xingshi(zhixing);
         default:
             break;
     }

@@ -535,7 +535,15 @@ Wupin::Yingyongjieguo Wupin::Yingyong(int32_t id, int32_t level, const std::shar
             Jiazhuangtai(jichu, Zhuangtaiid::Wuligongji, engine::TruncToInt64(hp * 0.05f));
             return Yingyongjieguo::Shengxiao;
         case Wupinid::Shijianzhisha:
-            Jiazhuangtai(jichu, Zhuangtaiid::Jiasu, 50);
+            // It lasts the fight: with the catalogue's clear on Time it would leave at once
+            // (item statuses have no duration), so it keeps only the dispel, and the
+            // fight's end clears it.
+            jichu->Tianjiabuff(std::make_shared<Zhuangtai>(
+                Zhuangtaicanshu{.id = Zhuangtaiid::Jiasu,
+                                .mag = 50,
+                                .chixu = true,
+                                .zhuangtaiqingchufangshi = {Zhuangtaiqingchufangshi::Kequsan},
+                                .gongjizhe = jichu}));
             return Yingyongjieguo::Shengxiao;
         case Wupinid::Jinghuayaoshui:
             u.Qingchubuff(1, true, Zhengfubuff::Fumianbuff, true);

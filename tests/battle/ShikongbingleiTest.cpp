@@ -312,7 +312,8 @@ TEST_F(ShikongbingleiTest, SnowCrystalIsRefusedAfterItsOneUse) {
     zhandou->Shuzhichongzhi(yingxiong);
     EXPECT_EQ(j->Zhudongxishu1, 0);
     EXPECT_TRUE(Zhudong(j));
-    EXPECT_EQ(daji.front(), (Daji{"怪1", S::Bing, 330, false}));
+    // The 50 冰之印 the first cast left are 50 more frost damage on the hit.
+    EXPECT_EQ(daji.front(), (Daji{"怪1", S::Bing, 380, false}));
 }
 
 // 冰刺蔷薇 draws its extra hits once per cast: every target takes N + r hits, r from 0 to 3.

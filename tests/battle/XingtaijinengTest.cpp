@@ -243,19 +243,20 @@ TEST_F(XingtaijinengTest, WitchSkillsByForm) {
     };
     const int32_t B = Zhuangtaiid::Baimonv, H = Zhuangtaiid::Heimonv;
     // 光暗交错: 70 + 50 % of 200 = 170, extra hits of 30 % of it; 魔力尖刺: 90 + 70 % of 200;
-    // 治愈屏障: 55 + 40 % of 200 healed and shielded.
+    // 治愈屏障: 55 + 40 % of 200 healed and shielded. The forms change what lands: white
+    // takes 20 % amplification and gives 40 % healing, black gives 40 % amplification.
     // clang-format off
     const std::vector<Hang> biao = {
         {Jinengid::Guanganjiaocuo, {}, {{"怪1", S::Fashu, 170, false}}, "勇者使用了[光暗交错]造成170伤害", 5000, 0},
-        {Jinengid::Guanganjiaocuo, {B}, {{"怪1", S::Fashu, 170, false}, {"怪1", S::Guangming, 51, false}}, "勇者使用了[光暗交错]造成221伤害", 5000, 0},
-        {Jinengid::Guanganjiaocuo, {H}, {{"怪1", S::Fashu, 170, false}, {"怪1", S::Heian, 51, false}}, "勇者使用了[光暗交错]造成221伤害", 5000, 0},
-        {Jinengid::Guanganjiaocuo, {B, H}, {{"怪1", S::Fashu, 170, false}, {"怪1", S::Guangming, 51, false}, {"怪1", S::Heian, 51, false}}, "勇者使用了[光暗交错]造成272伤害", 5000, 0},
+        {Jinengid::Guanganjiaocuo, {B}, {{"怪1", S::Fashu, 136, false}, {"怪1", S::Guangming, 40, false}}, "勇者使用了[光暗交错]造成176伤害", 5000, 0},
+        {Jinengid::Guanganjiaocuo, {H}, {{"怪1", S::Fashu, 238, false}, {"怪1", S::Heian, 71, false}}, "勇者使用了[光暗交错]造成309伤害", 5000, 0},
+        {Jinengid::Guanganjiaocuo, {B, H}, {{"怪1", S::Fashu, 204, false}, {"怪1", S::Guangming, 61, false}, {"怪1", S::Heian, 61, false}}, "勇者使用了[光暗交错]造成326伤害", 5000, 0},
         {Jinengid::Molijianci, {}, {}, "", 5000, 0},
         {Jinengid::Molijianci, {B}, {}, "", 5000, 0},
-        {Jinengid::Molijianci, {H}, {{"怪1", S::Heian, 230, false}}, "勇者使用了[魔力尖刺]造成230伤害", 5000, 0},
+        {Jinengid::Molijianci, {H}, {{"怪1", S::Heian, 322, false}}, "勇者使用了[魔力尖刺]造成322伤害", 5000, 0},
         {Jinengid::Zhiyupingzhang, {}, {}, "", 5000, 0},
         {Jinengid::Zhiyupingzhang, {H}, {}, "", 5000, 0},
-        {Jinengid::Zhiyupingzhang, {B}, {}, "勇者使用了[治愈屏障]", 5135, 135},
+        {Jinengid::Zhiyupingzhang, {B}, {}, "勇者使用了[治愈屏障]", 5189, 135},
         {Jinengid::Molizhizuo, {}, {}, "", 5000, 0},
         {Jinengid::Molizhizuo, {B}, {}, "", 5000, 0},
     };
@@ -409,7 +410,11 @@ TEST_F(XingtaijinengTest, TrueDragonFormNeedsFiveStacksAndKeepsTheTurn) {
         EXPECT_TRUE(li->Qingchu);
         EXPECT_EQ(li->Mag, 0);
         zhandou->Xiayibuxingdong(yingxiong);
-        EXPECT_EQ(Zhaozhuangtai(*yingxiong, Zhuangtaiid::Longzhili), nullptr);
+        // The spent stacks have left; the form's first action end grew a new one.
+        const auto xin = Zhaozhuangtai(*yingxiong, Zhuangtaiid::Longzhili);
+        ASSERT_NE(xin, nullptr);
+        EXPECT_NE(xin, li);
+        EXPECT_EQ(xin->Mag, 1);
     }
 }
 
@@ -435,9 +440,12 @@ TEST_F(XingtaijinengTest, DragonClawInDragonForm) {
     struct Hang {
         std::vector<int64_t> ceng, hou;  // the stacks of each 龙之力 held, before and after
         bool jujue;
+        int64_t zengfu;  // the physical and fire hits, raised 5 % by each stack put on
     };
     // Two of them only when they cannot merge: the second is kept at the fight's end.
-    const std::vector<Hang> biao = {{{4}, {1}, false}, {{2}, {2}, true}, {{2, 4}, {2, 1}, false}};
+    // Spending stacks does not take back what they put on; true damage is not raised.
+    const std::vector<Hang> biao = {
+        {{4}, {1}, false, 840}, {{2}, {2}, true, 0}, {{2, 4}, {2, 1}, false, 909}};
     for (const Hang& h : biao) {
         SCOPED_TRACE(testing::Message() << h.ceng.size() << " " << h.ceng.back());
         Xinzhandou(3);
@@ -455,10 +463,12 @@ TEST_F(XingtaijinengTest, DragonClawInDragonForm) {
             EXPECT_EQ(Ceng(*d, Zhuangtaiid::Ranshao), h.jujue ? -1 : 65);
             EXPECT_EQ(Ceng(*d, Zhuangtaiid::Ronghua), h.jujue ? -1 : 65);
             if (h.jujue) continue;
-            for (S l : {S::Wuli, S::Huo, S::Zhenshi}) yuqi.push_back({d->Name, l, 700, false});
+            for (S l : {S::Wuli, S::Huo}) yuqi.push_back({d->Name, l, h.zengfu, false});
+            yuqi.push_back({d->Name, S::Zhenshi, 700, false});
         }
         EXPECT_EQ(daji, yuqi);
-        EXPECT_EQ(Youhang("勇者使用了[龙爪/龙息]造成6300伤害"), !h.jujue);
+        const int64_t zong = 3 * (2 * h.zengfu + 700);
+        EXPECT_EQ(Youhang("勇者使用了[龙爪/龙息]造成" + std::to_string(zong) + "伤害"), !h.jujue);
         EXPECT_EQ(Tishi(), h.jujue ? kWufa : "");
     }
 }

@@ -478,15 +478,24 @@ TEST_F(ZhandouXunhuan, FatigueStacksAndMessagesByRound) {
         SCOPED_TRACE(biao.bosszhan ? "boss schedule" : "normal schedule");
         Qingkong();
         zhandou->bosszhan = biao.bosszhan;
-        auto h = Yingxiong("勇者", 100, 0);
-        auto e = Diren("史莱姆", 100, 0);
+        auto h = Yingxiong("勇者", 1000000000, 0);
+        auto e = Diren("史莱姆", 1000000000, 0);
+        // Fatigue wears units down at every action: a share of the hit points, less
+        // regeneration and less reduction, all piling up. Both sides keep their reduction
+        // and are healed back each round, so that the schedule runs to its end.
+        for (const auto& s : {h, e}) s->Mianyijiangdi.push_back(shuxingleixing::Jianshang);
         Kaishi();
         int32_t huihe = 1;
+        const auto manxue = [&] {
+            for (const auto& s : {h, e}) s->SetDQHP(s->HP());
+        };
         for (const Hang& hang : biao.hang) {
             while (huihe < hang.huihe) {
+                manxue();
                 zhandou->Tiaoguohuihe(h);
                 ++huihe;
             }
+            manxue();
             zhandou->Wenbenqingkong();
             zhandou->Tiaoguohuihe(h);
             ++huihe;

@@ -413,7 +413,8 @@ TEST_F(Zhudongbeidong, PoisonDaggerOnTheNormalAttack) {
             continue;
         }
         ASSERT_NE(du, nullptr);
-        EXPECT_EQ(du->Mag, h.mag);
+        // The target's own action came next, and its end halved the poison once.
+        EXPECT_EQ(du->Mag, h.mag / 2);
         EXPECT_EQ(du->Gongjizhe.lock(), yingxiong);
     }
 }

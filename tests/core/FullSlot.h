@@ -107,6 +107,11 @@ inline GameData FullSlot() {
     status.Id = Zhuangtaiid::Zhongdu;
     status.Name = "中毒";
     status.Mag = 5;
+    // One change of each layer, so that the file shows which layer each was made on.
+    status.Biandongshuju = {Biandongshuju(shuxingleixing::Atk, 5, 0.0f, 1, false, false),
+                            Biandongshuju(shuxingleixing::Zengshang, 0, 0.4f, 1, false, true)};
+    status.Biandongyuansu = {
+        Biandongyuansu(Shanghaileixing::Huo, Shuxingyuansu::Leixing::Shanghai, 50, 0.0f, 1, true)};
     load.playerdebuff.push_back(status);
     load.gwid = {1000, 1001};
     load.youxizhuangbei.push_back(Equipment());

@@ -20,6 +20,7 @@
 #include "core/Zengyi.h"
 #include "effects/Enemy.h"
 #include "effects/Zhuangtai.h"
+#include "effects/Zhuangtaiid.h"
 #include "engine/Button.h"
 #include "engine/Context.h"
 #include "engine/Json.h"
@@ -335,6 +336,34 @@ TEST_F(Youxizhongjiaju, StatusChangesAreRebuiltOnTheTemporaryLayerOnly) {
     EXPECT_EQ(b->LinshiDEF(), 0);
     EXPECT_EQ(b->LinshiATK(), 0);
     EXPECT_EQ(b->Huoquyuansu(Shanghaileixing::Huo).LinshiKangxing(), 0);
+}
+
+// A witch form's change is lasting: the file holds it on the saved layers, so the
+// resume must not make it again on the temporary one, and ending the form takes it back
+// where it was made.
+TEST_F(Youxizhongjiaju, AWitchFormIsHeldOnceAfterAResume) {
+    auto a = Yingxiong(kYongzhe, 200);  // 莉莉丝, without the talent that spares the drawback
+    const float zhiliao0 = a->DQzhiliaoxiaoguo(), zeng0 = a->DQzengshang();
+    a->Tianjiabuff(std::make_shared<Zhuangtai>(Zhuangtaicanshu{
+        .id = Zhuangtaiid::Baimonv, .mag = 1, .chixu = true, .yongjiu = Zhuangtaiyongjiu::Chixu}));
+    ASSERT_NEAR(a->DQzhiliaoxiaoguo(), zhiliao0 + 0.4f, 1e-6f);
+    ASSERT_NEAR(a->DQzengshang(), zeng0 - 0.2f, 1e-6f);
+
+    ASSERT_TRUE(Save::Instance()->SaveGameData());
+    Qidong();
+    Jinrucundang();
+    load->jiazaishuju();
+    ASSERT_EQ(player->shuxinglist.size(), 1u);
+    const auto& b = player->shuxinglist[0];
+    EXPECT_NEAR(b->DQzhiliaoxiaoguo(), zhiliao0 + 0.4f, 1e-6f);
+    EXPECT_NEAR(b->DQzengshang(), zeng0 - 0.2f, 1e-6f);
+    EXPECT_NEAR(b->LinshiZhiliaoxiaoguo(), 0.0f, 1e-6f);
+
+    ASSERT_EQ(b->Zhuangtailist.size(), 1u);
+    b->Zhuangtailist[0]->Qingchu = true;
+    b->Yichubuff();
+    EXPECT_NEAR(b->DQzhiliaoxiaoguo(), zhiliao0, 1e-6f);
+    EXPECT_NEAR(b->DQzengshang(), zeng0, 1e-6f);
 }
 
 TEST_F(Youxizhongjiaju, TheRestoredPartyIsBoundToItsOwnUnitsAndEmptyEntriesAreDropped) {

@@ -53,8 +53,9 @@ TEST_F(JinengHostTest, ALearnedSpellIsDescribedAndCastInTheNextFight) {
                      {"click {关闭}", {}, {"[冷却2回合]"}},
                      {"click {学习技能#3}", {}, {"] 说明\n"}},
                      {"click {下一层}", {"[1] 巨型甲虫\n", "地下-2层\n", "] 冰蚀\n  2\n  30\n"}, {}},
-                     // Its hit and its 冻伤 on the beetle, which the battle screen's status line shows.
-                     {"click {冰蚀}", {"第1回合开始\n莉薇安使用了[冰蚀]造成116伤害\n", "冻伤23\n"}, {}},
+                     // Its hit and its 冻伤 on the beetle, which the battle screen's status line shows
+                     // once the beetle's own action has ended and halved it.
+                     {"click {冰蚀}", {"第1回合开始\n莉薇安使用了[冰蚀]造成116伤害\n", "冻伤11\n"}, {}},
                  });
     e2e::PlaySteps(game, steps);
 }

@@ -31,8 +31,8 @@ SaveFile Zhunbeicundang() {
 using ShijiancaokongHostTest = e2e::DataFolderTest;
 
 // Seed 4: seven normal attacks beat the first floor's snake, and the offers after it are
-// 部分传送, 时间操控 and 空间传送. In the second fight the beetle hits for 8 in round 1 and
-// for 9 in round 2.
+// 部分传送, 时间操控 and 空间传送. The second floor holds a snake too, which hits for 9 in
+// rounds 1 and 2.
 TEST_F(ShijiancaokongHostTest, TheTimePanelOffersItsChoicesForOneTurn) {
     ASSERT_TRUE(e2e::WriteSaveFile(dir / "data", Zhunbeicundang()));
     e2e::Session game(dir, {"--data", (dir / "data").string(), "--seed", "4", "--utc", std::to_string(kNow)});
@@ -48,24 +48,24 @@ TEST_F(ShijiancaokongHostTest, TheTimePanelOffersItsChoicesForOneTurn) {
             {"click {普通攻击}", {"蛇被击败了\n", "战斗结束\n", "] 选择技能\n"}, {}},
             {"click {选择技能}", {"部分传送\n[12] 学习技能\n[13] 说明\n时间操控\n[14] 学习技能\n"}, {}},
             {"click {学习技能#2}", {}, {"] 说明\n"}},
-            {"click {下一层}", {"[1] 巨型甲虫\n", "地下-2层\n", "] 时间操控\n  25\n  25\n"}, {}},
+            {"click {下一层}", {"[1] 蛇\n", "地下-2层\n", "] 时间操控\n  25\n  25\n"}, {}},
             // The cast only offers the choices: nothing logged, the turn still open.
-            {"click {时间操控}", sanxiang, {"天河使用了[时间操控]", "巨型甲虫使用了"}},
+            {"click {时间操控}", sanxiang, {"天河使用了[时间操控]", "第1回合开始\n蛇使用了"}},
             // A skip ends the turn another way, and the choices go with it.
             {"click {跳过行动}",
-             {"第1回合开始\n巨型甲虫使用了[普通攻击]造成8伤害\n第1回合结束\n第2回合开始\n"},
+             {"第1回合开始\n蛇使用了[普通攻击]造成9伤害\n第1回合结束\n第2回合开始\n"},
              sanxiang},
             {"click {时间操控}", sanxiang, {}},
             // Stopping time pays the cast (the hero's mana bar drops from full) and
             // gives the turn straight back: the log has moved on by nothing.
             {"click {停止1回合}",
              {"[#########-] 94%\n[----------] 0%\n[2] 天河\n当前回合数2\n",
-              "巨型甲虫使用了[普通攻击]造成8伤害\n第1回合结束\n第2回合开始\n\n", "] 普通攻击\n"},
-             {"] 停止1回合\n", "巨型甲虫使用了[普通攻击]造成9伤害"}},
-            // The action it gave comes before the beetle's; the turn's end then takes
+              "蛇使用了[普通攻击]造成9伤害\n第1回合结束\n第2回合开始\n\n", "] 普通攻击\n"},
+             {"] 停止1回合\n", "造成12伤害\n蛇使用了[普通攻击]造成9伤害\n第2回合结束"}},
+            // The action it gave comes before the snake's; the turn's end then takes
             // one round off the 25 the choice put on the skill.
             {"click {普通攻击}",
-             {"第2回合开始\n天河使用了[普通攻击]造成12伤害\n巨型甲虫使用了[普通攻击]造成9伤害\n第2回合结束\n",
+             {"第2回合开始\n天河使用了[普通攻击]造成12伤害\n蛇使用了[普通攻击]造成9伤害\n第2回合结束\n",
               "] 时间操控\n  25\n  25\n  [#########-] 96%\n"},
              {}},
         });

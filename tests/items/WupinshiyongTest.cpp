@@ -153,8 +153,8 @@ TEST_F(WupinshiyongTest, EachCaseActsOnTheUnitAsItsRowSays) {
              EXPECT_EQ(const_cast<Shuxing&>(u).Huoquyuansu(Shanghaileixing::Huo).LinshiKangxing(), 25);
          }},
         {Wupinid::Nanguapai, none, {{49, 50}}, "", true},
-        // Haste is added with duration 0, and its row clears it by duration: it goes at once.
-        {Wupinid::Shijianzhisha, none, {}, "", true},
+        // Haste for the rest of the fight: no clear by duration, only the dispel.
+        {Wupinid::Shijianzhisha, none, {{67, 50}}, "", true},
         {Wupinid::Shengmingfenchen,
          none,
          {},
