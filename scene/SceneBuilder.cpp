@@ -17,6 +17,7 @@
 #include "scene/Meirirenwujiemian.h"
 #include "scene/Pingtaijiemian.h"
 #include "scene/Qidongjiemian.h"
+#include "scene/Tiaozhanjiemian.h"
 #include "scene/Waichujiemian.h"
 #include "scene/Wenjianmuban.h"
 #include "scene/Zhandoujiemian.h"
@@ -34,6 +35,7 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Zhandoujiemian::Jianli(scene, canvas);
     Jinengjiemian::Jianli(scene, canvas);
     Maoxianjiemian::Jianli(scene, canvas);
+    Tiaozhanjiemian::Jianli(scene, canvas);
     Zhandouxinxi::Jianli(scene, canvas);
     Jiazaijiemian::Jianli(scene, canvas);
     Jiesuanjiemian::Jianli(scene, canvas);
