@@ -103,7 +103,8 @@ void Tiaozhan::Fafangjiangli(const Tiaozhanjiangli& jiangli) {
             Cundang().Jiesuowujin = true;
             break;
         case 1:
-            if (Zengyi* zengyi = Zengyi::Instance()) zengyi->Baowuliebiaojiancha(Baowuid::Jinengbaowu, jiangli.Shuliang);
+            if (Zengyi* zengyi = Zengyi::Instance())
+                zengyi->Baowuliebiaojiancha(Baowuid::Jinengbaowu, jiangli.Shuliang);
             break;
         case 2:
             Tianjia(Wupinid::Shenmisuipian, 1);
@@ -123,8 +124,8 @@ void Tiaozhan::Fafangjiangli(const Tiaozhanjiangli& jiangli) {
         case 7:
             Cundang().Jiesuohuojian = true;
             if (ShijieLiebiao* shijie = ShijieLiebiao::Instance()) {
-                for (Shijieleixing s : {Shijieleixing::Yuanshishijie, Shijieleixing::Chihunxing,
-                                        Shijieleixing::Duzhangxing})
+                for (Shijieleixing s :
+                     {Shijieleixing::Yuanshishijie, Shijieleixing::Chihunxing, Shijieleixing::Duzhangxing})
                     shijie->Jiesuoshijie(s);
             }
             break;
@@ -165,7 +166,8 @@ void Tiaozhan::Lingqujiangli(const Tiaozhanjiangli& jiangli, const Tiaozhanneiro
         const std::size_t weizhi = Weizhi(tiaozhan);
         const int32_t id = tiaozhan.Id;
         std::size_t jiangliweizhi = 0;
-        while (jiangliweizhi < tiaozhan.Jianglilist.size() && &tiaozhan.Jianglilist[jiangliweizhi] != &jiangli)
+        while (jiangliweizhi < tiaozhan.Jianglilist.size() &&
+               &tiaozhan.Jianglilist[jiangliweizhi] != &jiangli)
             ++jiangliweizhi;
         const Tiaozhanjiangli fuben = jiangli.Fuzhi();
         Fafangjiangli(fuben);

@@ -52,9 +52,11 @@ engine::OrderedMap<int32_t, Tiaozhanneirong> Tiaozhanbiao::Jianli() {
     for (const Hang& h : hangbiao) {
         std::vector<Tiaozhanjiangli> jianglilist;
         for (const Hangjiangli& j : h.jiangli)
-            jianglilist.emplace_back(j.id, j.nandu, false, false, j.shuliang, 0, Shijieleixing::Yuanshishijie, false);
-        biao.Set(h.id, Tiaozhanneirong(h.id, h.leixing, h.name, h.miaoshu, false, false, false, std::move(jianglilist),
-                                       h.chufa, 0, std::vector<Shijieleixing>{Shijieleixing::Yuanshishijie}));
+            jianglilist.emplace_back(j.id, j.nandu, false, false, j.shuliang, 0, Shijieleixing::Yuanshishijie,
+                                     false);
+        biao.Set(h.id, Tiaozhanneirong(h.id, h.leixing, h.name, h.miaoshu, false, false, false,
+                                       std::move(jianglilist), h.chufa, 0,
+                                       std::vector<Shijieleixing>{Shijieleixing::Yuanshishijie}));
     }
     return biao;
 }

@@ -60,7 +60,8 @@ engine::Object* Chuangjian(const engine::Ref<engine::Object> Wenjian::*muban, en
     engine::Object* obj = scene->Instantiate(*yuan, parent);
     obj->name = name;
     if (engine::Object* child = obj->Find("按钮Button"))
-        if (auto* button = child->GetComponent<engine::Button>()) button->onClick.AddListener(std::move(dianji));
+        if (auto* button = child->GetComponent<engine::Button>())
+            button->onClick.AddListener(std::move(dianji));
     return obj;
 }
 
@@ -87,14 +88,16 @@ bool Youxizhong() {
 
 void Tiaozhan::Start() {
     if (engine::Object* obj = tiaozhanbuttonobj.Get())
-        if (auto* button = obj->GetComponent<engine::Button>()) button->onClick.AddListener([this] { Dakaitiaozhan(); });
+        if (auto* button = obj->GetComponent<engine::Button>())
+            button->onClick.AddListener([this] { Dakaitiaozhan(); });
 }
 
 void Tiaozhan::Dakaitiaozhan() {
     Xianshi(tiaozhanmoshibeijing, true);
     Chuangjiantiaozhan();
     Xiaohui(Jinyongtiaozhanbuttonobj);
-    engine::Object* obj = Chuangjian(&Wenjian::anniu, tiaozhanmoshibeijing.Get(), kJinyong, [this] { Jinyongtiaozhan(); });
+    engine::Object* obj =
+        Chuangjian(&Wenjian::anniu, tiaozhanmoshibeijing.Get(), kJinyong, [this] { Jinyongtiaozhan(); });
     if (obj == nullptr) return;
     if (engine::Text* text = Biaoqian(obj)) text->text = kJinyong;
     Fangzhi(obj, 0.0f, -1327.0f);
@@ -116,13 +119,14 @@ void Tiaozhan::Chuangjiantiaozhan() {
             hang->Kejianzaoshijie.end())
             continue;
         const int32_t id = t.Id;
-        engine::Object* obj =
-            Chuangjian(&Wenjian::anniu, tiaozhancontent.Get(), hang->Name, [this, i, id] { Chakantiaozhan(i, id); });
+        engine::Object* obj = Chuangjian(&Wenjian::anniu, tiaozhancontent.Get(), hang->Name,
+                                         [this, i, id] { Chakantiaozhan(i, id); });
         if (obj == nullptr) break;
         const std::size_t n = objlist.size();
         objlist.emplace_back(obj);
         if (engine::Text* text = Biaoqian(obj)) text->text = t.Jihuo ? hang->Name + "\n(激活)" : hang->Name;
-        Fangzhi(obj, static_cast<float>(n % 4) * 200.0f - 300.0f, -static_cast<float>(n / 4) * 100.0f - 50.0f);
+        Fangzhi(obj, static_cast<float>(n % 4) * 200.0f - 300.0f,
+                -static_cast<float>(n / 4) * 100.0f - 50.0f);
     }
     Jisuanjiacheng(true);
 }
@@ -160,10 +164,11 @@ void Tiaozhan::Chuangjianjiangli(const Tiaozhanneirong& hang, std::size_t weizhi
         if (jiangli.Kejianzaoshijie != shijie) continue;
         const std::string key = GetFixedKey(jiangli);
         // The tap finds its challenge and reward again: the list may have changed since.
-        engine::Object* obj =
-            Chuangjian(&Wenjian::tupian, tiaozhanshuomingjiemian.Get(), hang.Name + "奖励", [this, weizhi, id, j, key] {
+        engine::Object* obj = Chuangjian(
+            &Wenjian::tupian, tiaozhanshuomingjiemian.Get(), hang.Name + "奖励", [this, weizhi, id, j, key] {
                 Tiaozhanneirong* t = Zhaotiaozhan(weizhi, id);
-                if (t == nullptr || j >= t->Jianglilist.size() || GetFixedKey(t->Jianglilist[j]) != key) return;
+                if (t == nullptr || j >= t->Jianglilist.size() || GetFixedKey(t->Jianglilist[j]) != key)
+                    return;
                 Lingqujiangli(t->Jianglilist[j], *t);
             });
         if (obj == nullptr) break;
@@ -181,7 +186,8 @@ void Tiaozhan::Chuangjianjiangli(const Tiaozhanneirong& hang, std::size_t weizhi
             }
             if (image != nullptr) image->color = kBantouming;
         } else if (jiangli.Chenggong) {
-            if (image != nullptr) image->color = jiangli.Yilingqu ? engine::Color::White() : engine::Color{1, 1, 0, 1};
+            if (image != nullptr)
+                image->color = jiangli.Yilingqu ? engine::Color::White() : engine::Color{1, 1, 0, 1};
             if (text != nullptr) text->text.clear();
         } else {
             if (image != nullptr) image->color = kBantouming;
@@ -202,7 +208,8 @@ void Tiaozhan::Chuangjianjiangli(const Tiaozhanneirong& hang, std::size_t weizhi
         }
         const std::size_t n = jiangliobjlist.size();
         jiangliobjlist.emplace_back(obj);
-        Fangzhi(obj, static_cast<float>(n % 6) * 120.0f - 320.0f, -static_cast<float>(n / 6) * 100.0f - 1100.0f);
+        Fangzhi(obj, static_cast<float>(n % 6) * 120.0f - 320.0f,
+                -static_cast<float>(n / 6) * 100.0f - 1100.0f);
     }
 }
 

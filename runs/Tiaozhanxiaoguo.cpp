@@ -81,8 +81,10 @@ void Tiaozhan::Tiaozhanxiaoguo(int32_t id, Tiaozhanchufa chufa, Shuxing* danwei)
             Zhizhihujia();
             return;
         case 3:  // 秘密实验
-            if (chufa == Tiaozhanchufa::Youxikaishi) Mimishiyankaishi();
-            else if (danwei != nullptr) Mimishiyandiren(*danwei);
+            if (chufa == Tiaozhanchufa::Youxikaishi)
+                Mimishiyankaishi();
+            else if (danwei != nullptr)
+                Mimishiyandiren(*danwei);
             return;
         default:
             return;
@@ -90,18 +92,19 @@ void Tiaozhan::Tiaozhanxiaoguo(int32_t id, Tiaozhanchufa chufa, Shuxing* danwei)
 }
 
 void Tiaozhan::Heianruqin() {
-    if (Guaiwuliebiaoscripts* guaiwu = Guaiwuliebiaoscripts::Instance()) guaiwu->boss = Guaiwuid::Weizhishengmingti;
+    if (Guaiwuliebiaoscripts* guaiwu = Guaiwuliebiaoscripts::Instance())
+        guaiwu->boss = Guaiwuid::Weizhishengmingti;
     Cundang().Jinyongshangdian = true;
     // Stack-based and kept through the end of every fight: the curse lasts the run.
     for (const std::shared_ptr<Shuxing>& yingxiong : Yingxiong()) {
         if (yingxiong == nullptr) continue;
         yingxiong->Tianjiabuff(std::make_shared<Zhuangtai>(Zhuangtaicanshu{.id = Zhuangtaiid::Zuzhou,
-                                                                          .mag = 0,
-                                                                          .time = 2,
-                                                                          .chixu = true,
-                                                                          .yongjiu = Zhuangtaiyongjiu::Chixu,
-                                                                          .buxianshiwenben = true,
-                                                                          .kequsan = false}));
+                                                                           .mag = 0,
+                                                                           .time = 2,
+                                                                           .chixu = true,
+                                                                           .yongjiu = Zhuangtaiyongjiu::Chixu,
+                                                                           .buxianshiwenben = true,
+                                                                           .kequsan = false}));
     }
 }
 
@@ -130,10 +133,12 @@ void Tiaozhan::Mimishiyankaishi() {
     GameData& cundang = Cundang();
     if (!zhudong.empty())
         cundang.Zhudongsuijijineng = std::make_unique<Jineng>(
-            zhudong[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(zhudong.size())))]->Fuzhi());
+            zhudong[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(zhudong.size())))]
+                ->Fuzhi());
     if (!beidong.empty())
         cundang.Beidongsuijijineng = std::make_unique<Jineng>(
-            beidong[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(beidong.size())))]->Fuzhi());
+            beidong[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(beidong.size())))]
+                ->Fuzhi());
 }
 
 void Tiaozhan::Mimishiyandiren(Shuxing& danwei) {
@@ -148,7 +153,8 @@ void Tiaozhan::Mimishiyandiren(Shuxing& danwei) {
     const bool yincang = jisuan == nullptr || jisuan->wujinjieduan == 0;
     for (const bool zhudong : {true, false}) {
         // Read again for each: the first grant runs skill code.
-        const std::unique_ptr<Jineng>& cun = zhudong ? Cundang().Zhudongsuijijineng : Cundang().Beidongsuijijineng;
+        const std::unique_ptr<Jineng>& cun =
+            zhudong ? Cundang().Zhudongsuijijineng : Cundang().Beidongsuijijineng;
         if (!Yousheding(cun)) continue;
         auto xin = std::make_shared<Jineng>(cun->Fuzhi());
         std::shared_ptr<Jineng> jilu = skill->Tianjiajineng(jichu, xin, level, 1, 0, true, false);

@@ -35,7 +35,6 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Zhandoujiemian::Jianli(scene, canvas);
     Jinengjiemian::Jianli(scene, canvas);
     Maoxianjiemian::Jianli(scene, canvas);
-    Tiaozhanjiemian::Jianli(scene, canvas);
     Zhandouxinxi::Jianli(scene, canvas);
     Jiazaijiemian::Jianli(scene, canvas);
     Jiesuanjiemian::Jianli(scene, canvas);
@@ -50,6 +49,8 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Waichujiemian::Jianli(scene, canvas);
     // The out-of-run shop opens from the outing menu and lies in front of it.
     Juwaishangdianjiemian::Jianli(scene, canvas);
+    // The challenge button follows the outing button; the user button stays the town's last.
+    Tiaozhanjiemian::Jianli(scene, canvas);
     Pingtaijiemian::Jianli(scene, canvas);
     Fuwenjiemian::Jianli(scene, canvas);
     // The home screen covers every panel the town opens, those built after it too; any

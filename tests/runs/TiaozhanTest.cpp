@@ -96,11 +96,14 @@ TEST_F(TiaozhanTest, TheTablesMatchTheGoldenFileAndHandOutCopies) {
     ASSERT_EQ(tiaozhan->jianglizidian.Size(), 12u);
     const Tiaozhanneirong& heian = *tiaozhan->tiaozhanzidian.Find(0);
     EXPECT_EQ(heian.Miaoshu,
-              "一个特殊的生物入侵了迷宫底层,持续污染整个迷宫\n[全局无法恢复生命值]\n[禁用商店]\n[生成一个特殊首领]\n");
+              "一个特殊的生物入侵了迷宫底层,持续污染整个迷宫\n[全局无法恢复生命值]\n[禁用商店]\n["
+              "生成一个特殊首领]\n");
     const Tiaozhanneirong& mimi = *tiaozhan->tiaozhanzidian.Find(3);
-    EXPECT_EQ(mimi.Miaoshu, "敌人秘密进行了实验,而我们没有情报\n[游戏开始时随机生成1个主动技能和被动技能,\n"
-                            "所有敌人获得技能并隐藏信息]");
-    EXPECT_EQ(mimi.Chufa, (std::vector<Tiaozhanchufa>{Tiaozhanchufa::Youxikaishi, Tiaozhanchufa::Direnshengcheng}));
+    EXPECT_EQ(mimi.Miaoshu,
+              "敌人秘密进行了实验,而我们没有情报\n[游戏开始时随机生成1个主动技能和被动技能,\n"
+              "所有敌人获得技能并隐藏信息]");
+    EXPECT_EQ(mimi.Chufa,
+              (std::vector<Tiaozhanchufa>{Tiaozhanchufa::Youxikaishi, Tiaozhanchufa::Direnshengcheng}));
     EXPECT_EQ(tiaozhan->jianglizidian.Find(7)->Miaoshu, "获得[火箭蓝图]\n可在家园建造");
     EXPECT_TRUE(tiaozhan->jianglizidian.Find(7)->Dute);
     EXPECT_FALSE(tiaozhan->jianglizidian.Find(9)->Dute);
@@ -144,8 +147,8 @@ TEST_F(TiaozhanTest, BringingASlotInLineWithTheTable) {
     // Challenge 1's rewards: the claimed one at 10 keeps its flags; a later saved reward
     // of one key wins; amount and level carry over; a key the table lacks goes.
     List() = {Cun(1, L::Heianruqin,
-                  {Jiangli(1, 10, true, true), Jiangli(9, 5, false, false, 5), Jiangli(9, 5, false, true, 70, 2),
-                   Jiangli(4, 10, true, true)},
+                  {Jiangli(1, 10, true, true), Jiangli(9, 5, false, false, 5),
+                   Jiangli(9, 5, false, true, 70, 2), Jiangli(4, 10, true, true)},
                   true)};
     tiaozhan->Dingyitiaozhan();
     const Tiaozhanneirong& t = List()[0];
@@ -159,10 +162,10 @@ TEST_F(TiaozhanTest, BringingASlotInLineWithTheTable) {
     EXPECT_TRUE(t.Chenggong);
     EXPECT_TRUE(t.Jiesuo);
     EXPECT_EQ(t.Level, 7);
-    EXPECT_EQ(engine::Json::ToText(t.Jianglilist),
-              engine::Json::ToText(std::vector<Tiaozhanjiangli>{Jiangli(9, 5, false, true, 70, 2),
-                                                                Jiangli(1, 10, true, true), Jiangli(1, 15),
-                                                                Jiangli(1, 25)}));
+    EXPECT_EQ(
+        engine::Json::ToText(t.Jianglilist),
+        engine::Json::ToText(std::vector<Tiaozhanjiangli>{
+            Jiangli(9, 5, false, true, 70, 2), Jiangli(1, 10, true, true), Jiangli(1, 15), Jiangli(1, 25)}));
     ASSERT_EQ(List().size(), 4u);
 }
 
@@ -188,12 +191,17 @@ TEST_F(TiaozhanTest, TheSettlementMarksWhatTheRunEarned) {
         std::vector<int32_t> jihuo;
         bool chuansongmen;
         float beilv;
-        std::vector<int32_t> chenggong;      // the challenges marked cleared
+        std::vector<int32_t> chenggong;    // the challenges marked cleared
         std::vector<std::string> jiangli;  // the rewards marked earned, "id:key"
     };
     const std::vector<Hang> biao = {
         {"challenge 1", {1}, false, 1.0f + 0.1f, {1}, {"1:9_5"}},
-        {"challenges 1, 2 and 3", {1, 2, 3}, false, 1.0f + 0.1f + 0.1f + 0.1f, {1, 2, 3}, {"1:9_5", "2:9_5", "3:10_5"}},
+        {"challenges 1, 2 and 3",
+         {1, 2, 3},
+         false,
+         1.0f + 0.1f + 0.1f + 0.1f,
+         {1, 2, 3},
+         {"1:9_5", "2:9_5", "3:10_5"}},
         {"none", {}, false, 1.0f, {}, {}},
         {"a portal fight", {1, 2}, true, 1.0f, {}, {}},
     };
@@ -254,7 +262,8 @@ TEST_F(TiaozhanTest, ClaimsTellTheirOutcomeAndGrantOnce) {
         {"the same tapped again", std::nullopt, "已领取奖励", 100, true},
         {"an unearned common reward", Jiangli(9, 5, false, false, 100),
          "普通奖励\n当前未解锁\n通关大于指定难度后可领取", 100, false},
-        {"an unearned unique reward", Jiangli(2, 5), "独特奖励\n当前未解锁\n通关大于指定难度后可领取", 100, false},
+        {"an unearned unique reward", Jiangli(2, 5), "独特奖励\n当前未解锁\n通关大于指定难度后可领取", 100,
+         false},
         {"a permanent reward", Jiangli(9, 5, false, true, 100, 0, true),
          "常驻奖励\n获得100[水晶]\n每次通关大于指定难度后自动领取\n", 100, false},
     };
@@ -324,7 +333,8 @@ TEST_F(TiaozhanTest, EachRewardKindGrantsItsOwnThing) {
 
 TEST_F(TiaozhanTest, ARewardDescriptionNamesItsAmountAndLevel) {
     EXPECT_EQ(tiaozhan->Xianshijianglimiaoshu(Jiangli(5, 0, false, false, 2, 0)), "获得2[稀有符文宝箱]");
-    EXPECT_EQ(tiaozhan->Xianshijianglimiaoshu(Jiangli(5, 0, false, false, 2, 3)), "获得2[稀有符文宝箱Level3]");
+    EXPECT_EQ(tiaozhan->Xianshijianglimiaoshu(Jiangli(5, 0, false, false, 2, 3)),
+              "获得2[稀有符文宝箱Level3]");
     EXPECT_EQ(tiaozhan->Xianshijianglimiaoshu(Jiangli(0, 0)), "无尽模式已解锁\n通关后可继续游戏");
     EXPECT_EQ(tiaozhan->Xianshijianglimiaoshu(Jiangli(12, 0)), "");
 }
@@ -577,7 +587,8 @@ TEST_F(TiaozhanjiemianTest, TheDetailWindowShowsTheRewardsAsTheirStateDressesThe
     tiaozhan->Dakaitiaozhan();
     ASSERT_TRUE(Dianjianniu(Liebiaoanniu("黑暗入侵")));
     EXPECT_EQ(tiaozhan->tiaozhanshuomingtext->text,
-              "黑暗入侵\n一个特殊的生物入侵了迷宫底层,持续污染整个迷宫\n[全局无法恢复生命值]\n[禁用商店]\n[生成一个特殊首领]\n");
+              "黑暗入侵\n一个特殊的生物入侵了迷宫底层,持续污染整个迷宫\n[全局无法恢复生命值]\n[禁用商店]\n["
+              "生成一个特殊首领]\n");
     EXPECT_TRUE(tiaozhan->jiangliobjlist.empty());
     EXPECT_EQ(Biaoqian(tiaozhan->jihuotiaozhanbutton.Get()), "激活挑战");
     EXPECT_EQ(tiaozhan->jihuotiaozhanbutton->GetTransform().AnchoredPosition().x, 287.0f);
@@ -615,8 +626,13 @@ TEST_F(TiaozhanjiemianTest, TheDetailWindowShowsTheRewardsAsTheirStateDressesThe
     const std::vector<Hang> biao = {
         {"claimed", Jiangli(9, 5, true, true), "开启礼包盒", "", {1, 1, 1, 1}, std::nullopt, false},
         {"earned", Jiangli(9, 5, false, true), "礼包盒", "", {1, 1, 0, 1}, std::nullopt, false},
-        {"permanent", Jiangli(9, 5, false, false, 1, 0, true), "礼包盒", "5", {1, 1, 1, 0.3f},
-         engine::Color{0.2f, 0.6f, 0.2f, 1}, false},
+        {"permanent",
+         Jiangli(9, 5, false, false, 1, 0, true),
+         "礼包盒",
+         "5",
+         {1, 1, 1, 0.3f},
+         engine::Color{0.2f, 0.6f, 0.2f, 1},
+         false},
         {"unique, not earned", Jiangli(2, 5), "礼包盒", "5", {1, 1, 1, 0.3f}, engine::Color::White(), true},
     };
     for (const Hang& h : biao) {
@@ -648,15 +664,17 @@ TEST_F(TiaozhanjiemianTest, ATileActsOnTheLiveListOrOnNothing) {
     ASSERT_TRUE(Dianjianniu(Liebiaoanniu("隐蔽")));
     engine::Object* tile = tiaozhan->jiangliobjlist[0].Get();
 
-    // The list changed under the open window: the tile's challenge is gone from its place.
-    std::swap(List()[0], List()[1]);
+    // The list changed under the open window: another challenge, with a reward of the
+    // same key, stands in the tile's place.
+    std::swap(List()[1], List()[2]);
     zhandou->Tishitext->text.clear();
     EXPECT_TRUE(Dianjianniu(tile));
     EXPECT_EQ(Tishi(), "");
     EXPECT_EQ(Shuliang(Wupinid::Shuijing, 0), 0);
 
-    // Back in place, in a list of its own (another slot): the claim reaches that list.
-    std::swap(List()[0], List()[1]);
+    // Back in place, in new storage as another slot's list would be: the claim reaches it.
+    std::swap(List()[1], List()[2]);
+    List() = std::vector<Tiaozhanneirong>(List());
     EXPECT_TRUE(Dianjianniu(tile));
     EXPECT_EQ(Tishi(), "获得100[水晶]");
     EXPECT_EQ(Shuliang(Wupinid::Shuijing, 0), 100);
