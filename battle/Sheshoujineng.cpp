@@ -17,9 +17,9 @@ using Shifang = Zhudongjineng::Shifang;
 
 bool Fenpai(Shifang& s) {
     switch (s.jineng->Id) {
-        // The magazine and simple rounds.
+            // The magazine and simple rounds.
 
-        // Shots.
+            // Shots.
 
         default:
             return false;
