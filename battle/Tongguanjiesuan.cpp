@@ -31,6 +31,7 @@
 #include "runs/Moshi.h"
 #include "runs/Nanduxuanze.h"
 #include "runs/ShijieLiebiao.h"
+#include "runs/Tiaozhan.h"
 #include "runs/Zhukongscripts.h"
 #include "skills/Choujiang.h"
 
@@ -155,6 +156,27 @@ std::span<const Shoutongjiangli> Shoutongbiao(int32_t nandu) {
         default:
             return {};
     }
+}
+
+// count × (10 + k) div 10, saturating: a tenth more per counted challenge, in integer
+// tenths, since the single-precision factor is not exactly 1 + 0.1k and its product
+// drifts from the tenth for large counts.
+int64_t Jiacheng(int64_t shuliang, int32_t k) {
+    if (shuliang <= 0 || k <= 0) return shuliang;
+    const int64_t beishu = Baohejisuan::Jia(10, k);
+    return Baohejisuan::Jia(Baohejisuan::Cheng(shuliang / 10, beishu), (shuliang % 10) * beishu / 10);
+}
+
+// Every count the reward text lists, and the experience, raised by the challenges the
+// settlement is about to count. Unlocks, heroes and counters stay as they are.
+void Tiaozhanjiacheng(Tongguanlei& b) {
+    const Tiaozhan* tiaozhan = Tiaozhan::Instance();
+    const int32_t k = tiaozhan != nullptr ? tiaozhan->Jiesuantiaozhanshu() : 0;
+    for (int64_t Tongguanlei::*shuliang :
+         {&Tongguanlei::Shuijing, &Tongguanlei::Exp, &Tongguanlei::Baowushu, &Tongguanlei::Huoxingshuijing,
+          &Tongguanlei::Qianlibaoshi, &Tongguanlei::Shoutongshuijing, &Tongguanlei::Shoutonghuoxingshuijing,
+          &Tongguanlei::Suipianshu})
+        b.*shuliang = Jiacheng(b.*shuliang, k);
 }
 
 // The doubling button on the settlement panel, from the shared button template.
@@ -284,7 +306,8 @@ void Zhandou::Tongguanjiesuan() {
     GameData& cundang = Cundang();
     Nanduxuanze* nanduxuanze = Nanduxuanze::Instance();
     if (Jianglishijie(cundang.DQshijie) && nanduxuanze != nullptr) {
-        const Tongguanlei b = Tongguanshuju();
+        Tongguanlei b = Tongguanshuju();
+        Tiaozhanjiacheng(b);
         if (zhukong != nullptr)
             if (engine::Text* t = zhukong->ewaijiesuantext.Get()) t->text = Tongguanwenben(b, 1);
         Chuangjianfanbeianniu(b);

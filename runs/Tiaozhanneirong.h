@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Json.h"
@@ -13,6 +14,19 @@
 // One challenge: a row of the challenge table, or the slot's copy with its state.
 class Tiaozhanneirong {
 public:
+    // The text of one reward kind: a format ({0} the amount, {1} the level text), and
+    // whether the reward is unique, which the screens show and announce differently.
+    class Jianglilei {
+    public:
+        std::string Miaoshu;
+        bool Dute = false;
+
+        Jianglilei() = default;
+        // The third value is part of the table's rows but read by nothing.
+        Jianglilei(std::string miaoshu, bool dute, int32_t /*weiyong*/)
+            : Miaoshu(std::move(miaoshu)), Dute(dute) {}
+    };
+
     int32_t Id = 0;
     Tiaozhanleixing Leixing = Tiaozhanleixing::Wu;
     std::string Name;

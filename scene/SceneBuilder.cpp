@@ -17,6 +17,7 @@
 #include "scene/Meirirenwujiemian.h"
 #include "scene/Pingtaijiemian.h"
 #include "scene/Qidongjiemian.h"
+#include "scene/Tiaozhanjiemian.h"
 #include "scene/Waichujiemian.h"
 #include "scene/Wenjianmuban.h"
 #include "scene/Zhandoujiemian.h"
@@ -49,6 +50,8 @@ void SceneBuilder::BuildGameScene(engine::Scene& scene) {
     Waichujiemian::Jianli(scene, canvas);
     // The out-of-run shop opens from the outing menu and lies in front of it.
     Juwaishangdianjiemian::Jianli(scene, canvas);
+    // The challenge button follows the outing button; the user button stays the town's last.
+    Tiaozhanjiemian::Jianli(scene, canvas);
     Pingtaijiemian::Jianli(scene, canvas);
     Fuwenjiemian::Jianli(scene, canvas);
     Zhuangbeijiemian::Jianli(scene, canvas);

@@ -58,7 +58,9 @@ public:
 // a kind it does not, and a second row of a kind already given (the first row wins).
 class Cejiaotiaozhan : public Tiaozhan {
 public:
-    Cejiaotiaozhan() {
+    // In place of the game's table, which creation builds.
+    void Awake() override {
+        tiaozhanzidian = {};
         int32_t id = 100;
         for (Tiaozhanleixing leixing :
              {Tiaozhanleixing::Wu, Tiaozhanleixing::Heianruqin, Tiaozhanleixing::Yinbi,

@@ -45,7 +45,7 @@ TEST_F(ChitangHostTest, AFishingCastRunsItsCourseAndIsSaved) {
          {"钓鱼进行中\n", "] 钓鱼 (不可用)\n", "] 打水 (不可用)\n", "] 返回 (不可用)\n"},
          {"钓鱼结束"}},
         {"wait 5",
-         {"池塘\n[12] 钓鱼\n[13] 打水\n钓鱼结束\n收获[鱼]*1\n加速时间增加12\n[14] 返回\n"},
+         {"池塘\n[13] 钓鱼\n[14] 打水\n钓鱼结束\n收获[鱼]*1\n加速时间增加12\n[15] 返回\n"},
          {"钓鱼进行中", "(不可用)"}},
     };
     e2e::Session game(dir, Args(dir));

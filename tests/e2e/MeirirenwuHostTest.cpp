@@ -65,13 +65,13 @@ TEST_F(MeirirenwuHostTest, TheDayTurnsAtUtcMidnightAndACodeIsTakenOnce) {
     // The town's widgets come first, its user button last among them; the panels it
     // opens are numbered after it, and the tip popup after everything.
     const std::string boxes =
-        "[10] " + Red("20") + "\n[11] " + Red("40") + "\n[12] " + Red("60") + "\n[13] 返回\n";
+        "[11] " + Red("20") + "\n[12] " + Red("40") + "\n[13] " + Red("60") + "\n[14] 返回\n";
     const std::vector<e2e::Step> steps = {
         // Still the old day: its two rows as the file has them.
         {"click {每日任务}",
          {"[7] 每日任务\n", "活跃度\n5\n已完成\n每日登录\n5\n未开始\n通关主线关卡1次\n5\n" + boxes},
          {"通关主线关卡3次"}},
-        {"click {" + Red("20") + "}", {"当前活跃度不足\n[14] 关闭\n"}, {}},
+        {"click {" + Red("20") + "}", {"当前活跃度不足\n[15] 关闭\n"}, {}},
         {"click {关闭}", {}, {"当前活跃度不足"}},
         // Past midnight while paused: the resume meets the new day.
         {"pause", {}, {}},
@@ -84,18 +84,18 @@ TEST_F(MeirirenwuHostTest, TheDayTurnsAtUtcMidnightAndACodeIsTakenOnce) {
           "未开始\n通关原始空间3次\n15\n未开始\n学习或升级[火球术]技能50次\n10\n" + boxes},
          {}},
         {"click {返回}", {}, {"每日登录"}},
-        {"click {设置}", {"[15] 兑换码\n"}, {}},
-        {"click {兑换码}", {"[16] 输入框: \"\"\n[17] 兑换\n[18] 返回\n"}, {}},
+        {"click {设置}", {"[16] 兑换码\n"}, {}},
+        {"click {兑换码}", {"[17] 输入框: \"\"\n[18] 兑换\n[19] 返回\n"}, {}},
         // Blanks and case do not matter; the field empties after a success.
         {"type {输入框: \"\"}  qkmv ",
-         {"[16] 输入框: \"\"\n[17] 兑换\n" + Green("兑换成功!获得:新手礼包:100水晶") + "\n", "游戏已保存\n"},
+         {"[17] 输入框: \"\"\n[18] 兑换\n" + Green("兑换成功!获得:新手礼包:100水晶") + "\n", "游戏已保存\n"},
          {}},
         {"type {输入框: \"\"}  qkmv ",
-         {"[16] 输入框: \" qkmv \"\n[17] 兑换\n" + Red("您已使用过此兑换码!") + "\n[18] 返回\n"},
+         {"[17] 输入框: \" qkmv \"\n[18] 兑换\n" + Red("您已使用过此兑换码!") + "\n[19] 返回\n"},
          {"兑换成功"}},
         // The result stays ten seconds of game time after the latest message, then hides.
         {"wait 9", {Red("您已使用过此兑换码!")}, {}},
-        {"wait 1.5", {"[17] 兑换\n[18] 返回\n"}, {"您已使用过此兑换码"}},
+        {"wait 1.5", {"[18] 兑换\n[19] 返回\n"}, {"您已使用过此兑换码"}},
     };
     e2e::Session game(dir, args, {"NO_COLOR=", "CLICOLOR_FORCE=1"});
     e2e::PlaySteps(game, steps);

@@ -59,18 +59,19 @@ using WaichuHostTest = e2e::DataFolderTest;
 // leads and the panel's back button follows them.
 TEST_F(WaichuHostTest, TheFirstWorldOffersTheStatueThePondAndTheShop) {
     ASSERT_TRUE(e2e::WriteSaveFile(dir / "data", Zhunbeicundang(Shijieleixing::Yuanshishijie, true)));
-    const std::string caidan = "[7] 外出\n[8] 用户\n[9] 商店\n[10] 池塘\n[11] 神像\n[12] 返回\n";
+    const std::string caidan =
+        "[7] 外出\n[8] 挑战模式\n[9] 用户\n[10] 商店\n[11] 池塘\n[12] 神像\n[13] 返回\n";
     const std::vector<e2e::Step> steps = {
-        {"show", {"[7] 外出\n[8] 用户\n"}, {"神像", "池塘", "商店", "返回"}},
+        {"show", {"[7] 外出\n[8] 挑战模式\n[9] 用户\n"}, {"神像", "池塘", "商店", "返回"}},
         {"click {外出}", {caidan}, {}},
-        {"click {神像}", {caidan + "神像\n[13] 关闭\n"}, {"池塘\n[13]"}},
+        {"click {神像}", {caidan + "神像\n[14] 关闭\n"}, {"池塘\n[14]"}},
         {"click {关闭}", {caidan}, {"关闭"}},
-        {"click {池塘}", {caidan + "池塘\n[13] 钓鱼\n[14] 打水\n[15] 返回\n"}, {"神像\n[13]"}},
-        {"click {返回#2}", {caidan}, {"[13]"}},
+        {"click {池塘}", {caidan + "池塘\n[14] 钓鱼\n[15] 打水\n[16] 返回\n"}, {"神像\n[14]"}},
+        {"click {返回#2}", {caidan}, {"[14]"}},
         // Closed and opened again: one set of entries.
-        {"click {返回}", {"[7] 外出\n[8] 用户\n"}, {"神像", "池塘", "商店"}},
-        {"click {外出}", {caidan}, {"[13]"}},
-        {"click {外出}", {caidan}, {"[13]"}},
+        {"click {返回}", {"[7] 外出\n[8] 挑战模式\n[9] 用户\n"}, {"神像", "池塘", "商店"}},
+        {"click {外出}", {caidan}, {"[14]"}},
+        {"click {外出}", {caidan}, {"[14]"}},
     };
     e2e::Session game(dir, Args(dir));
     e2e::PlaySteps(game, steps);
@@ -79,7 +80,7 @@ TEST_F(WaichuHostTest, TheFirstWorldOffersTheStatueThePondAndTheShop) {
 TEST_F(WaichuHostTest, TheDemonWorldWithoutTheShopOpensAnEmptyMenu) {
     ASSERT_TRUE(e2e::WriteSaveFile(dir / "data", Zhunbeicundang(Shijieleixing::Mojie, false)));
     const std::vector<e2e::Step> steps = {
-        {"click {外出}", {"[7] 外出\n[8] 用户\n[9] 返回\n"}, {"神像", "池塘", "商店", "[10]"}},
+        {"click {外出}", {"[7] 外出\n[8] 挑战模式\n[9] 用户\n[10] 返回\n"}, {"神像", "池塘", "商店", "[11]"}},
     };
     e2e::Session game(dir, Args(dir));
     e2e::PlaySteps(game, steps);
@@ -90,7 +91,7 @@ TEST_F(WaichuHostTest, TheDemonWorldWithoutTheShopOpensAnEmptyMenu) {
 TEST_F(WaichuHostTest, TheShopEntryOpensTheOutOfRunShopAndAPurchaseIsSaved) {
     ASSERT_TRUE(e2e::WriteSaveFile(dir / "data", Zhunbeicundang(Shijieleixing::Yuanshishijie, true, 100)));
     const std::vector<e2e::Step> steps = {
-        {"click {外出}", {"[9] 商店\n"}, {}},
+        {"click {外出}", {"[10] 商店\n"}, {}},
         {"click {商店}",
          {"下一次刷新时间:12小时0分钟后\n", "] 购买 2魔晶石\n水*10\n(可购买5次)\n", "] 关闭\n"},
          {}},

@@ -30,13 +30,14 @@
 #include "scene/SceneBuilder.h"
 #include "tests/core/SaveFixture.h"
 
-// Stand-ins that count the settlement's calls into pieces built elsewhere.
+// Stand-ins that count the settlement's calls into pieces built elsewhere; the challenge
+// settlement is the game's own.
 class Cejiaotiaozhan : public Tiaozhan {
 public:
     int32_t cishu = 0;
     float Tiaozhanjiesuan() override {
         ++cishu;
-        return 1.2f;
+        return Tiaozhan::Tiaozhanjiesuan();
     }
 };
 

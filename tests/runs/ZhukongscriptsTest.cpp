@@ -6,7 +6,9 @@
 
 #include "core/Jisuan.h"
 #include "core/Load.h"
+#include "core/Zengyi.h"
 #include "engine/Json.h"
+#include "runs/Moshi.h"
 #include "runs/Shijian.h"
 #include "runs/Shijieleixing.h"
 #include "tests/runs/Jieshujiaju.h"
@@ -116,13 +118,88 @@ TEST_F(Zhukong, ALastFloorWonThroughTheGameSettlesTheRun) {
     EXPECT_EQ(Shuliang(*Cunpan(), Wupinid::Shuijing), 1 + 20);
 }
 
-TEST_F(Zhukong, TheChallengeFactorIsKeptNotApplied) {
-    Cundang().DQshijie = Shijieleixing::Mojie;
-    Youxizhong(100);
-    zhukong->jieju = Jieju::Shengli;
-    zhukong->Tongguan();
-    EXPECT_FLOAT_EQ(zhukong->tiaozhanbeilv, 1.2f);
-    EXPECT_EQ(Jinbi(), 100);
+// k active challenges raise every count of the run-clear bundle to count × (10 + k) div
+// 10: in its text, in the grant and in the doubled grant. The factor is kept as well.
+TEST_F(Zhukong, ActiveChallengesRaiseTheRunClearBundleByATenthEach) {
+    struct Hang {
+        const char* what;
+        Shijieleixing shijie;
+        Moshi moshi;
+        int32_t k;
+        int64_t shuijing, huoxing, qianli, baowu, exp;  // granted once
+        const char* wenben;
+    };
+    const std::vector<Hang> biao = {
+        {"first clear, none", Shijieleixing::Yuanshishijie, Moshi::Changgui, 0, 16 + 65, 4, 0, 4, 7500,
+         "通关获得16[水晶]\n通关获得4[攻击宝物]\n首次通关获得65[水晶]\n首次通关获得4[活性水晶]\n"},
+        {"first clear, one", Shijieleixing::Yuanshishijie, Moshi::Changgui, 1, 17 + 71, 4, 0, 4, 8250,
+         "通关获得17[水晶]\n通关获得4[攻击宝物]\n首次通关获得71[水晶]\n首次通关获得4[活性水晶]\n"},
+        {"first clear, three", Shijieleixing::Yuanshishijie, Moshi::Changgui, 3, 20 + 84, 5, 0, 5, 9750,
+         "通关获得20[水晶]\n通关获得5[攻击宝物]\n首次通关获得84[水晶]\n首次通关获得5[活性水晶]\n"},
+        {"chaos space, none", Shijieleixing::Yuanshishijie, Moshi::hunluankongjian, 0, 0, 5, 150, 0, 0,
+         "通关获得5[活性水晶]\n通关获得150[潜力宝石]\n"},
+        {"chaos space, one", Shijieleixing::Yuanshishijie, Moshi::hunluankongjian, 1, 0, 5, 165, 0, 0,
+         "通关获得5[活性水晶]\n通关获得165[潜力宝石]\n"},
+        {"chaos space, three", Shijieleixing::Yuanshishijie, Moshi::hunluankongjian, 3, 0, 6, 195, 0, 0,
+         "通关获得6[活性水晶]\n通关获得195[潜力宝石]\n"},
+        {"a world that pays no bundle", Shijieleixing::Mojie, Moshi::Changgui, 3, 0, 0, 0, 0, 0, ""},
+    };
+    Yingxiong(0);
+    Zengyi* zengyi = Zengyi::Instance();
+    zengyi->jingyanhuoqulv = 1.0f;
+    Nanduxuanze* nanduxuanze = Nanduxuanze::Instance();
+    const auto baowu = [zengyi] {
+        int64_t n = 0;
+        for (const auto& b : zengyi->baowulist) n += b.Shuliang;
+        return n;
+    };
+    for (const Hang& h : biao) {
+        SCOPED_TRACE(h.what);
+        Cundang().DQshijie = Cundang().Zhushijie = h.shijie;
+        Cundang().SetDangqianShijieZuigaoNandu(2);
+        Cundang().Hunluankongjiantongguancishu = 0;
+        Cundang().Wupinlist().clear();
+        Cundang().Jueselist.front().hpExp = 0;
+        zengyi->baowulist.clear();
+        nanduxuanze->dangqianmoshi = h.moshi;
+        nanduxuanze->nandu = h.moshi == Moshi::Changgui ? 3 : 0;
+        Cundang().Tiaozhanlist.clear();
+        tiaozhan->Dingyitiaozhan();
+        for (int32_t i = 0; i < h.k; ++i) Cundang().Tiaozhanlist[static_cast<std::size_t>(i)].Jihuo = true;
+        // The treasure kind of a normal clear, or the home crystals of a chaos clear.
+        ctx.GetRandom().SetGameplayScript({h.moshi == Moshi::Changgui ? 0.6f : 0.5f});
+        Youxizhong(0);
+        zhukong->jieju = Jieju::Shengli;
+        zhukong->Tongguan();
+        ctx.GetRandom().SetGameplayScript({});
+
+        float beilv = 1.0f;
+        for (int32_t i = 0; i < h.k; ++i) beilv += 0.1f;
+        EXPECT_EQ(zhukong->tiaozhanbeilv, beilv);
+        EXPECT_EQ(zhukong->ewaijiesuantext->text.substr(0, std::string(h.wenben).size()), h.wenben);
+        EXPECT_EQ(Shuliang(Cundang(), Wupinid::Shuijing), h.shuijing);
+        EXPECT_EQ(Shuliang(Cundang(), Wupinid::Huoxingshuijing), h.huoxing);
+        EXPECT_EQ(Shuliang(Cundang(), Wupinid::Qianlibaoshi), h.qianli);
+        // Less the home world's first-clear treasures, 2 × 20, which stay as they are.
+        const bool shoutong = h.shijie == Shijieleixing::Yuanshishijie && h.moshi == Moshi::Changgui;
+        EXPECT_EQ(baowu() - (shoutong ? 40 : 0), h.baowu);
+        EXPECT_EQ(Cundang().Jueselist.front().hpExp, h.exp);
+
+        // The doubling, past the day's videos, grants the raised bundle again.
+        engine::Object* fanbei = nullptr;
+        for (engine::Object* child : zhukong->jiesuanjiemianobj->GetChildren())
+            if (child->name == "观看广告\n奖励翻倍" && child->activeSelf()) fanbei = child;
+        if (h.shijie == Shijieleixing::Mojie) {
+            EXPECT_EQ(fanbei, nullptr);
+            continue;
+        }
+        ASSERT_NE(fanbei, nullptr);
+        Cundang().Dangtianguankanshu = guanggao->Zuidacishu;
+        EXPECT_TRUE(Dianji(fanbei->Find("按钮Button")));
+        EXPECT_EQ(Shuliang(Cundang(), Wupinid::Shuijing), 2 * h.shuijing);
+        EXPECT_EQ(Shuliang(Cundang(), Wupinid::Qianlibaoshi), 2 * h.qianli);
+        EXPECT_EQ(Cundang().Jueselist.front().hpExp, 2 * h.exp);
+    }
 }
 
 TEST_F(Zhukong, NothingHappensWhileNoRunIsInProgress) {
