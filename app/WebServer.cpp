@@ -61,6 +61,22 @@ std::string WebServer::CheckPost(const std::string& origin, const std::string& h
     return {};
 }
 
+std::optional<std::string> WebServer::PostingPage(const httplib::Request& req, httplib::Response& res) const {
+    const std::string why =
+        CheckPost(req.get_header_value("Origin"), req.get_header_value("Host"), req.body.size());
+    if (!why.empty()) {
+        Refuse(res, why == "message too large" ? 413 : 403, why);
+        return std::nullopt;
+    }
+    const nlohmann::json message = nlohmann::json::parse(req.body, nullptr, false);
+    if (message.is_discarded() || !message.is_object() || !message.contains("client") ||
+        !message["client"].is_string() || message["client"].get<std::string>().empty()) {
+        Refuse(res, 400, "malformed message");
+        return std::nullopt;
+    }
+    return message["client"].get<std::string>();
+}
+
 bool WebServer::Owns(const std::string& client) const {
     return !client.empty() && client == owner_;
 }
@@ -166,20 +182,10 @@ bool WebServer::Start(const std::string& address, std::optional<int> port, std::
     });
 
     s.Post("/input", [this](const httplib::Request& req, httplib::Response& res) {
-        const std::string why =
-            CheckPost(req.get_header_value("Origin"), req.get_header_value("Host"), req.body.size());
-        if (!why.empty()) {
-            Refuse(res, why == "message too large" ? 413 : 403, why);
-            return;
-        }
-        const nlohmann::json message = nlohmann::json::parse(req.body, nullptr, false);
-        if (message.is_discarded() || !message.is_object() || !message.contains("client") ||
-            !message["client"].is_string()) {
-            Refuse(res, 400, "malformed message");
-            return;
-        }
+        const std::optional<std::string> client = PostingPage(req, res);
+        if (!client) return;
         std::lock_guard<std::mutex> lock(mutex_);
-        if (!Owns(message["client"].get<std::string>())) {
+        if (!Owns(*client)) {
             Refuse(res, 409, "the game is open in another page");
             return;
         }
@@ -192,20 +198,10 @@ bool WebServer::Start(const std::string& address, std::optional<int> port, std::
     });
 
     s.Post("/takeover", [this](const httplib::Request& req, httplib::Response& res) {
-        const std::string why =
-            CheckPost(req.get_header_value("Origin"), req.get_header_value("Host"), req.body.size());
-        if (!why.empty()) {
-            Refuse(res, why == "message too large" ? 413 : 403, why);
-            return;
-        }
-        const nlohmann::json message = nlohmann::json::parse(req.body, nullptr, false);
-        if (message.is_discarded() || !message.is_object() || !message.contains("client") ||
-            !message["client"].is_string() || message["client"].get<std::string>().empty()) {
-            Refuse(res, 400, "malformed message");
-            return;
-        }
+        const std::optional<std::string> client = PostingPage(req, res);
+        if (!client) return;
         std::lock_guard<std::mutex> lock(mutex_);
-        owner_ = message["client"].get<std::string>();
+        owner_ = *client;
         ++ownerEpoch_;
         // Input the other page left waiting is not this page's to play.
         inputs_.clear();

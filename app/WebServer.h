@@ -15,7 +15,9 @@
 
 namespace httplib {
 class Server;
-}
+struct Request;
+struct Response;
+}  // namespace httplib
 
 // The web host's server: serves the one page and carries the game to it and the player's
 // input back, over plain HTTP on one address of this machine.
@@ -63,6 +65,9 @@ public:
 private:
     struct Frame;
     bool Owns(const std::string& client) const;
+    // The page a post comes from, when the post passes the checks and names one; otherwise
+    // the refusal is answered and none.
+    std::optional<std::string> PostingPage(const httplib::Request& req, httplib::Response& res) const;
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
