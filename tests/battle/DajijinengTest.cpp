@@ -28,6 +28,7 @@
 #include "skills/Jinengbiao.h"
 #include "skills/Jinengid.h"
 #include "tests/battle/Yingxiongjiaju.h"
+#include "tests/skills/Miaoshujiancha.h"
 
 // Readable failures for the recorded hits.
 static void PrintTo(const Yingxiongjiaju::Daji& d, std::ostream* os) {
@@ -544,16 +545,7 @@ TEST(DajijinengMiaoshuTest, EachDescriptionNamesTheFiguresOfItsEffect) {
         const std::string& m = row->Miaoshu;
         ASSERT_FALSE(m.empty());
         for (const std::string& y : yao) EXPECT_NE(m.find(y), std::string::npos) << y << " in " << m;
-        // Every colour tag closed before the next opens.
-        int kai = 0;
-        for (std::size_t at = 0; at < m.size(); ++at) {
-            if (m.compare(at, 7, "<color=") == 0) {
-                EXPECT_EQ(++kai, 1) << m;
-            } else if (m.compare(at, jie.size(), jie) == 0) {
-                EXPECT_EQ(--kai, 0) << m;
-            }
-        }
-        EXPECT_EQ(kai, 0) << m;
+        ExpectColourTagsClosed(m);
         for (std::size_t at = m.find("技能等级"); at != std::string::npos; at = m.find("技能等级", at + 1)) {
             EXPECT_EQ(m.compare(at + std::string("技能等级").size(), 1, ")"), 0) << m;
             EXPECT_EQ(m.compare(at - 1, 1, "*"), 0) << m;

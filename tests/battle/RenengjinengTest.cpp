@@ -18,6 +18,7 @@
 #include "skills/Jinengbiao.h"
 #include "skills/Jinengid.h"
 #include "tests/battle/Yingxiongjiaju.h"
+#include "tests/skills/Miaoshujiancha.h"
 
 // Readable failures for the recorded hits.
 static void PrintTo(const Yingxiongjiaju::Daji& d, std::ostream* os) {
@@ -218,15 +219,7 @@ TEST(RenengjinengMiaoshuTest, EachDescriptionNamesTheFiguresOfItsEffect) {
         const std::string& m = row->Miaoshu;
         ASSERT_FALSE(m.empty());
         for (const std::string& y : yao) EXPECT_NE(m.find(y), std::string::npos) << y << " in " << m;
-        int kai = 0;
-        for (std::size_t at = 0; at < m.size(); ++at) {
-            if (m.compare(at, 7, "<color=") == 0) {
-                EXPECT_EQ(++kai, 1) << m;
-            } else if (m.compare(at, jie.size(), jie) == 0) {
-                EXPECT_EQ(--kai, 0) << m;
-            }
-        }
-        EXPECT_EQ(kai, 0) << m;
+        ExpectColourTagsClosed(m);
         EXPECT_EQ(m.find("\n\n"), std::string::npos) << m;
     }
     EXPECT_EQ(cat.Find(Jinengid::Juji)->Miaoshu, "消耗1颗狙击子弹\n对目标造成(100%基础效果)和(100%附加效果)");
