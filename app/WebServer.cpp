@@ -209,7 +209,14 @@ bool WebServer::Start(const std::string& address, std::optional<int> port, std::
         res.status = 204;
     });
 
-    if (port) {
+    if (port && *port == 0) {
+        // Any free port the system gives: what tests ask for, so that no two runs meet.
+        port_ = s.bind_to_any_port(address);
+        if (port_ <= 0) {
+            error = "cannot listen on " + address;
+            return false;
+        }
+    } else if (port) {
         port_ = *port;
         if (!s.bind_to_port(address, *port)) {
             error = "cannot listen on " + address + ":" + std::to_string(*port);

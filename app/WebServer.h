@@ -45,8 +45,9 @@ public:
     WebServer(const WebServer&) = delete;
     WebServer& operator=(const WebServer&) = delete;
 
-    // Listens on `address`: on `port`, or with none on the default port or the next free one
-    // of the twenty after it. False, with the reason in `error`, when nothing could be bound.
+    // Listens on `address`: on `port` (0: any free one), or with none on the default port or
+    // the next free one of the twenty after it. False, with the reason in `error`, when nothing could be
+    // bound.
     bool Start(const std::string& address, std::optional<int> port, std::string& error);
     int Port() const { return port_; }
     // "http://127.0.0.1:8630/".

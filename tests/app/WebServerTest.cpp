@@ -44,7 +44,8 @@ class WebServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(server.Start("127.0.0.1", std::nullopt, error)) << error;
+        // A port of its own: tests running side by side never reach each other's server.
+        ASSERT_TRUE(server.Start("127.0.0.1", 0, error)) << error;
         origin = "http://127.0.0.1:" + std::to_string(server.Port());
     }
 
