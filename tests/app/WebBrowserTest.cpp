@@ -131,7 +131,9 @@ public:
     bool Tap(const std::string& label) {
         std::optional<std::string> element;
         if (!WaitFor([&] { return (element = Control(label)).has_value(); })) return false;
-        Call("POST", "/element/" + *element + "/click");
+        // The control's own click: the listed controls move as the page redraws around them,
+        // so a click aimed at where one was a moment ago can land beside it.
+        Run("arguments[0].click();", json::array({{{kElement, *element}}}));
         return true;
     }
     json Run(const std::string& script, const json& args = json::array()) {
