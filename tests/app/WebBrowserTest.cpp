@@ -203,6 +203,16 @@ TEST_F(WebBrowserTest, APlayerReachesTheFirstFightAndSeesTheEnemysBarFall) {
     }));
     ASSERT_TRUE(browser.Open(address, dir / "profile"));
 
+    // Under load the browser may open the page a second time while its first channel is
+    // still held; that page is told the game is open elsewhere and, as a player would,
+    // takes it over.
+    ASSERT_TRUE(WaitFor([&] { return browser.Control("继续").has_value(); }));
+    browser.Run(
+        "if (getComputedStyle(document.getElementById('elsewhere')).display !== 'none')"
+        "  document.getElementById('takeover').click();");
+    ASSERT_TRUE(WaitFor([&] {
+        return browser.Run("return getComputedStyle(document.getElementById('elsewhere')).display") == "none";
+    }));
     // The opening, then the town.
     ASSERT_TRUE(browser.Tap("继续"));
     ASSERT_TRUE(WaitFor([&] { return browser.Control("冒险").has_value(); }))
